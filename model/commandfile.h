@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/fileresult.h"
+
+#include <QStringList>
+
+// The game's command file: reading it into the command table (Variables and
+// the two lists of KeyStates) and writing the table back in the game's layout.
+namespace CommandFile {
+
+// Appends the commands of the file at path to the command table and adds to
+// KeyStates::IndexCount and KeyStates::KeyCount. The caller empties the table
+// first. On failure what was read before it stays in the table. Either way
+// KeyStates::ModifiedState becomes false.
+FileResult read(const QString &path);
+
+// The whole file the writer produces for the current table, line by line.
+// Fails, naming the list, when a list is shorter than KeyStates::IndexCount.
+FileResult compose(QStringList &lines);
+
+// Where the backup of the command file at path goes: ".cfg" in the file name
+// becomes ".bak"; a name without ".cfg" gets ".bak" appended.
+QString backupPath(const QString &path);
+
+// Copies the file at path to its backup, then replaces the file with the
+// table. Nothing is written when the backup fails, and a failed write leaves
+// the file exactly as it was. On success KeyStates::ModifiedState becomes false.
+FileResult write(const QString &path);
+
+} // namespace CommandFile

@@ -1,0 +1,117 @@
+#include "model/keycodec.h"
+
+#include "app/keystates.h"
+#include "model/keynames.h"
+
+namespace {
+
+int digitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return 0;
+}
+
+} // namespace
+
+quint16 KeyCodec::hexToDec(QStringView hex)
+{
+    const int high = hex.size() > 0 ? digitValue(hex[0]) : 0;
+    const int low = hex.size() > 1 ? digitValue(hex[1]) : 0;
+    return static_cast<quint16>(16 * high + low);
+}
+
+void KeyCodec::decodeInto(QStringView line, KeyEntry &entry)
+{
+    entry.code = hexToDec(line.size() > 7 ? line.mid(7) : QStringView());
+    for (qsizetype i = 10; i < line.size() && line[i] != u','; ++i) {
+        switch (line[i].unicode()) {
+        case u'C': entry.crew = true; break;
+        case u'R': entry.repeat = true; break;
+        case u'c': entry.ctrl = true; break;
+        case u's': entry.shift = true; break;
+        case u'n': entry.n = true; break;
+        case u'm': entry.m = true; break;
+        default: break;
+        }
+    }
+}
+
+KeyEntry KeyCodec::decode(QStringView line)
+{
+    KeyEntry entry;
+    decodeInto(line, entry);
+    return entry;
+}
+
+QString KeyCodec::build(int slot, const KeyEntry &entry, int nationality)
+{
+    QString flags;
+    if (entry.crew)
+        flags += u'C';
+    if (entry.ctrl)
+        flags += u'c';
+    if (entry.shift)
+        flags += u's';
+    if (entry.repeat)
+        flags += u'R';
+    if (entry.n)
+        flags += u'n';
+    if (entry.m)
+        flags += u'm';
+    return QLatin1String("Key") + QString::number(slot) + QLatin1String("=0x")
+           + KeyNames::hexCode(entry.code) + u',' + flags + u',' + u'"'
+           + KeyNames::entryLabel(entry.code, entry.ctrl, entry.shift, nationality) + u'"';
+}
+
+KeyEntry KeyCodec::keyState()
+{
+    KeyEntry entry;
+    entry.code = KeyStates::KeyState;
+    entry.ctrl = KeyStates::CtrlState;
+    entry.shift = KeyStates::ShiftState;
+    entry.repeat = KeyStates::RepeatState;
+    entry.crew = KeyStates::CrewState;
+    entry.n = KeyStates::nState;
+    entry.m = KeyStates::mState;
+    return entry;
+}
+
+void KeyCodec::setKeyState(const KeyEntry &entry)
+{
+    KeyStates::KeyState = entry.code;
+    KeyStates::CtrlState = entry.ctrl;
+    KeyStates::ShiftState = entry.shift;
+    KeyStates::RepeatState = entry.repeat;
+    KeyStates::CrewState = entry.crew;
+    KeyStates::nState = entry.n;
+    KeyStates::mState = entry.m;
+}
+
+quint16 HexToDec(const QString &Hex)
+{
+    return KeyCodec::hexToDec(Hex);
+}
+
+void ParseKey(const QString &KeyLine)
+{
+    KeyEntry entry = KeyCodec::keyState();
+    KeyCodec::decodeInto(KeyLine, entry);
+    KeyCodec::setKeyState(entry);
+}
+
+void ClearKeyStates()
+{
+    KeyCodec::setKeyState(KeyEntry{});
+}
+
+QString BuildKey(const QString &KeyLine)
+{
+    Q_UNUSED(KeyLine);
+    return KeyCodec::build(KeyStates::RadioState, KeyCodec::keyState(), KeyStates::Nationality);
+}

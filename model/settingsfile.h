@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/fileresult.h"
+
+#include <QStringList>
+
+// The program's own settings, "/Tolvane.cfg" in the program folder: version
+// stamp, command-file path, keyboard nationality, background on, background path.
+namespace SettingsFile {
+
+QString path();
+
+// Deletes the settings file and the colour file when their first line is not
+// the version stamp. Returns the failures met (each a text for the user); a
+// file that could not be checked is kept.
+QStringList validateFiles();
+
+// Reads lines 2 to 5 into Variables::filePath, KeyStates::Nationality,
+// KeyStates::Background and KeyStates::BackPath. Missing lines give their
+// defaults; a line that cannot be converted stops the reading there, keeping
+// the fields read so far.
+FileResult read();
+
+// Writes the five lines from the current fields, replacing the file.
+FileResult write();
+
+} // namespace SettingsFile

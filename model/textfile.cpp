@@ -1,0 +1,79 @@
+#include "model/textfile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+QStringList TextFile::splitLines(QStringView text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start).toString());
+        if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(text.mid(start).toString());
+    return lines;
+}
+
+QString TextFile::decode(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+FileResult TextFile::readLines(const QString &path, QStringList &lines)
+{
+    QFile file(path);
+    if (path.isEmpty())
+        return FileResult::failure(QStringLiteral("Empty path name is not legal."));
+    if (!file.open(QIODevice::ReadOnly))
+        return FileResult::failure(file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return FileResult::failure(file.errorString());
+    lines = splitLines(decode(bytes));
+    return FileResult::success();
+}
+
+QByteArray TextFile::encode(const QStringList &lines)
+{
+    QString text;
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 2;
+    text.reserve(size);
+    for (const QString &line : lines) {
+        text += line;
+        text += QLatin1String("\r\n");
+    }
+    return text.toUtf8();
+}
+
+FileResult TextFile::writeLines(const QString &path, const QStringList &lines)
+{
+    if (path.isEmpty())
+        return FileResult::failure(QStringLiteral("Empty path name is not legal."));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return FileResult::failure(file.errorString());
+    const QByteArray bytes = encode(lines);
+    if (file.write(bytes) != bytes.size()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return FileResult::failure(error);
+    }
+    if (!file.commit())
+        return FileResult::failure(file.errorString());
+    return FileResult::success();
+}

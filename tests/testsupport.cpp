@@ -1,0 +1,57 @@
+#include "testsupport.h"
+
+#include "app/formcolors.h"
+#include "app/keystates.h"
+#include "app/programfolder.h"
+#include "app/variables.h"
+
+#include <QFile>
+#include <stdexcept>
+
+namespace TestSupport {
+
+CleanState::CleanState()
+{
+    KeyStates::reset();
+    Variables::reset();
+    FormColors::reset();
+    ProgramFolder::setOverride(m_dir.path());
+}
+
+CleanState::~CleanState()
+{
+    ProgramFolder::setOverride(QString());
+    KeyStates::reset();
+    Variables::reset();
+    FormColors::reset();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write test file " + path.toStdString());
+}
+
+QByteArray crlf(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(TOLVANE_FIXTURES "/") + name;
+}
+
+} // namespace TestSupport

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Helpers shared by the tests of every layer.
+namespace TestSupport {
+
+// Puts every state holder back to its start values and points the program
+// folder at a fresh temporary folder for the life of the object.
+class CleanState
+{
+public:
+    CleanState();
+    ~CleanState();
+    QString folder() const { return m_dir.path(); }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QByteArray readBytes(const QString &path);
+void writeBytes(const QString &path, const QByteArray &bytes);
+// Lines joined with CR LF after each, as UTF-8.
+QByteArray crlf(const QStringList &lines);
+QString fixture(const QString &name);
+
+} // namespace TestSupport

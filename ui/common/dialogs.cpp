@@ -1,0 +1,200 @@
+#include "ui/common/dialogs.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace Dialogs {
+
+namespace {
+
+ScriptedDialogs *g_scripted = nullptr;
+
+QMessageBox::StandardButton toStandard(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    }
+    return QMessageBox::NoButton;
+}
+
+QMessageBox::Icon toIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Warning: return QMessageBox::Warning;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+Answer message(QWidget *parent, const QString &text, const QString &title, Buttons buttons,
+               Icon icon, Answer defaultButton)
+{
+    if (g_scripted) {
+        Call call;
+        call.kind = Call::Kind::Message;
+        call.title = title;
+        call.text = text;
+        call.buttons = buttons;
+        call.icon = icon;
+        call.defaultButton = defaultButton;
+        return g_scripted->nextMessage(call);
+    }
+    QMessageBox box(toIcon(icon), title, text,
+                    buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No)
+                                              : QMessageBox::StandardButtons(QMessageBox::Ok),
+                    parent);
+    box.setDefaultButton(toStandard(defaultButton));
+    if (buttons == Buttons::YesNo)
+        box.setEscapeButton(QMessageBox::No);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    }
+}
+
+bool ask(QWidget *parent, const QString &text, const QString &title, Icon icon)
+{
+    return message(parent, text, title, Buttons::YesNo, icon, Answer::No) == Answer::Yes;
+}
+
+std::optional<QString> openFile(QWidget *parent, const QString &title,
+                                const QString &filterDescription, const QString &pattern,
+                                const QString &initialFolder, const QString &fileName)
+{
+    if (g_scripted) {
+        Call call;
+        call.kind = Call::Kind::OpenFile;
+        call.title = title;
+        call.filterDescription = filterDescription;
+        call.pattern = pattern;
+        call.initialFolder = initialFolder;
+        call.fileName = fileName;
+        return g_scripted->nextFile(call);
+    }
+    QFileDialog dialog(parent, title, initialFolder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(filterDescription + QLatin1String("(") + pattern + QLatin1String(")"));
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QColor> chooseColor(QWidget *parent, const QColor &initial)
+{
+    if (g_scripted) {
+        Call call;
+        call.kind = Call::Kind::Color;
+        call.initialColor = initial;
+        return g_scripted->nextColor(call);
+    }
+    QColorDialog dialog(initial, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    QColor chosen = dialog.selectedColor();
+    chosen.setAlpha(255);
+    return chosen;
+}
+
+int exec(QDialog &dialog)
+{
+    if (g_scripted)
+        return g_scripted->nextExec(dialog);
+    return dialog.exec();
+}
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    Q_ASSERT(!g_scripted);
+    g_scripted = this;
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    g_scripted = nullptr;
+}
+
+ScriptedDialogs *ScriptedDialogs::active()
+{
+    return g_scripted;
+}
+
+void ScriptedDialogs::answerMessage(Answer answer)
+{
+    m_messageAnswers.append(answer);
+}
+
+void ScriptedDialogs::answerFile(std::optional<QString> path)
+{
+    m_fileAnswers.append(std::move(path));
+}
+
+void ScriptedDialogs::answerColor(std::optional<QColor> color)
+{
+    m_colorAnswers.append(std::move(color));
+}
+
+void ScriptedDialogs::answerExec(std::function<int(QDialog &)> handler)
+{
+    m_execHandlers.append(std::move(handler));
+}
+
+QList<Call> ScriptedDialogs::messages() const
+{
+    QList<Call> result;
+    for (const Call &call : m_calls) {
+        if (call.kind == Call::Kind::Message)
+            result.append(call);
+    }
+    return result;
+}
+
+Answer ScriptedDialogs::nextMessage(const Call &call)
+{
+    m_calls.append(call);
+    if (m_messageAnswers.isEmpty())
+        return call.defaultButton;
+    return m_messageAnswers.takeFirst();
+}
+
+std::optional<QString> ScriptedDialogs::nextFile(const Call &call)
+{
+    m_calls.append(call);
+    if (m_fileAnswers.isEmpty())
+        return std::nullopt;
+    return m_fileAnswers.takeFirst();
+}
+
+std::optional<QColor> ScriptedDialogs::nextColor(const Call &call)
+{
+    m_calls.append(call);
+    if (m_colorAnswers.isEmpty())
+        return std::nullopt;
+    return m_colorAnswers.takeFirst();
+}
+
+int ScriptedDialogs::nextExec(QDialog &dialog)
+{
+    Call call;
+    call.kind = Call::Kind::Exec;
+    call.title = dialog.windowTitle();
+    m_calls.append(call);
+    if (m_execHandlers.isEmpty())
+        return QDialog::Rejected;
+    return m_execHandlers.takeFirst()(dialog);
+}
+
+} // namespace Dialogs

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+// Every modal interaction of the windows goes through here: message boxes,
+// the open-file dialog, the colour dialog and the program's own modal dialogs.
+// The program uses the real Qt dialogs; tests install ScriptedDialogs, which
+// answers from a script and records every call.
+namespace Dialogs {
+
+enum class Buttons { Ok, YesNo };
+enum class Icon { None, Information, Question, Warning };
+enum class Answer { Ok, Yes, No, Cancel };
+
+Answer message(QWidget *parent, const QString &text, const QString &title,
+               Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+               Answer defaultButton = Answer::Ok);
+
+// A notice with an OK button and no icon, the way failures are reported.
+inline void notice(QWidget *parent, const QString &text, const QString &title)
+{
+    message(parent, text, title);
+}
+
+// A Yes/No question with No preselected; true on Yes.
+bool ask(QWidget *parent, const QString &text, const QString &title, Icon icon);
+
+// The open-file dialog: one filter made of a description and a wildcard
+// pattern ("KeyCommand file " and "commands_??.cfg"). Returns the chosen full
+// path, or nothing when the user cancels.
+std::optional<QString> openFile(QWidget *parent, const QString &title,
+                                const QString &filterDescription, const QString &pattern,
+                                const QString &initialFolder, const QString &fileName);
+
+// The colour dialog, starting from initial. Returns an opaque colour, or
+// nothing when the user cancels.
+std::optional<QColor> chooseColor(QWidget *parent, const QColor &initial);
+
+// Shows one of the program's own dialogs modally and returns its result
+// (QDialog::Accepted or QDialog::Rejected).
+int exec(QDialog &dialog);
+
+struct Call
+{
+    enum class Kind { Message, OpenFile, Color, Exec } kind = Kind::Message;
+    QString title;
+    QString text;
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+    Answer defaultButton = Answer::Ok;
+    QString filterDescription;
+    QString pattern;
+    QString initialFolder;
+    QString fileName;
+    QColor initialColor;
+};
+
+// While an instance lives, every call above is answered from its queues and
+// recorded in calls(), instead of showing a dialog. A call without a queued
+// answer gets what Esc or the close box would give: a message box its default
+// button, the file and colour dialogs a cancel, exec() a rejection.
+class ScriptedDialogs
+{
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs();
+    ScriptedDialogs(const ScriptedDialogs &) = delete;
+    ScriptedDialogs &operator=(const ScriptedDialogs &) = delete;
+
+    void answerMessage(Answer answer);
+    void answerFile(std::optional<QString> path);
+    void answerColor(std::optional<QColor> color);
+    // Runs the handler on the dialog, in place of exec(); the handler may
+    // click its buttons and returns the dialog's result.
+    void answerExec(std::function<int(QDialog &)> handler);
+
+    const QList<Call> &calls() const { return m_calls; }
+    QList<Call> messages() const;
+    void clearCalls() { m_calls.clear(); }
+
+    // Used by the functions above.
+    static ScriptedDialogs *active();
+    Answer nextMessage(const Call &call);
+    std::optional<QString> nextFile(const Call &call);
+    std::optional<QColor> nextColor(const Call &call);
+    int nextExec(QDialog &dialog);
+
+private:
+    QList<Call> m_calls;
+    QList<Answer> m_messageAnswers;
+    QList<std::optional<QString>> m_fileAnswers;
+    QList<std::optional<QColor>> m_colorAnswers;
+    QList<std::function<int(QDialog &)>> m_execHandlers;
+};
+
+} // namespace Dialogs
