@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPushButton>
+
+// A button whose face is a picture anchored at its bottom-right corner and cut
+// off at its edges, on a black background, with its text drawn over it.
+class PictureButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit PictureButton(const QString &text, QWidget *parent = nullptr);
+
+    void setFace(const QPixmap &face);
+    const QPixmap &face() const { return m_face; }
+
+    void setTextAlignment(Qt::Alignment alignment);
+    Qt::Alignment textAlignment() const { return m_alignment; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap m_face;
+    Qt::Alignment m_alignment = Qt::AlignCenter;
+};

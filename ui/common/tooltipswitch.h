@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// Switches every tooltip of one window on or off as a whole: while off it
+// swallows the tooltip events of the window and all its children, so the
+// controls keep their tooltip texts.
+class ToolTipSwitch : public QObject
+{
+    Q_OBJECT
+public:
+    // Installs itself on the application; only events of widgets inside
+    // window are filtered.
+    explicit ToolTipSwitch(QWidget *window);
+    ~ToolTipSwitch() override;
+
+    void setActive(bool active) { m_active = active; }
+    bool isActive() const { return m_active; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window;
+    bool m_active = true;
+};
