@@ -79,7 +79,7 @@ void Form1::buildControls()
     background = new FormBackground(this);
     background->setObjectName(QStringLiteral("background"));
     background->setFixedSize(701, 584);
-    background->setPicture(builtInBackground());
+    background->showBuiltInPicture();
     setCentralWidget(background);
 
     const QPixmap face = buttonFace();

@@ -4,13 +4,13 @@
 #include "app/programfolder.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/formbackground.h"
+#include "ui/main/picturefile.h"
 
 #include <QAction>
-#include <QImageReader>
 
 QPixmap Form1::builtInBackground()
 {
-    return QPixmap(QStringLiteral(":/pictures/Tolvane.bmp"));
+    return FormBackground::builtInPicture();
 }
 
 QPixmap Form1::buttonFace()
@@ -22,8 +22,7 @@ bool Form1::loadBackgroundPicture(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    QImageReader reader(path);
-    const QImage image = reader.read();
+    const QImage image = PictureFile::read(path);
     if (image.isNull())
         return false;
     background->setPicture(QPixmap::fromImage(image));
@@ -37,7 +36,7 @@ void Form1::removeBackgroundPicture()
 
 void Form1::showBuiltInBackground()
 {
-    background->setPicture(builtInBackground());
+    background->showBuiltInPicture();
 }
 
 void Form1::ApplyBackgroundAtStartup()

@@ -1,5 +1,7 @@
 #include "ui/main/formbackground.h"
 
+#include "ui/main/picturefile.h"
+
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -15,9 +17,29 @@ void FormBackground::setColor(const QColor &color)
     update();
 }
 
+QPixmap FormBackground::builtInPicture()
+{
+    return QPixmap::fromImage(PictureFile::read(QStringLiteral(":/pictures/Tolvane.bmp")));
+}
+
+const QPixmap &FormBackground::picture() const
+{
+    if (m_builtIn && m_picture.isNull())
+        m_picture = builtInPicture();
+    return m_picture;
+}
+
 void FormBackground::setPicture(const QPixmap &picture)
 {
+    m_builtIn = false;
     m_picture = picture;
+    update();
+}
+
+void FormBackground::showBuiltInPicture()
+{
+    m_builtIn = true;
+    m_picture = QPixmap();
     update();
 }
 
@@ -25,6 +47,6 @@ void FormBackground::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), m_color);
-    if (!m_picture.isNull())
-        painter.drawTiledPixmap(rect(), m_picture);
+    if (hasPicture())
+        painter.drawTiledPixmap(rect(), picture());
 }

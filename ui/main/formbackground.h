@@ -17,14 +17,21 @@ public:
     void setColor(const QColor &color);
 
     // A null pixmap means no picture: only the colour shows.
-    const QPixmap &picture() const { return m_picture; }
+    const QPixmap &picture() const;
     void setPicture(const QPixmap &picture);
-    bool hasPicture() const { return !m_picture.isNull(); }
+    bool hasPicture() const { return m_builtIn || !m_picture.isNull(); }
+
+    // The picture compiled into the program. It is decoded only when it is
+    // first drawn or asked for, since the start-up usually replaces it.
+    static QPixmap builtInPicture();
+    void showBuiltInPicture();
+    bool showsBuiltInPicture() const { return m_builtIn; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor m_color;
-    QPixmap m_picture;
+    mutable QPixmap m_picture;
+    bool m_builtIn = false;
 };
