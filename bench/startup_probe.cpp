@@ -1,0 +1,22 @@
+// Start-up probe: the real main window, loaded from a program folder given on
+// the command line, shown once and painted; then it reports the moment it
+// was on screen and the peak memory of the process, and ends.
+//   tolvane_startup_probe FOLDER
+#include "app/programfolder.h"
+#include "startup_report.h"
+#include "ui/main/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    ProgramFolder::setOverride(QString::fromLocal8Bit(argv[1]));
+    Form1 form;
+    form.Form1_Load();
+    StartupReport report(form.centralWidget());
+    form.show();
+    return app.exec();
+}
