@@ -4,6 +4,7 @@
 #include "app/keystates.h"
 #include "app/variables.h"
 #include "ui/common/picturebutton.h"
+#include "ui/common/tooltipswitch.h"
 #include "ui/main/formbackground.h"
 
 #include <QAction>
@@ -115,6 +116,7 @@ TEST_F(Form1Startup, firstStart_asksOnceAndWritesSettingsWithChosenFile)
     EXPECT_EQ(form->statModified->text(), QStringLiteral("Unmodified"));
     EXPECT_TRUE(form->statCmdName->text().isEmpty());
     EXPECT_TRUE(QFile::exists(colorPath()));
+    EXPECT_FALSE(form->toolTip1->isActive());
 }
 
 TEST_F(Form1Startup, firstStart_cancelledQuestion_runsWithEmptyTable)
