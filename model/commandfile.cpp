@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -174,7 +175,7 @@ const QStringList &preamble()
     return lines;
 }
 
-constexpr qsizetype KeyLimitLine = 17;
+constexpr qsizetype KeyLimitLine = 17; // line 18, counted from 0
 
 QString keyLimitLine(int keyCount)
 {
@@ -185,7 +186,7 @@ QString keyLimitLine(int keyCount)
 const QString Trailer = QStringLiteral(
     ";don't forget to increase <CommandsNb> from [Commands] section when add new commands at the end");
 
-// Hands every line of the file for the current table to emit, in order. The
+// Hands every line of the file for the current table to put(), in order. The
 // table has been checked to hold at least KeyStates::IndexCount entries.
 template<typename Put>
 void forEachFileLine(Put &&put)
@@ -248,8 +249,6 @@ QByteArray encodedFile()
     bytes.truncate(used);
     return bytes;
 }
-
-
 
 // Names the first list of the table that holds fewer entries than there are commands.
 QString shortList(int count)
