@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -180,16 +183,23 @@ void BM_KeyText(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The fastest of several repetitions is the figure least disturbed by other
+// work on the machine; compare runs by it.
+double fastest(const std::vector<double> &times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+
 } // namespace
 
-BENCHMARK(BM_RawReadExample)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadExample)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ComposeExample)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawWriteExample)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WriteExample)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawReadGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeEntry);
-BENCHMARK(BM_BuildEntry);
-BENCHMARK(BM_KeyText);
+BENCHMARK(BM_RawReadExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReadExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ComposeExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_RawWriteExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_WriteExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_RawReadGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReadGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_WriteGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_DecodeEntry)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_BuildEntry)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_KeyText)->ComputeStatistics("min", fastest);

@@ -83,19 +83,20 @@ struct Section
             slot = stored(line);
     }
 
-    void appendToTable() const
+    // Moves the section into the table; the section is spent afterwards.
+    void moveToTable()
     {
-        Variables::CmdKey.append(header);
-        Variables::NameItem.append(name);
-        Variables::Ctxt.append(ctxt);
-        Variables::MnID.append(mnid);
-        KeyStates::strItm.append(str);
-        for (int slot = 0; slot < 6; ++slot)
-            Variables::KeyLine(slot).append(keys[static_cast<size_t>(slot)]);
-        Variables::ExtraKeys.append(extraKeys);
-        Variables::PageItem.append(page);
-        Variables::GoBack.append(goBack);
         KeyStates::LBlist.append(name ? displayName(*name) : QString());
+        Variables::CmdKey.append(std::move(header));
+        Variables::NameItem.append(std::move(name));
+        Variables::Ctxt.append(std::move(ctxt));
+        Variables::MnID.append(std::move(mnid));
+        KeyStates::strItm.append(std::move(str));
+        for (int slot = 0; slot < 6; ++slot)
+            Variables::KeyLine(slot).append(std::move(keys[static_cast<size_t>(slot)]));
+        Variables::ExtraKeys.append(std::move(extraKeys));
+        Variables::PageItem.append(std::move(page));
+        Variables::GoBack.append(std::move(goBack));
         KeyStates::KeyCount += keyLines;
         KeyStates::IndexCount += 1;
     }
@@ -327,7 +328,7 @@ FileResult CommandFile::read(const QString &path)
             return;
         }
         if (header) {
-            section.appendToTable();
+            section.moveToTable();
             section = Section();
             section.header = stored(line);
         } else {
@@ -337,7 +338,7 @@ FileResult CommandFile::read(const QString &path)
     if (inPreamble)
         return FileResult::failure(describe(
             path, QStringLiteral("The file ends before its first command header, so it holds no commands.")));
-    section.appendToTable();
+    section.moveToTable();
     return FileResult::success();
 }
 
