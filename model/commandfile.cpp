@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -22,16 +24,21 @@ QString describe(const QString &path, const QString &error)
     return QDir::toNativeSeparators(path) + QLatin1String(": ") + error;
 }
 
-QString stored(const QString &line)
+// The line as the table keeps it. Only kept lines are decoded; a line of fewer
+// bytes than the limit has fewer characters too.
+QString stored(QByteArrayView line)
 {
-    return line.size() < MinLineLength ? QString() : line;
+    if (line.size() < MinLineLength)
+        return {};
+    QString text = QString::fromUtf8(line);
+    return text.size() < MinLineLength ? QString() : text;
 }
 
 QString displayName(const QString &nameLine)
 {
-    QString name = nameLine;
+    QString name = nameLine.mid(MinLineLength);
     name.replace(u'_', u' ');
-    return name.mid(MinLineLength);
+    return name;
 }
 
 // One command section as it is read, before it joins the command table. Only
@@ -50,17 +57,16 @@ struct Section
     int keyLines = 0;
     QStringList extraKeys;
 
-    void take(const QString &line)
+    void take(QByteArrayView line)
     {
-        const char16_t kind = line.isEmpty() ? u'\0' : line.front().unicode();
-        switch (kind) {
-        case u'N': keepFirst(name, line); break;
-        case u'C': keepFirst(ctxt, line); break;
-        case u'M': keepFirst(mnid, line); break;
-        case u'S': keepFirst(str, line); break;
-        case u'P': keepFirst(page, line); break;
-        case u'G': keepFirst(goBack, line); break;
-        case u'K':
+        switch (line.isEmpty() ? '\0' : line.front()) {
+        case 'N': keepFirst(name, line); break;
+        case 'C': keepFirst(ctxt, line); break;
+        case 'M': keepFirst(mnid, line); break;
+        case 'S': keepFirst(str, line); break;
+        case 'P': keepFirst(page, line); break;
+        case 'G': keepFirst(goBack, line); break;
+        case 'K':
             if (keyLines < 6)
                 keys[static_cast<size_t>(keyLines)] = stored(line);
             else
@@ -71,52 +77,30 @@ struct Section
         }
     }
 
-    static void keepFirst(std::optional<QString> &slot, const QString &line)
+    static void keepFirst(std::optional<QString> &slot, QByteArrayView line)
     {
         if (!slot)
             slot = stored(line);
     }
 
-    void appendToTable() const
+    // Moves the section into the table; the section is spent afterwards.
+    void moveToTable()
     {
-        Variables::CmdKey.append(header);
-        Variables::NameItem.append(name);
-        Variables::Ctxt.append(ctxt);
-        Variables::MnID.append(mnid);
-        KeyStates::strItm.append(str);
-        for (int slot = 0; slot < 6; ++slot)
-            Variables::KeyLine(slot).append(keys[static_cast<size_t>(slot)]);
-        Variables::ExtraKeys.append(extraKeys);
-        Variables::PageItem.append(page);
-        Variables::GoBack.append(goBack);
         KeyStates::LBlist.append(name ? displayName(*name) : QString());
+        Variables::CmdKey.append(std::move(header));
+        Variables::NameItem.append(std::move(name));
+        Variables::Ctxt.append(std::move(ctxt));
+        Variables::MnID.append(std::move(mnid));
+        KeyStates::strItm.append(std::move(str));
+        for (int slot = 0; slot < 6; ++slot)
+            Variables::KeyLine(slot).append(std::move(keys[static_cast<size_t>(slot)]));
+        Variables::ExtraKeys.append(std::move(extraKeys));
+        Variables::PageItem.append(std::move(page));
+        Variables::GoBack.append(std::move(goBack));
         KeyStates::KeyCount += keyLines;
         KeyStates::IndexCount += 1;
     }
 };
-
-FileResult readLines(const QString &path, QStringList &lines)
-{
-    const FileResult result = TextFile::readLines(path, lines);
-    if (!result)
-        return FileResult::failure(describe(path, result.error));
-    return result;
-}
-
-// The index of the first command header: the third line that begins with "[",
-// or an earlier line that is exactly "[Cmd1]". -1 when the file has none.
-qsizetype firstHeader(const QStringList &lines)
-{
-    int headers = -3;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &line = lines[i];
-        if (line.startsWith(u'[') && ++headers == 0)
-            return i;
-        if (line == QLatin1String("[Cmd1]"))
-            return i;
-    }
-    return -1;
-}
 
 const QString Underscores38 = QStringLiteral(";______________________________________");
 const QString Underscores18 = QStringLiteral(";__________________");
@@ -155,10 +139,10 @@ QStringList groupComment(const QString &header)
     return {};
 }
 
-void appendPreamble(QStringList &lines, int keyCount)
+// The preamble, the same in every file but for the key limit on line 18.
+const QStringList &preamble()
 {
-    const int keyLimit = std::min(keyCount + 25, 500);
-    lines << QString()
+    static const QStringList lines = QStringList() << QString()
           << QStringLiteral("[Contexts]")
           << QStringLiteral("ContextsNb=11; max contexts nb is 16")
           << QStringLiteral("Context0=None; default - should not be changed")
@@ -175,8 +159,7 @@ void appendPreamble(QStringList &lines, int keyCount)
           << QString()
           << QStringLiteral("[Commands]")
           << QStringLiteral("CommandsNb=500")
-          << QStringLiteral("MaxKeyCommandsNb=") + QString::number(keyLimit)
-                 + QStringLiteral("; Keys number shoud be smaller than this value (in order to accelerate the loading)")
+          << QString() // the key limit line
           << QStringLiteral(";Name = command name -> will be translated in command index")
           << QStringLiteral(";Ctxt = command context(s) as indexes -> see [Contexts] section")
           << QStringLiteral(";MnID = menu item id associated with this command")
@@ -190,6 +173,82 @@ void appendPreamble(QStringList &lines, int keyCount)
           << Underscores38
           << QStringLiteral(";USER COMMANDS")
           << QString();
+    return lines;
+}
+
+constexpr qsizetype KeyLimitLine = 17; // line 18, counted from 0
+
+QString keyLimitLine(int keyCount)
+{
+    return QStringLiteral("MaxKeyCommandsNb=") + QString::number(std::min(keyCount + 25, 500))
+           + QStringLiteral("; Keys number shoud be smaller than this value (in order to accelerate the loading)");
+}
+
+const QString Trailer = QStringLiteral(
+    ";don't forget to increase <CommandsNb> from [Commands] section when add new commands at the end");
+
+// Hands every line of the file for the current table to put(), in order. The
+// table has been checked to hold at least KeyStates::IndexCount entries.
+template<typename Put>
+void forEachFileLine(Put &&put)
+{
+    const QStringList &fixed = preamble();
+    for (qsizetype i = 0; i < fixed.size(); ++i)
+        put(i == KeyLimitLine ? keyLimitLine(KeyStates::KeyCount) : fixed[i]);
+
+    const QString empty;
+    auto lineIfPresent = [&put](const std::optional<QString> &entry) {
+        if (entry)
+            put(*entry);
+    };
+    const qsizetype count = KeyStates::IndexCount;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString &header = Variables::CmdKey[i];
+        for (const QString &comment : groupComment(header))
+            put(comment);
+        put(header);
+        put(Variables::NameItem[i] ? *Variables::NameItem[i] : empty);
+        put(Variables::Ctxt[i] ? *Variables::Ctxt[i] : empty);
+        lineIfPresent(Variables::MnID[i]);
+        lineIfPresent(KeyStates::strItm[i]);
+        for (int slot = 0; slot < 6; ++slot)
+            lineIfPresent(Variables::KeyLine(slot)[i]);
+        // A table filled without the reader may lack the extra keys; that
+        // simply means the command has none.
+        if (i < Variables::ExtraKeys.size()) {
+            for (const QString &key : Variables::ExtraKeys[i])
+                put(key);
+        }
+        lineIfPresent(Variables::PageItem[i]);
+        lineIfPresent(Variables::GoBack[i]);
+        put(empty);
+    }
+
+    put(Underscores38);
+    put(empty);
+    put(Trailer);
+}
+
+// The file as UTF-8 bytes, CR LF after every line, encoded in one pass
+// without an intermediate list of lines.
+QByteArray encodedFile()
+{
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    // A first guess below a typical file's size; the buffer doubles as needed.
+    QByteArray bytes;
+    bytes.resize(4096 + qsizetype(KeyStates::IndexCount) * 64);
+    qsizetype used = 0;
+    forEachFileLine([&](const QString &line) {
+        const qsizetype needed = used + encoder.requiredSpace(line.size()) + 2;
+        if (needed > bytes.size())
+            bytes.resize(std::max(needed, bytes.size() * 2));
+        char *end = encoder.appendToBuffer(bytes.data() + used, line);
+        *end++ = '\r';
+        *end++ = '\n';
+        used = end - bytes.constData();
+    });
+    bytes.truncate(used);
+    return bytes;
 }
 
 // Names the first list of the table that holds fewer entries than there are commands.
@@ -250,67 +309,46 @@ FileResult CommandFile::read(const QString &path)
 {
     KeyStates::ModifiedState = false;
 
-    QStringList lines;
-    if (const FileResult result = readLines(path, lines); !result)
-        return result;
+    QByteArray bytes;
+    if (const FileResult result = TextFile::readBytes(path, bytes); !result)
+        return FileResult::failure(describe(path, result.error));
 
-    const qsizetype first = firstHeader(lines);
-    if (first < 0)
-        return FileResult::failure(describe(
-            path, QStringLiteral("The file ends before its first command header, so it holds no commands.")));
-
+    // Before the first command header: count the lines that begin with "[";
+    // the third of them, or an earlier "[Cmd1]", is that header.
+    int headers = -3;
+    bool inPreamble = true;
     Section section;
-    section.header = stored(lines[first]);
-    for (qsizetype i = first + 1; i < lines.size(); ++i) {
-        const QString &line = lines[i];
-        if (line.startsWith(u'[')) {
-            section.appendToTable();
+    TextFile::forEachLine(bytes, [&](QByteArrayView line) {
+        const bool header = line.startsWith('[');
+        if (inPreamble) {
+            if ((header && ++headers == 0) || line == "[Cmd1]") {
+                inPreamble = false;
+                section.header = stored(line);
+            }
+            return;
+        }
+        if (header) {
+            section.moveToTable();
             section = Section();
             section.header = stored(line);
         } else {
             section.take(line);
         }
-    }
-    section.appendToTable();
+    });
+    if (inPreamble)
+        return FileResult::failure(describe(
+            path, QStringLiteral("The file ends before its first command header, so it holds no commands.")));
+    section.moveToTable();
     return FileResult::success();
 }
 
 FileResult CommandFile::compose(QStringList &lines)
 {
-    const int count = KeyStates::IndexCount;
-    if (const QString error = shortList(count); !error.isEmpty())
+    if (const QString error = shortList(KeyStates::IndexCount); !error.isEmpty())
         return FileResult::failure(error);
-
     lines.clear();
-    lines.reserve(31 + qsizetype(count) * 8);
-    appendPreamble(lines, KeyStates::KeyCount);
-
-    auto appendIfPresent = [&lines](const std::optional<QString> &line) {
-        if (line)
-            lines.append(*line);
-    };
-    for (qsizetype i = 0; i < count; ++i) {
-        const QString &header = Variables::CmdKey[i];
-        lines.append(groupComment(header));
-        lines.append(header);
-        lines.append(Variables::NameItem[i].value_or(QString()));
-        lines.append(Variables::Ctxt[i].value_or(QString()));
-        appendIfPresent(Variables::MnID[i]);
-        appendIfPresent(KeyStates::strItm[i]);
-        for (int slot = 0; slot < 6; ++slot)
-            appendIfPresent(Variables::KeyLine(slot)[i]);
-        // A table filled without the reader may lack the extra keys; that
-        // simply means the command has none.
-        if (i < Variables::ExtraKeys.size())
-            lines.append(Variables::ExtraKeys[i]);
-        appendIfPresent(Variables::PageItem[i]);
-        appendIfPresent(Variables::GoBack[i]);
-        lines.append(QString());
-    }
-
-    lines << Underscores38 << QString()
-          << QStringLiteral(";don't forget to increase <CommandsNb> from [Commands] section when add new "
-                            "commands at the end");
+    lines.reserve(31 + qsizetype(KeyStates::IndexCount) * 8);
+    forEachFileLine([&lines](const QString &line) { lines.append(line); });
     return FileResult::success();
 }
 
@@ -333,12 +371,12 @@ FileResult CommandFile::write(const QString &path)
     if (path.isEmpty())
         return FileResult::failure(QStringLiteral("No command file is open: the path is empty."));
 
-    QStringList lines;
-    if (const FileResult result = compose(lines); !result)
-        return result;
+    if (const QString error = shortList(KeyStates::IndexCount); !error.isEmpty())
+        return FileResult::failure(error);
+    const QByteArray bytes = encodedFile();
     if (const FileResult result = backUp(path); !result)
         return result;
-    if (const FileResult result = TextFile::writeLines(path, lines); !result)
+    if (const FileResult result = TextFile::writeBytes(path, bytes); !result)
         return FileResult::failure(describe(path, result.error));
 
     KeyStates::ModifiedState = false;

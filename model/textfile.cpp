@@ -34,16 +34,24 @@ QString TextFile::decode(const QByteArray &bytes)
     return text;
 }
 
-FileResult TextFile::readLines(const QString &path, QStringList &lines)
+FileResult TextFile::readBytes(const QString &path, QByteArray &bytes)
 {
-    QFile file(path);
     if (path.isEmpty())
         return FileResult::failure(QStringLiteral("Empty path name is not legal."));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return FileResult::failure(file.errorString());
-    const QByteArray bytes = file.readAll();
+    bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return FileResult::failure(file.errorString());
+    return FileResult::success();
+}
+
+FileResult TextFile::readLines(const QString &path, QStringList &lines)
+{
+    QByteArray bytes;
+    if (const FileResult result = readBytes(path, bytes); !result)
+        return result;
     lines = splitLines(decode(bytes));
     return FileResult::success();
 }

@@ -17,6 +17,35 @@ QStringList splitLines(QStringView text);
 // Decodes bytes as UTF-8, dropping a leading byte-order mark.
 QString decode(const QByteArray &bytes);
 
+// Calls visit(QByteArrayView) for every line of UTF-8 bytes, without its line
+// end and without a leading byte-order mark. CR and LF are single bytes that
+// never occur inside a multi-byte UTF-8 sequence, so splitting the bytes gives
+// the same lines as splitting the decoded text, and a reader can decode only
+// the lines it keeps.
+template<typename Visit>
+void forEachLine(QByteArrayView bytes, Visit &&visit)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    const char *const begin = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = begin[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        visit(QByteArrayView(begin + start, i - start));
+        if (c == '\r' && i + 1 < size && begin[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        visit(QByteArrayView(begin + start, size - start));
+}
+
+// Reads the whole file as it is on disk.
+FileResult readBytes(const QString &path, QByteArray &bytes);
+
 // Reads the whole file into lines.
 FileResult readLines(const QString &path, QStringList &lines);
 

@@ -61,7 +61,7 @@ TEST(CommandFileRead, fixture_fillsEveryListInFileOrder)
     expectTableInStep();
     EXPECT_EQ(Variables::CmdKey, (QStringList{"[Cmd3]", "[Cmd7]", "[cmd70]", "[Cmd70] ", "[Cmd150]"}));
     EXPECT_EQ(KeyStates::LBlist,
-              (QStringList{"Fire Stern Tube", "Open Attack Map", "Hide Chart", "Raise Periscope", "All Stop"}));
+              (QStringList{"Fire Stern Tube", "Open Attack Map", "Hide Chart", "Raise Periscope", "All Stop \u00C4 \U0001F6A2"}));
     EXPECT_EQ(Variables::NameItem[0], Line("Name=Fire_Stern_Tube"));
     EXPECT_EQ(Variables::Ctxt[1], Line("Ctxt=1,2"));
     EXPECT_EQ(Variables::MnID, (LineList{"MnID=55", null, null, null, QString()}));

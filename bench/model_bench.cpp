@@ -1,0 +1,205 @@
+// The command-file model against its floor (reading the same bytes and
+// splitting them into lines), its growth from 10,000 to 100,000 commands, and
+// the per-entry cost of the key codec and key names.
+
+#include "app/keystates.h"
+#include "app/variables.h"
+#include "model/commandfile.h"
+#include "model/keycodec.h"
+#include "model/keynames.h"
+#include "model/textfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString ExamplePath = QStringLiteral(TOLVANE_EXAMPLES "/commands_en.cfg");
+
+void resetTable()
+{
+    Variables::clearTable();
+    KeyStates::IndexCount = 0;
+    KeyStates::KeyCount = 0;
+}
+
+// A command file of the given size in the game's layout, in a folder that
+// lives as long as the benchmark run.
+QString generatedFile(int commands)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("commands_%1.cfg").arg(commands));
+    if (QFile::exists(path))
+        return path;
+    QStringList lines = {"[Contexts]", "Context0=None", "[Commands]", "CommandsNb=500"};
+    lines.reserve(commands * 6 + 4);
+    for (int i = 1; i <= commands; ++i) {
+        lines << QStringLiteral("[Cmd%1]").arg(i) << QStringLiteral("Name=Generated_Command_%1").arg(i)
+              << QStringLiteral("Ctxt=1");
+        const int code = 0x41 + i % 26;
+        lines << KeyCodec::build(0, KeyEntry{quint16(code), i % 2 == 0, i % 3 == 0, false, i % 5 == 0}, 0);
+        if (i % 4 == 0)
+            lines << KeyCodec::build(1, KeyEntry{quint16(0x70 + i % 12)}, 0);
+        lines << QString();
+    }
+    TextFile::writeLines(path, lines);
+    return path;
+}
+
+void readFile(benchmark::State &state, const QString &path)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        resetTable();
+        state.ResumeTiming();
+        if (!CommandFile::read(path))
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(KeyStates::IndexCount);
+    }
+    state.SetItemsProcessed(state.iterations() * KeyStates::IndexCount);
+}
+
+// The floor: the same bytes read and split into lines. The lines of one
+// round live until the next, as the command table does, so that both leave
+// the allocator in the same state.
+void rawReadFile(benchmark::State &state, const QString &path)
+{
+    QStringList kept;
+    for (auto _ : state) {
+        QStringList lines;
+        if (!TextFile::readLines(path, lines))
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(lines.size());
+        kept = std::move(lines);
+    }
+}
+
+void writeFile(benchmark::State &state, const QString &source)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("commands_en.cfg"));
+    QFile::copy(source, path);
+    resetTable();
+    CommandFile::read(path);
+    for (auto _ : state) {
+        if (!CommandFile::write(path))
+            state.SkipWithError("write failed");
+    }
+    state.SetItemsProcessed(state.iterations() * KeyStates::IndexCount);
+    resetTable();
+}
+
+// Composing the lines alone, without the backup and the disk.
+void composeFile(benchmark::State &state, const QString &source)
+{
+    resetTable();
+    CommandFile::read(source);
+    for (auto _ : state) {
+        QStringList lines;
+        CommandFile::compose(lines);
+        benchmark::DoNotOptimize(TextFile::encode(lines));
+    }
+    state.SetItemsProcessed(state.iterations() * KeyStates::IndexCount);
+    resetTable();
+}
+
+void BM_ReadExample(benchmark::State &state) { readFile(state, ExamplePath); }
+void BM_RawReadExample(benchmark::State &state) { rawReadFile(state, ExamplePath); }
+void BM_WriteExample(benchmark::State &state) { writeFile(state, ExamplePath); }
+void BM_ComposeExample(benchmark::State &state) { composeFile(state, ExamplePath); }
+
+// The raw counterpart of a save: the backup copy and the new file, both
+// atomic, from bytes that are already there.
+void BM_RawWriteExample(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    QFile file(ExamplePath);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    for (auto _ : state) {
+        TextFile::writeBytes(dir.filePath(QStringLiteral("commands_en.bak")), bytes);
+        TextFile::writeBytes(dir.filePath(QStringLiteral("commands_en.cfg")), bytes);
+    }
+}
+
+void BM_ReadGenerated(benchmark::State &state) { readFile(state, generatedFile(int(state.range(0)))); }
+void BM_RawReadGenerated(benchmark::State &state) { rawReadFile(state, generatedFile(int(state.range(0)))); }
+void BM_WriteGenerated(benchmark::State &state) { writeFile(state, generatedFile(int(state.range(0)))); }
+
+const QStringList &sampleEntries()
+{
+    static const QStringList entries = [] {
+        QStringList lines;
+        TextFile::readLines(ExamplePath, lines);
+        QStringList keys;
+        for (const QString &line : lines) {
+            if (line.startsWith(QLatin1String("Key")))
+                keys << line;
+        }
+        return keys;
+    }();
+    return entries;
+}
+
+void BM_DecodeEntry(benchmark::State &state)
+{
+    const QStringList &entries = sampleEntries();
+    qsizetype i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(KeyCodec::decode(entries[i]));
+        i = (i + 1) % entries.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_BuildEntry(benchmark::State &state)
+{
+    std::vector<KeyEntry> decoded;
+    for (const QString &entry : sampleEntries())
+        decoded.push_back(KeyCodec::decode(entry));
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(KeyCodec::build(int(i % 6), decoded[i], int(i % 3)));
+        i = (i + 1) % decoded.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_KeyText(benchmark::State &state)
+{
+    quint16 code = 0;
+    int nationality = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(KeyNames::keyText(code, code & 1, code & 2, code & 4, code & 8, nationality));
+        code = quint16((code + 1) % 256);
+        if (code == 0)
+            nationality = (nationality + 1) % 3;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The fastest of several repetitions is the figure least disturbed by other
+// work on the machine; compare runs by it.
+double fastest(const std::vector<double> &times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+
+} // namespace
+
+BENCHMARK(BM_RawReadExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReadExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ComposeExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_RawWriteExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_WriteExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_RawReadGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReadGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_WriteGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_DecodeEntry)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_BuildEntry)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_KeyText)->ComputeStatistics("min", fastest);
