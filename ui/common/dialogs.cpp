@@ -165,6 +165,8 @@ QList<Call> ScriptedDialogs::messages() const
 Answer ScriptedDialogs::nextMessage(const Call &call)
 {
     m_calls.append(call);
+    if (m_messageObserver)
+        m_messageObserver(call);
     if (m_messageAnswers.isEmpty())
         return call.defaultButton;
     return m_messageAnswers.takeFirst();

@@ -81,6 +81,10 @@ public:
     // click its buttons and returns the dialog's result.
     void answerExec(std::function<int(QDialog &)> handler);
 
+    // Runs for every message box at the moment it would be shown, so a test
+    // can look at the window behind it.
+    void observeMessages(std::function<void(const Call &)> observer) { m_messageObserver = std::move(observer); }
+
     const QList<Call> &calls() const { return m_calls; }
     QList<Call> messages() const;
     void clearCalls() { m_calls.clear(); }
@@ -98,6 +102,7 @@ private:
     QList<std::optional<QString>> m_fileAnswers;
     QList<std::optional<QColor>> m_colorAnswers;
     QList<std::function<int(QDialog &)>> m_execHandlers;
+    std::function<void(const Call &)> m_messageObserver;
 };
 
 } // namespace Dialogs

@@ -350,7 +350,10 @@ void KeySelector::button78_Click()
 
 void KeySelector::btnUKspc_Click()
 {
-    if (const KeyTable::KeyButton *key = KeyTable::find(u"btnUKspc"))
+    // Only UK and German boards have the key; under any other nationality a
+    // click selects nothing rather than blanking the chosen key's name.
+    const KeyTable::KeyButton *key = KeyTable::find(u"btnUKspc");
+    if (key && key->code(KeyStates::Nationality) != 0)
         keyButton_Click(*key);
 }
 

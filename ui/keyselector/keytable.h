@@ -39,7 +39,7 @@ struct KeyButton
     quint16 code(int nationality) const;
     QString labelFor(int nationality) const;
     bool tall() const { return height > 23; }
-    bool numberPad() const { return left >= 784; }
+    bool numberPad() const { return left >= 784 && top >= 192; }
     // The evdev code of the physical key for this nationality, 0 for none.
     quint8 physicalKey(int nationality) const;
 };

@@ -1,0 +1,317 @@
+#include "ui/keyselector/directinput.h"
+#include "ui/keyselector/keyselector.h"
+
+#include "app/keystates.h"
+#include "commandtable.h"
+#include "model/keycodec.h"
+#include "testsupport.h"
+#include "ui/common/dialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// X11 keycodes (evdev code + 8) of the keys used below.
+namespace X {
+enum : quint32 {
+    Esc = 9, D1 = 10, D0 = 19, Minus = 20, Equal = 21, Backspace = 22, Tab = 23, Q = 24, Y = 29,
+    LeftBrace = 34, RightBrace = 35, Enter = 36, LeftCtrl = 37, A = 38, Semicolon = 47, Apostrophe = 48,
+    Grave = 49, LeftShift = 50, Backslash = 51, Z = 52, Comma = 59, Dot = 60, Slash = 61, RightShift = 62,
+    KpAsterisk = 63, LeftAlt = 64, Space = 65, CapsLock = 66, F5 = 71, NumLock = 77, ScrollLock = 78,
+    Kp7 = 79, Kp8 = 80, Kp9 = 81, KpMinus = 82, Kp4 = 83, Kp5 = 84, Kp6 = 85, KpPlus = 86, Kp1 = 87,
+    Kp2 = 88, Kp3 = 89, Kp0 = 90, KpDot = 91, Iso102nd = 94, F12 = 96, KpEnter = 104, RightCtrl = 105,
+    KpSlash = 106, Print = 107, Home = 110, Up = 111, PageUp = 112, Left = 113, End = 115, PageDown = 117,
+    Insert = 118, Delete = 119, Pause = 127, LeftMeta = 133, Menu = 135,
+};
+}
+
+class DirectInput : public ::testing::Test
+{
+protected:
+    TestSupport::CleanState state;
+    std::unique_ptr<KeySelector> dialog;
+
+    void open(int nationality)
+    {
+        KeyStates::Nationality = nationality;
+        if (KeyStates::IndexCount == 0)
+            CommandTable::add("Name=Edited");
+        KeyStates::Index = 0;
+        dialog = std::make_unique<KeySelector>();
+    }
+    QWidget *typeKey() const { return dialog->findChild<QWidget *>("btnTypeKey"); }
+    QCheckBox *box(const char *name) const { return dialog->findChild<QCheckBox *>(QLatin1String(name)); }
+    QString display() const { return dialog->findChild<QLineEdit *>("textBox3")->text(); }
+    bool acceptShown() const { return !dialog->findChild<QWidget *>("button101")->isHidden(); }
+
+    void send(QEvent::Type type, quint32 scan, int key = Qt::Key_unknown,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false)
+    {
+        QKeyEvent event(type, key, modifiers, scan, 0, 0, QString(), autoRepeat);
+        QApplication::sendEvent(typeKey(), &event);
+    }
+    void release(quint32 scan, int key = Qt::Key_unknown, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                 bool autoRepeat = false)
+    {
+        send(QEvent::KeyRelease, scan, key, modifiers, autoRepeat);
+    }
+};
+
+struct Physical
+{
+    int nationality;
+    quint32 scan;
+    const char16_t *cap; // the label of the on-screen key for the same key
+    const char *button;
+};
+
+// Real keys of each layout and the on-screen key that carries the same cap.
+const Physical physicalKeys[] = {
+    {0, X::Q, u"Q", "button37"}, {0, X::Y, u"Y", "button40"}, {0, X::Z, u"Z", "button66"},
+    {0, X::A, u"A", "button47"}, {0, X::D1, u"1", "button25"}, {0, X::D0, u"0", "button32"},
+    {0, X::Grave, u"`", "button18"}, {0, X::Minus, u"-", "button31"}, {0, X::Equal, u"=", "button30"},
+    {0, X::LeftBrace, u"[", "button43"}, {0, X::RightBrace, u"]", "button50"},
+    {0, X::Backslash, u"\\", "button49"}, {0, X::Semicolon, u";", "button61"},
+    {0, X::Apostrophe, u"'", "button60"}, {0, X::Comma, u",", "button67"}, {0, X::Dot, u".", "button62"},
+    {0, X::Slash, u"/", "button74"}, {0, X::Esc, u"Esc", "button1"}, {0, X::F5, u"F5", "button9"},
+    {0, X::F12, u"F12", "button10"}, {0, X::Pause, u"Pause", "button15"},
+    {0, X::ScrollLock, u"ScrLck", "button16"}, {0, X::NumLock, u"NumLck", "button14"},
+    {0, X::CapsLock, u"CapLck", "button48"}, {0, X::Space, u"Space", "button71"},
+    {0, X::Backspace, u"Backspace", "button34"}, {0, X::Enter, u"Enter", "button59"},
+    {0, X::KpEnter, u"Enter", "button95"}, {0, X::Insert, u"Insert", "button81"},
+    {0, X::Delete, u"Delete", "button84"}, {0, X::Home, u"Home", "button80"}, {0, X::End, u"End", "button83"},
+    {0, X::PageUp, u"PgUp", "button79"}, {0, X::PageDown, u"PgDn", "button82"},
+    {0, X::Kp7, u"7", "button87"}, {0, X::Kp8, u"8", "button86"}, {0, X::Kp9, u"9", "button85"},
+    {0, X::Kp4, u"4", "button90"}, {0, X::Kp5, u"5", "button89"}, {0, X::Kp6, u"6", "button88"},
+    {0, X::Kp1, u"1", "button93"}, {0, X::Kp2, u"2", "button92"}, {0, X::Kp3, u"3", "button91"},
+    {0, X::Kp0, u"0", "button76"}, {0, X::KpDot, u".", "button75"}, {0, X::KpSlash, u"/", "button21"},
+    {0, X::KpAsterisk, u"*", "button20"}, {0, X::KpMinus, u"-", "button19"}, {0, X::KpPlus, u"+", "button94"},
+
+    {1, X::Q, u"Q", "button37"}, {1, X::Grave, u"`", "button18"}, {1, X::Apostrophe, u"'", "button60"},
+    {1, X::Backslash, u"#", "btnUKspc"}, {1, X::Iso102nd, u"\\", "button49"}, {1, X::Minus, u"-", "button31"},
+    {1, X::Slash, u"/", "button74"},
+
+    {2, X::Y, u"Z", "button40"}, {2, X::Z, u"Y", "button66"}, {2, X::Grave, u"^", "button18"},
+    {2, X::Minus, u"\u00DF", "button31"}, {2, X::Equal, u"\u00B4", "button30"},
+    {2, X::LeftBrace, u"\u00DC", "button43"}, {2, X::RightBrace, u"+", "button50"},
+    {2, X::Semicolon, u"\u00D6", "button61"}, {2, X::Apostrophe, u"\u00C4", "button60"},
+    {2, X::Backslash, u"#", "btnUKspc"}, {2, X::Iso102nd, u"<", "button49"}, {2, X::Slash, u"-", "button74"},
+    {2, X::Comma, u",", "button67"}, {2, X::Insert, u"Einfg", "button81"},
+    {2, X::ScrollLock, u"Rollen", "button16"}, {2, X::KpDot, u".", "button75"},
+};
+
+} // namespace
+
+TEST_F(DirectInput, physicalKeys_selectTheCodeOfTheOnScreenKeyWithTheSameCap)
+{
+    int opened = -1;
+    for (const Physical &key : physicalKeys) {
+        if (key.nationality != opened) {
+            ClearKeyStates();
+            open(key.nationality);
+            opened = key.nationality;
+        }
+        SCOPED_TRACE(std::string(key.button) + " scan " + std::to_string(key.scan) + " nationality "
+                     + std::to_string(key.nationality));
+        auto *onScreen = dialog->findChild<QPushButton *>(QLatin1String(key.button));
+        ASSERT_TRUE(onScreen);
+        EXPECT_EQ(onScreen->text(), QString::fromUtf16(key.cap));
+
+        KeyStates::KeyState = 0;
+        release(key.scan);
+        const quint16 typed = KeyStates::KeyState;
+        KeyStates::KeyState = 0;
+        onScreen->click();
+        EXPECT_NE(typed, 0);
+        EXPECT_EQ(typed, KeyStates::KeyState);
+    }
+}
+
+TEST_F(DirectInput, keysOffTheOnScreenKeyboard_haveTheirWindowsCodes)
+{
+    const struct
+    {
+        int nationality;
+        quint32 scan;
+        int qtKey;
+        quint16 code;
+        QString shown;
+    } cases[] = {
+        {0, X::Iso102nd, Qt::Key_Backslash, 226, "<UNKNOWN> (xE2)"},
+        {2, X::Iso102nd, Qt::Key_Less, 226, "< (xE2)"},
+        {0, X::Menu, Qt::Key_Menu, 93, "<UNKNOWN> (x5D)"},
+        {0, X::LeftMeta, Qt::Key_Super_L, 91, "<UNKNOWN> (x5B)"},
+        {0, X::LeftAlt, Qt::Key_Alt, 18, QString(QChar(18)) + " (x12)"},
+        {2, X::Print, Qt::Key_Print, 44, "Druck (x2C)"},
+        // A key the table does not know falls back to Qt's key.
+        {0, 200, Qt::Key_F13, 124, "<UNKNOWN> (x7C)"},
+        // Number pad keys with Num Lock off stay number pad keys.
+        {0, X::Kp7, Qt::Key_Home, 103, "NumPad 7 (x67)"},
+        {1, X::KpDot, Qt::Key_Delete, 110, "NumPad . (x6E)"},
+    };
+    for (const auto &c : cases) {
+        ClearKeyStates();
+        open(c.nationality);
+        release(c.scan, c.qtKey);
+        EXPECT_EQ(KeyStates::KeyState, c.code) << c.scan;
+        EXPECT_EQ(display(), c.shown) << c.scan;
+        EXPECT_TRUE(acceptShown());
+    }
+}
+
+TEST_F(DirectInput, controlAndShiftReleases_toggleTheirBoxes)
+{
+    open(2);
+    const struct
+    {
+        quint32 scan;
+        int qtKey;
+        QString shown;
+    } steps[] = {
+        {X::LeftCtrl, Qt::Key_Control, "STRG "},
+        {X::LeftShift, Qt::Key_Shift, "STRG SHIFT "},
+        {X::RightCtrl, Qt::Key_Control, "SHIFT "},
+        {X::RightShift, Qt::Key_Shift, ""},
+    };
+    for (const auto &step : steps) {
+        release(step.scan, step.qtKey);
+        EXPECT_EQ(display(), step.shown);
+        EXPECT_FALSE(acceptShown());
+        EXPECT_EQ(KeyStates::KeyState, 0);
+    }
+
+    // Control held over A: A selects 65 on release, Control's release ticks the box.
+    send(QEvent::KeyPress, X::LeftCtrl, Qt::Key_Control);
+    send(QEvent::KeyPress, X::A, Qt::Key_A, Qt::ControlModifier);
+    release(X::A, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(display(), QString("A (x41)"));
+    release(X::LeftCtrl, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(display(), QString("STRG A (x41)"));
+    EXPECT_TRUE(KeyStates::CtrlState);
+    EXPECT_TRUE(acceptShown());
+}
+
+TEST_F(DirectInput, checkKeyCode_reportsEachKeyInAMessageBox)
+{
+    KeyStates::CheckKeyCode = true;
+    open(0);
+    Dialogs::ScriptedDialogs scripted;
+    QStringList seen; // the display and the two boxes while each box is up
+    scripted.observeMessages([&](const Dialogs::Call &) {
+        seen.append(display() + "|" + (box("checkBox1")->isChecked() ? "c" : "") +
+                    (box("checkBox2")->isChecked() ? "s" : ""));
+    });
+
+    release(X::F5, Qt::Key_F5);
+    release(X::LeftShift, Qt::Key_Shift);
+    release(X::RightCtrl, Qt::Key_Control);
+
+    const QList<Dialogs::Call> messages = scripted.messages();
+    ASSERT_EQ(messages.size(), 3);
+    const QStringList texts = {messages[0].text, messages[1].text, messages[2].text};
+    const QStringList titles = {messages[0].title, messages[1].title, messages[2].title};
+    EXPECT_EQ(texts, (QStringList{"116", "16", "17"}));
+    EXPECT_EQ(titles, (QStringList{"Pressed key", "Pressed Shift", "Pressed Ctrl"}));
+    for (const Dialogs::Call &call : messages) {
+        EXPECT_EQ(call.buttons, Dialogs::Buttons::Ok);
+        EXPECT_EQ(call.icon, Dialogs::Icon::None);
+    }
+    // F5 shows only after its box; the modifier boxes are already toggled.
+    EXPECT_EQ(seen, (QStringList{"|", "SHIFT F5 (x74)|s", "CTRL SHIFT F5 (x74)|cs"}));
+    EXPECT_EQ(display(), QString("CTRL SHIFT F5 (x74)"));
+}
+
+TEST_F(DirectInput, ignoresAutoRepeatAndTheKeysThatMoveTheFocus)
+{
+    open(0);
+    release(X::Q, Qt::Key_Q, Qt::NoModifier, /*autoRepeat=*/true);
+    release(X::LeftCtrl, Qt::Key_Control, Qt::NoModifier, true);
+    release(X::Tab, Qt::Key_Tab);
+    release(X::Tab, Qt::Key_Backtab, Qt::ShiftModifier);
+    release(X::Left, Qt::Key_Left);
+    release(X::Up, Qt::Key_Up);
+    release(0, Qt::Key_unknown);
+    EXPECT_EQ(KeyStates::KeyState, 0);
+    EXPECT_FALSE(box("checkBox1")->isChecked());
+    EXPECT_EQ(display(), QString());
+
+    // With Control held Tab does not move the focus, so it is captured.
+    release(X::Tab, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(display(), QString("Tab (x09)"));
+}
+
+TEST_F(DirectInput, arrowsMoveTheFocus_otherKeysStayOnTheButton)
+{
+    open(0);
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    typeKey()->setFocus();
+    ASSERT_TRUE(typeKey()->hasFocus());
+
+    for (int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape}) {
+        QTest::keyClick(typeKey(), static_cast<Qt::Key>(key));
+        EXPECT_TRUE(typeKey()->hasFocus());
+        EXPECT_TRUE(dialog->isVisible());
+    }
+    EXPECT_EQ(display(), QString("Esc (x1B)"));
+
+    QTest::keyClick(typeKey(), Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), box("checkBox4"));
+    EXPECT_EQ(display(), QString("Esc (x1B)"));
+    dialog->close();
+}
+
+TEST(DirectInputFallback, qtKeysWithoutScanCode)
+{
+    const struct
+    {
+        int nationality;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        quint16 code;
+    } cases[] = {
+        {0, Qt::Key_Q, Qt::NoModifier, 81},
+        {2, Qt::Key_Z, Qt::NoModifier, 90},
+        {0, Qt::Key_5, Qt::NoModifier, 53},
+        {0, Qt::Key_5, Qt::KeypadModifier, 101},
+        {0, Qt::Key_Home, Qt::NoModifier, 36},
+        {0, Qt::Key_Home, Qt::KeypadModifier, 103},
+        {0, Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {0, Qt::Key_Minus, Qt::KeypadModifier, 109},
+        {0, Qt::Key_F1, Qt::NoModifier, 112},
+        {0, Qt::Key_F12, Qt::NoModifier, 123},
+        {0, Qt::Key_Escape, Qt::NoModifier, 27},
+        {0, Qt::Key_Backspace, Qt::NoModifier, 8},
+        {0, Qt::Key_Space, Qt::NoModifier, 32},
+        {0, Qt::Key_Pause, Qt::NoModifier, 19},
+        {0, Qt::Key_ScrollLock, Qt::NoModifier, 145},
+        {0, Qt::Key_Control, Qt::NoModifier, 17},
+        {0, Qt::Key_Shift, Qt::NoModifier, 16},
+        {0, Qt::Key_Menu, Qt::NoModifier, 93},
+        {0, Qt::Key_Comma, Qt::NoModifier, 188},
+        {0, Qt::Key_Minus, Qt::NoModifier, 189},
+        {0, Qt::Key_Slash, Qt::NoModifier, 191},
+        {0, Qt::Key_Backslash, Qt::NoModifier, 220},
+        {0, Qt::Key_QuoteLeft, Qt::NoModifier, 192},
+        {1, Qt::Key_QuoteLeft, Qt::NoModifier, 223},
+        {1, Qt::Key_NumberSign, Qt::NoModifier, 222},
+        {2, Qt::Key_NumberSign, Qt::NoModifier, 191},
+        {2, Qt::Key_Udiaeresis, Qt::NoModifier, 186},
+        {2, Qt::Key_ssharp, Qt::NoModifier, 219},
+        {2, Qt::Key_Less, Qt::NoModifier, 226},
+        {2, Qt::Key_Minus, Qt::NoModifier, 189},
+        {0, Qt::Key_unknown, Qt::NoModifier, 0},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(DirectInput::fromQtKey(c.key, c.modifiers, c.nationality), c.code)
+            << "key " << std::hex << c.key << " nationality " << c.nationality;
+        const QKeyEvent event(QEvent::KeyRelease, c.key, c.modifiers, 0, 0, 0);
+        EXPECT_EQ(DirectInput::virtualKey(event, c.nationality), c.code);
+    }
+}

@@ -1,0 +1,285 @@
+#include "ui/keyselector/keyselector.h"
+
+#include "app/keystates.h"
+#include "commandtable.h"
+#include "model/keycodec.h"
+#include "testsupport.h"
+#include "ui/common/dialogs.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using CommandTable::add;
+using CommandTable::key;
+using CommandTable::slotLines;
+
+namespace {
+
+class KeySelectorTest : public ::testing::Test
+{
+protected:
+    TestSupport::CleanState state;
+    int edited = -1;
+
+    void SetUp() override
+    {
+        edited = add("Name=Edited_Command");
+        KeyStates::Index = edited;
+        KeySelector::SharedCombination = true; // the dialog must clear it
+    }
+
+    static QCheckBox *box(const KeySelector &dialog, const char *name)
+    {
+        return dialog.findChild<QCheckBox *>(QLatin1String(name));
+    }
+    static QString text(const KeySelector &dialog, const char *name)
+    {
+        return dialog.findChild<QLineEdit *>(QLatin1String(name))->text();
+    }
+    static QStringList sharedLines(const KeySelector &dialog)
+    {
+        return {text(dialog, "textBox1"), text(dialog, "textBox2"), text(dialog, "textBox4")};
+    }
+    static QPushButton *button(const KeySelector &dialog, const char *name)
+    {
+        return dialog.findChild<QPushButton *>(QLatin1String(name));
+    }
+    static QString shared(const QString &name) { return QStringLiteral("Key combination shared with: ") + name; }
+};
+
+} // namespace
+
+TEST_F(KeySelectorTest, emptySlot_opensEmpty_andFlagsAloneDoNotOfferAccept)
+{
+    for (int nationality : {0, 2}) {
+        KeyStates::Nationality = nationality;
+        ClearKeyStates();
+        KeySelector dialog;
+        EXPECT_EQ(text(dialog, "textBox3"), QString());
+        EXPECT_EQ(sharedLines(dialog), (QStringList{"", "", ""}));
+        EXPECT_TRUE(button(dialog, "button101")->isHidden());
+        EXPECT_TRUE(button(dialog, "button17")->isHidden());
+        EXPECT_FALSE(KeySelector::SharedCombination);
+
+        box(dialog, "checkBox1")->click();
+        EXPECT_EQ(text(dialog, "textBox3"), nationality == 2 ? QString("STRG ") : QString("CTRL "));
+        EXPECT_TRUE(KeyStates::CtrlState);
+        EXPECT_TRUE(button(dialog, "button101")->isHidden());
+        EXPECT_EQ(KeyStates::KeyState, 0);
+    }
+}
+
+TEST_F(KeySelectorTest, openingOnAnEntry_ticksItsBoxes_andShowsItsCombination)
+{
+    add("Name=Other", {key("41", "s")});
+    ParseKey(key("41", "sR"));
+    KeyStates::nState = true;
+    KeySelector dialog;
+
+    EXPECT_TRUE(box(dialog, "checkBox2")->isChecked());
+    EXPECT_TRUE(box(dialog, "checkBox3")->isChecked());
+    EXPECT_FALSE(box(dialog, "checkBox1")->isChecked());
+    EXPECT_FALSE(box(dialog, "checkBox4")->isChecked());
+    EXPECT_TRUE(KeyStates::ShiftState);
+    EXPECT_TRUE(KeyStates::RepeatState);
+    EXPECT_TRUE(KeyStates::nState); // the dialog neither shows nor changes n and m
+    EXPECT_EQ(text(dialog, "textBox3"), QString("(Repeat) SHIFT A (x41)"));
+    EXPECT_FALSE(button(dialog, "button101")->isHidden());
+    EXPECT_EQ(sharedLines(dialog), (QStringList{shared("Other"), "", ""}));
+    EXPECT_FALSE(button(dialog, "button17")->isHidden());
+}
+
+TEST_F(KeySelectorTest, composesTheCombinationText)
+{
+    struct Case
+    {
+        int nationality;
+        quint16 code;
+        const char *flags; // boxes to tick: c Control, s Shift, R Repeat, C Crew
+        QString expected;
+    };
+    const Case cases[] = {
+        {0, 65, "Cc", "(Crew) CTRL A (x41)"},
+        {2, 89, "cs", "STRG SHIFT Y (x59)"},
+        {0, 12, "", "KeyPad Center (x0C)"},
+        {1, 5, "CRcs", "(Crew) (Repeat) CTRL SHIFT Mouse Wheel (x05)"},
+        {2, 46, "", "Entf (x2E)"},
+        {1, 192, "", "' (xC0)"},
+        {0, 176, "", "<UNKNOWN> (xB0)"},
+        {2, 177, "", "<UNKNOWN> (xB1)"},
+        {0, 223, "", "<UNKNOWN> (xDF)"},
+        {1, 255, "", "<UNKNOWN> (xFF)"},
+    };
+    for (const Case &c : cases) {
+        KeyStates::Nationality = c.nationality;
+        ClearKeyStates();
+        KeySelector dialog;
+        const QString flags = QString::fromLatin1(c.flags);
+        box(dialog, "checkBox1")->setChecked(flags.contains(u'c'));
+        box(dialog, "checkBox2")->setChecked(flags.contains(u's'));
+        box(dialog, "checkBox3")->setChecked(flags.contains(u'R'));
+        box(dialog, "checkBox4")->setChecked(flags.contains(u'C'));
+        dialog.SelectKeyCode(c.code);
+        EXPECT_EQ(text(dialog, "textBox3"), c.expected);
+        EXPECT_EQ(KeyStates::KeyState, c.code);
+        EXPECT_FALSE(button(dialog, "button101")->isHidden());
+    }
+}
+
+TEST_F(KeySelectorTest, modifierKeysAndBoxes_recomposeWithTheChosenKey)
+{
+    KeySelector dialog;
+    dialog.findChild<QPushButton *>("button47")->click(); // A
+    const struct
+    {
+        const char *control;
+        QString expected;
+    } steps[] = {
+        {"button78", "CTRL A (x41)"},
+        {"button72", "CTRL SHIFT A (x41)"},
+        {"checkBox4", "(Crew) CTRL SHIFT A (x41)"},
+        {"checkBox3", "(Crew) (Repeat) CTRL SHIFT A (x41)"},
+        {"button77", "(Crew) (Repeat) SHIFT A (x41)"},
+        {"button73", "(Crew) (Repeat) A (x41)"},
+        {"checkBox4", "(Repeat) A (x41)"},
+    };
+    for (const auto &step : steps) {
+        dialog.findChild<QAbstractButton *>(QLatin1String(step.control))->click();
+        EXPECT_EQ(text(dialog, "textBox3"), step.expected) << step.control;
+    }
+    const KeyEntry state = KeyCodec::keyState();
+    EXPECT_EQ(state.code, 65);
+    EXPECT_FALSE(state.ctrl || state.shift || state.crew);
+    EXPECT_TRUE(state.repeat);
+}
+
+TEST_F(KeySelectorTest, sharedLines_followTheCombination)
+{
+    Variables::KeyLine0[edited] = key("41", "c"); // the edited command's own slots never count
+    KeyStates::KeyCount = 1;
+    add("Name=Periscope_Up", {key("41", "c"), key("41", "cR")});
+    add("Name=Dive", {key("41")});
+    add("Name=Surface", {key("58"), key("41", "cC")});
+    add("Name=Deep_Dive", {key("41", "c")});
+    KeySelector dialog;
+
+    dialog.findChild<QPushButton *>("button47")->click();
+    EXPECT_EQ(sharedLines(dialog), (QStringList{shared("Dive"), "", ""}));
+    EXPECT_TRUE(KeySelector::SharedCombination);
+
+    dialog.findChild<QPushButton *>("button78")->click();
+    EXPECT_EQ(sharedLines(dialog), (QStringList{shared("Periscope_Up"), shared("Periscope_Up"), shared("Surface")}));
+    EXPECT_FALSE(button(dialog, "button17")->isHidden());
+
+    dialog.findChild<QPushButton *>("button70")->click(); // B: nobody has it
+    EXPECT_EQ(sharedLines(dialog), (QStringList{"", "", ""}));
+    EXPECT_FALSE(KeySelector::SharedCombination);
+    EXPECT_TRUE(button(dialog, "button17")->isHidden());
+    EXPECT_FALSE(button(dialog, "button101")->isHidden());
+}
+
+TEST_F(KeySelectorTest, cancelAcceptAndCloseBox_giveTheirResults_andLeaveTheTable)
+{
+    add("Name=Other", {key("41")});
+    ParseKey(key("41"));
+    const QStringList before = slotLines(1);
+
+    const struct
+    {
+        const char *how;
+        int result;
+    } endings[] = {{"button100", QDialog::Rejected}, {"button101", QDialog::Accepted}, {"close", QDialog::Rejected}};
+    for (const auto &ending : endings) {
+        KeySelector dialog;
+        dialog.show();
+        if (QLatin1String(ending.how) == QLatin1String("close"))
+            dialog.close();
+        else
+            button(dialog, ending.how)->click();
+        EXPECT_FALSE(dialog.isVisible()) << ending.how;
+        EXPECT_EQ(dialog.result(), ending.result) << ending.how;
+        EXPECT_EQ(slotLines(1), before);
+    }
+}
+
+TEST_F(KeySelectorTest, escapeAndEnter_doNotCloseTheDialog)
+{
+    KeySelector dialog;
+    dialog.show();
+    for (QWidget *target : {static_cast<QWidget *>(&dialog), static_cast<QWidget *>(button(dialog, "button100")),
+                            static_cast<QWidget *>(box(dialog, "checkBox1"))}) {
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(target, key);
+            EXPECT_TRUE(dialog.isVisible()) << target->objectName().toStdString() << " " << key;
+        }
+    }
+    dialog.close();
+}
+
+TEST_F(KeySelectorTest, clearRedundancies_asks_andOnYesClearsAndAccepts)
+{
+    const QString a = key("41", "c");
+    Variables::KeyLine0[edited] = a;
+    Variables::KeyLine1[edited] = a;
+    KeyStates::KeyCount = 2;
+    for (int i = 0; i < 5; ++i)
+        add(QStringLiteral("Name=Cmd_%1").arg(i), {key("58"), key("41", i % 2 ? "cR" : "cC")});
+    const int axa = add("Name=AXA", {a, key("58"), a});
+    const int kept = add("Name=Kept", {key("41"), key("41", "cs")});
+    const int keyCount = KeyStates::KeyCount;
+
+    ParseKey(key("41", "cR"));
+    KeyStates::mState = true;
+    const KeyEntry keyState = KeyCodec::keyState();
+
+    Dialogs::ScriptedDialogs scripted;
+    scripted.answerMessage(Dialogs::Answer::No);
+    scripted.answerMessage(Dialogs::Answer::Yes);
+    KeySelector dialog;
+    ASSERT_FALSE(button(dialog, "button17")->isHidden());
+
+    button(dialog, "button17")->click();
+    ASSERT_EQ(scripted.messages().size(), 1);
+    const Dialogs::Call question = scripted.messages().constFirst();
+    EXPECT_EQ(question.text, QString("Do you want to clear all redundant Key Maps and accept the current Key Map?"));
+    EXPECT_EQ(question.title, QString("Clear Redundant and Accept"));
+    EXPECT_EQ(question.buttons, Dialogs::Buttons::YesNo);
+    EXPECT_EQ(question.icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(question.defaultButton, Dialogs::Answer::No);
+    // No: nothing happens.
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(KeyStates::KeyCount, keyCount);
+    EXPECT_EQ(slotLines(axa).first(), a);
+    EXPECT_FALSE(button(dialog, "button17")->isHidden());
+
+    button(dialog, "button17")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(KeyStates::KeyCount, keyCount - 5 - 2);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(slotLines(i), (QStringList{key("58"), "-", "-", "-", "-", "-"}));
+    EXPECT_EQ(slotLines(axa), (QStringList{key("58"), "-", "-", "-", "-", "-"}));
+    EXPECT_EQ(slotLines(kept), (QStringList{key("41"), key("41", "cs"), "-", "-", "-", "-"}));
+    EXPECT_EQ(slotLines(edited), (QStringList{a, a, "-", "-", "-", "-"}));
+    EXPECT_EQ(KeyCodec::keyState(), keyState);
+    EXPECT_TRUE(button(dialog, "button17")->isHidden());
+}
+
+TEST_F(KeySelectorTest, acceptAfterSharedLines_leavesOtherCommandsSharing)
+{
+    add("Name=Other", {key("41")});
+    ParseKey(key("41"));
+    KeySelector dialog;
+    button(dialog, "button101")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(slotLines(1).first(), key("41"));
+}
+
+TEST_F(KeySelectorTest, commandIndexOutsideTheTable_givesAnEmptyNameInTheCaption)
+{
+    KeyStates::Index = -1;
+    KeySelector dialog;
+    EXPECT_EQ(dialog.windowTitle(), QString(" KeySelector: Set keymap for "));
+}
