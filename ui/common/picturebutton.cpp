@@ -16,6 +16,12 @@ void PictureButton::setFace(const QPixmap &face)
     update();
 }
 
+void PictureButton::setFaceTiled(bool tiled)
+{
+    m_tiled = tiled;
+    update();
+}
+
 void PictureButton::setTextAlignment(Qt::Alignment alignment)
 {
     m_alignment = alignment;
@@ -27,7 +33,9 @@ void PictureButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRect area = rect();
     painter.fillRect(area, Qt::black);
-    if (!m_face.isNull()) {
+    if (!m_face.isNull() && m_tiled) {
+        painter.drawTiledPixmap(area, m_face);
+    } else if (!m_face.isNull()) {
         const QSize size = m_face.deviceIndependentSize().toSize();
         painter.drawPixmap(QPoint(area.width() - size.width(), area.height() - size.height()), m_face);
     }

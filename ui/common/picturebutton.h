@@ -4,7 +4,9 @@
 #include <QPushButton>
 
 // A button whose face is a picture anchored at its bottom-right corner and cut
-// off at its edges, on a black background, with its text drawn over it.
+// off at its edges, on a black background, with its text drawn over it. A
+// tiled face instead repeats the picture from the top-left corner, the way a
+// background picture covers a control.
 class PictureButton : public QPushButton
 {
     Q_OBJECT
@@ -13,6 +15,9 @@ public:
 
     void setFace(const QPixmap &face);
     const QPixmap &face() const { return m_face; }
+
+    void setFaceTiled(bool tiled);
+    bool isFaceTiled() const { return m_tiled; }
 
     void setTextAlignment(Qt::Alignment alignment);
     Qt::Alignment textAlignment() const { return m_alignment; }
@@ -23,4 +28,5 @@ protected:
 private:
     QPixmap m_face;
     Qt::Alignment m_alignment = Qt::AlignCenter;
+    bool m_tiled = false;
 };

@@ -1,0 +1,371 @@
+#include "ui/main/form1.h"
+
+#include "app/formcolors.h"
+#include "ui/common/picturebutton.h"
+#include "ui/common/tooltipswitch.h"
+#include "ui/main/formbackground.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+
+namespace {
+
+QFont arial(qreal points, bool bold = false, bool italic = false, bool underline = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+// Every row of the command list is 15 pixels high, whatever the font says;
+// with uniform item sizes the view never measures more than one row.
+class FixedRowHeight : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), 15};
+    }
+};
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("  Tolvane Version 1.3"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/tolvane.png")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(arial(9.75));
+
+    buildControls();
+    buildMenu();
+    buildStatusBar();
+
+    // The window takes exactly the size of its parts: the menu bar, the
+    // 701 x 584 client area and the 22-pixel status bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    toolTip1 = new ToolTipSwitch(this);
+    toolTip1->setObjectName(QStringLiteral("toolTip1"));
+    connectHandlers();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls()
+{
+    background = new FormBackground(this);
+    background->setObjectName(QStringLiteral("background"));
+    background->setFixedSize(701, 584);
+    background->setPicture(builtInBackground());
+    setCentralWidget(background);
+
+    const QPixmap face = buttonFace();
+    auto button = [&](PictureButton *&member, const char *name, const QString &text, QRect geometry,
+                      bool bold, const QString &tip) {
+        member = new PictureButton(text, background);
+        member->setObjectName(QLatin1String(name));
+        member->setGeometry(geometry);
+        member->setFont(arial(9, bold));
+        member->setFace(face);
+        QPalette palette = member->palette();
+        palette.setColor(QPalette::ButtonText, Qt::white);
+        member->setPalette(palette);
+        member->setToolTip(tip);
+    };
+    auto label = [&](QLabel *&member, const char *name, QRect geometry, const QFont &font,
+                     Qt::Alignment alignment) {
+        member = new QLabel(background);
+        member->setObjectName(QLatin1String(name));
+        member->setGeometry(geometry);
+        member->setFont(font);
+        member->setAlignment(alignment);
+        member->setWordWrap(true);
+    };
+    const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
+
+    button(button1, "button1", QStringLiteral("Edit Current Key Map"), {16, 8, 224, 24}, false,
+           QStringLiteral("Open the Key Selector with the currently selected keymap"));
+    button(button2, "button2", QStringLiteral("Clear Current Key Map"), {16, 35, 224, 24}, false,
+           QStringLiteral("Erase the currently selected keymap"));
+    button1->setFaceTiled(true);
+    button2->setFaceTiled(true);
+
+    label(label2, "label2", {313, 24, 100, 23}, arial(9), Qt::AlignCenter);
+    label(label3, "label3", {425, 24, 100, 23}, arial(9), Qt::AlignCenter);
+    label(lblFind, "lblFind", {142, 63, 103, 20}, arial(10, true), Qt::AlignRight | Qt::AlignTop);
+    lblFind->setText(QStringLiteral("Find:"));
+    lblFind->hide();
+
+    txtFind = new QLineEdit(background);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    txtFind->setGeometry(248, 62, 142, 21);
+    txtFind->setFont(arial(9));
+    txtFind->setToolTip(QStringLiteral("Type the text you want to search for"));
+    txtFind->setFocusPolicy(Qt::ClickFocus);
+    txtFind->hide();
+
+    button(btnFindNext, "btnFindNext", QStringLiteral("Next"), {398, 62, 76, 23}, false,
+           QStringLiteral("Click to find the next occurence of the text you entered."));
+    button(btnFindDone, "btnFindDone", QStringLiteral("Done"), {478, 62, 76, 23}, false,
+           QStringLiteral("Dismiss the Find controls"));
+    btnFindNext->hide();
+    btnFindDone->hide();
+
+    label(label1, "label1", {16, 64, 120, 24}, arial(10, true), topLeft);
+    label1->setText(QStringLiteral("Command Name:"));
+
+    listBox1 = new QListWidget(background);
+    listBox1->setObjectName(QStringLiteral("listBox1"));
+    listBox1->setGeometry(16, 88, 224, 484);
+    listBox1->setFont(arial(9, true));
+    listBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    listBox1->setSortingEnabled(false);
+    listBox1->setUniformItemSizes(true);
+    listBox1->setItemDelegate(new FixedRowHeight(listBox1));
+    listBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listBox1->setTextElideMode(Qt::ElideNone);
+    listBox1->viewport()->setCursor(Qt::CrossCursor);
+    listBox1->setToolTip(QStringLiteral("Click a command to edit"));
+
+    label(labCurrent, "labCurrent", {245, 87, 317, 29}, arial(12, true), Qt::AlignCenter);
+    labCurrent->setText(QStringLiteral("Current Keymaps"));
+    labCurrent->hide();
+
+    const int slotWidths[6] = {315, 316, 314, 313, 315, 317};
+    const char *slotNames[6] = {"labKeyDisp0", "labKeyDisp1", "labKeyDisp2",
+                                "labKeyDisp3", "labKeyDisp4", "labKeyDisp5"};
+    for (int k = 0; k < 6; ++k)
+        label(labKeyDisp[k], slotNames[k], {248, 120 + 32 * k, slotWidths[k], 23}, arial(9.75),
+              Qt::AlignCenter);
+    labKeyDisp0 = labKeyDisp[0];
+    labKeyDisp1 = labKeyDisp[1];
+    labKeyDisp2 = labKeyDisp[2];
+    labKeyDisp3 = labKeyDisp[3];
+    labKeyDisp4 = labKeyDisp[4];
+    labKeyDisp5 = labKeyDisp[5];
+
+    groupBox1 = new QGroupBox(QStringLiteral("Edit Map"), background);
+    groupBox1->setObjectName(QStringLiteral("groupBox1"));
+    groupBox1->setGeometry(569, 96, 123, 216);
+    groupBox1->setFont(arial(9.75));
+    groupBox1->setToolTip(QStringLiteral("Click the map that you want to edit"));
+    groupBox1->hide();
+    const int selectorWidths[6] = {104, 106, 106, 104, 104, 104};
+    const char *selectorNames[6] = {"radKey0", "radKey1", "radKey2",
+                                    "radKey3", "radKey4", "radKey5"};
+    for (int k = 0; k < 6; ++k) {
+        auto *selector = new QRadioButton(QStringLiteral("Map %1").arg(k + 1), groupBox1);
+        selector->setObjectName(QLatin1String(selectorNames[k]));
+        selector->setGeometry(8, 24 + 32 * k, selectorWidths[k], 24);
+        selector->setCursor(Qt::PointingHandCursor);
+        selector->setToolTip(QStringLiteral("Click to edit this map"));
+        selector->hide();
+        radKey[k] = selector;
+    }
+    radKey0 = radKey[0];
+    radKey1 = radKey[1];
+    radKey2 = radKey[2];
+    radKey3 = radKey[3];
+    radKey4 = radKey[4];
+    radKey5 = radKey[5];
+
+    label(lblHelp01, "lblHelp01", {246, 330, 341, 16}, arial(9.75, true, true, true),
+          Qt::AlignCenter);
+    label(lblHelp02, "lblHelp02", {246, 365, 341, 214}, arial(9.75, true), topLeft);
+
+    button(btnPrevious, "btnPrevious", QStringLiteral("Previous"), {602, 409, 90, 23}, false,
+           QStringLiteral("View the previous help page"));
+    button(btnNext, "btnNext", QStringLiteral("Next"), {602, 438, 90, 23}, false,
+           QStringLiteral("View the next help page"));
+    button(btnDone, "btnDone", QStringLiteral("Done"), {602, 467, 90, 23}, false,
+           QStringLiteral("Dismiss help"));
+    btnPrevious->hide();
+    btnNext->hide();
+    btnDone->hide();
+    button(btnOK, "btnOK", QStringLiteral("Exit"), {602, 552, 92, 23}, true,
+           QStringLiteral("Save your settings and exit"));
+
+    // The colours the controls carry until the colour scheme is read. The
+    // find box starts in colours of its own, which the scheme always replaces.
+    applyColorComponents(FormColors::defaults());
+    QPalette findPalette = txtFind->palette();
+    findPalette.setColor(QPalette::Base, QColor(44, 0, 98));
+    findPalette.setColor(QPalette::Text, QColor(245, 245, 245));
+    txtFind->setPalette(findPalette);
+
+    setTabOrder(button1, button2);
+    setTabOrder(button2, radKey0);
+    for (int k = 0; k < 5; ++k)
+        setTabOrder(radKey[k], radKey[k + 1]);
+    setTabOrder(radKey5, btnOK);
+    setTabOrder(btnOK, listBox1);
+    setTabOrder(listBox1, btnPrevious);
+    setTabOrder(btnPrevious, btnNext);
+    setTabOrder(btnNext, btnDone);
+    setTabOrder(btnDone, btnFindNext);
+    setTabOrder(btnFindNext, btnFindDone);
+}
+
+void Form1::buildMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("mainMenu1"));
+
+    auto menu = [this](QMenu *&member, const char *name, const QString &text, QWidget *owner) {
+        member = new QMenu(text, owner);
+        member->setObjectName(QLatin1String(name));
+        if (auto *parentMenu = qobject_cast<QMenu *>(owner))
+            parentMenu->addMenu(member);
+        else
+            menuBar()->addMenu(member);
+    };
+    auto item = [](QAction *&member, const char *name, const QString &text, QMenu *owner) {
+        member = owner->addAction(text);
+        member->setObjectName(QLatin1String(name));
+    };
+    auto check = [&](QAction *&member, const char *name, const QString &text, QMenu *owner,
+                     bool checked) {
+        item(member, name, text, owner);
+        member->setCheckable(true);
+        member->setChecked(checked);
+    };
+    auto separator = [](QAction *&member, const char *name, QMenu *owner) {
+        member = owner->addSeparator();
+        member->setObjectName(QLatin1String(name));
+    };
+
+    menu(menuItem1, "menuItem1", QStringLiteral("&File"), bar);
+    item(menuItem6, "menuItem6", QStringLiteral("&Open..."), menuItem1);
+    item(menuItem9, "menuItem9", QStringLiteral("&Save"), menuItem1);
+    separator(menuItem53, "menuItem53", menuItem1);
+    item(menuItem52, "menuItem52", QStringLiteral("Select Background File..."), menuItem1);
+    separator(menuItem56, "menuItem56", menuItem1);
+    item(menuItem55, "menuItem55", QStringLiteral("Create a printable keymap list"), menuItem1);
+    item(menuItem57, "menuItem57", QStringLiteral("Print"), menuItem1);
+    menuItem57->setVisible(false);
+    separator(menuItem8, "menuItem8", menuItem1);
+    item(menuItem7, "menuItem7", QStringLiteral("E&xit"), menuItem1);
+
+    menu(menuItem25, "menuItem25", QStringLiteral("&Edit"), bar);
+    item(menuItem26, "menuItem26", QStringLiteral("Find..."), menuItem25);
+
+    menu(menuItem23, "menuItem23", QStringLiteral("&Options"), bar);
+    check(menuItem24, "menuItem24", QStringLiteral("Background Image"), menuItem23, true);
+    menu(menuItem36, "menuItem36", QStringLiteral("Custom colors"), menuItem23);
+    item(menuItem46, "menuItem46", QStringLiteral("Form Background"), menuItem36);
+    item(menuItem37, "menuItem37", QStringLiteral("Commands/Keymaps"), menuItem36);
+    item(menuItem38, "menuItem38", QStringLiteral("Command List/Find"), menuItem36);
+    item(menuItem39, "menuItem39", QStringLiteral("Keymap Title"), menuItem36);
+    item(menuItem41, "menuItem41", QStringLiteral("Keymap Text"), menuItem36);
+    item(menuItem40, "menuItem40", QStringLiteral("Edit Map Group"), menuItem36);
+    item(menuItem42, "menuItem42", QStringLiteral("Help Title"), menuItem36);
+    item(menuItem43, "menuItem43", QStringLiteral("Help Text"), menuItem36);
+    item(menuItem44, "menuItem44", QStringLiteral("Command List Background"), menuItem36);
+    item(menuItem45, "menuItem45", QStringLiteral("Command List Text"), menuItem36);
+    item(menuItem50, "menuItem50", QStringLiteral("Find Text Box Background"), menuItem36);
+    item(menuItem51, "menuItem51", QStringLiteral("Find Text Box Text"), menuItem36);
+    separator(menuItem48, "menuItem48", menuItem36);
+    item(menuItem49, "menuItem49", QStringLiteral("Reset Default Colors"), menuItem36);
+    check(menuItem54, "menuItem54", QStringLiteral("ToolTips"), menuItem23, false);
+    separator(menuItem29, "menuItem29", menuItem23);
+    menu(menuItem30, "menuItem30", QStringLiteral("Keyboard Nationality"), menuItem23);
+    check(menuItem31, "menuItem31", QStringLiteral("US"), menuItem30, true);
+    check(menuItem32, "menuItem32", QStringLiteral("UK"), menuItem30, false);
+    check(menuItem35, "menuItem35", QStringLiteral("German"), menuItem30, false);
+    separator(menuItem47, "menuItem47", menuItem23);
+    check(menuItem33, "menuItem33", QStringLiteral("Check KeyCode"), menuItem23, false);
+
+    menu(menuItem2, "menuItem2", QStringLiteral("&Help"), bar);
+    menu(menuItem3, "menuItem3", QStringLiteral("&Help"), menuItem2);
+    item(menuItem10, "menuItem10", QStringLiteral("Help on help"), menuItem3);
+    item(menuItem11, "menuItem11", QStringLiteral("Requirements"), menuItem3);
+    item(menuItem12, "menuItem12", QStringLiteral("Selecting a Command"), menuItem3);
+    item(menuItem27, "menuItem27", QStringLiteral("Searching for a Command"), menuItem3);
+    item(menuItem13, "menuItem13", QStringLiteral("Editing a Keymap"), menuItem3);
+    item(menuItem14, "menuItem14", QStringLiteral("Clearing a Keymap"), menuItem3);
+    item(menuItem15, "menuItem15", QStringLiteral("Multiple Keymaps"), menuItem3);
+    item(menuItem16, "menuItem16", QStringLiteral("The Key Selector"), menuItem3);
+    item(menuItem17, "menuItem17", QStringLiteral("The Key Selector: Cancel or Accept"), menuItem3);
+    item(menuItem18, "menuItem18", QStringLiteral("The Key Selector: Clear Redundancies"),
+         menuItem3);
+    item(menuItem28, "menuItem28", QStringLiteral("The Key Selector: Direct Input"), menuItem3);
+    item(menuItem19, "menuItem19", QStringLiteral("About Saving the command_XX.cfg File"),
+         menuItem3);
+    item(menuItem20, "menuItem20", QStringLiteral("International Keyboards"), menuItem3);
+    item(menuItem34, "menuItem34", QStringLiteral("Miscellaneous Features"), menuItem3);
+    item(menuItem21, "menuItem21", QStringLiteral("Liability Disclaimer"), menuItem3);
+    item(menuItem22, "menuItem22", QStringLiteral("Redistribution"), menuItem3);
+    separator(menuItem5, "menuItem5", menuItem2);
+    item(menuItem4, "menuItem4", QStringLiteral("&About"), menuItem2);
+}
+
+void Form1::buildStatusBar()
+{
+    statusBar1 = new QStatusBar(this);
+    statusBar1->setObjectName(QStringLiteral("statusBar1"));
+    statusBar1->setSizeGripEnabled(false);
+    statusBar1->setFixedHeight(22);
+    setStatusBar(statusBar1);
+
+    // The panels keep fixed widths side by side, even where the last one runs
+    // past the window's edge, so they are placed by hand rather than laid out.
+    auto panel = [this](QLabel *&member, const char *name, int x, int width, const QString &tip) {
+        member = new QLabel(statusBar1);
+        member->setObjectName(QLatin1String(name));
+        member->setGeometry(x, 0, width, 22);
+        member->setAlignment(Qt::AlignCenter);
+        member->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        member->setToolTip(tip);
+    };
+    panel(statCmdName, "statCmdName", 0, 200, QStringLiteral("Selected Command"));
+    panel(statModified, "statModified", 200, 70, QStringLiteral("Has the file been modified?"));
+    panel(statPath, "statPath", 270, 432, QStringLiteral("Current File Path"));
+}
+
+void Form1::connectHandlers()
+{
+    connect(button1, &QPushButton::clicked, this, &Form1::button1_Click);
+    connect(button2, &QPushButton::clicked, this, &Form1::button2_Click);
+    connect(btnOK, &QPushButton::clicked, this, &Form1::btnOK_Click);
+    connect(listBox1, &QListWidget::itemSelectionChanged, this,
+            &Form1::listBox1_SelectedIndexChanged);
+
+    // A selector acts only when it becomes checked, not when it is unchecked.
+    void (Form1::*const selectors[6])() = {
+        &Form1::radKey0_CheckedChanged_1, &Form1::radKey1_CheckedChanged_1,
+        &Form1::radKey2_CheckedChanged_1, &Form1::radKey3_CheckedChanged_1,
+        &Form1::radKey4_CheckedChanged,   &Form1::radKey5_CheckedChanged_1};
+    for (int k = 0; k < 6; ++k) {
+        connect(radKey[k], &QRadioButton::toggled, this, [this, handler = selectors[k]](bool on) {
+            if (on)
+                (this->*handler)();
+        });
+    }
+
+    connect(menuItem6, &QAction::triggered, this, &Form1::menuItem6_Click);
+    connect(menuItem9, &QAction::triggered, this, &Form1::menuItem9_Click);
+    connect(menuItem7, &QAction::triggered, this, &Form1::menuItem7_Click);
+}

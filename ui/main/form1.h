@@ -1,0 +1,221 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <array>
+
+class FormBackground;
+class PictureButton;
+class ToolTipSwitch;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QRadioButton;
+class QStatusBar;
+
+// The main window: the command list, the six keymap slots of the selected
+// command, the file commands and the options. Every control and menu entry is
+// a member under its own name (also its objectName), so that the feature files
+// of this class and the tests reach them directly.
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit Form1(QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // Start-up, run once before the window is first shown: settings, language,
+    // background, colours, then the command file.
+    void Form1_Load();
+
+    // The settings file and the command-file question.
+    void ValidateFiles();
+    void ReadSettings();
+    void WriteSettings();
+    void GetPathname();
+
+    // Reads the command file at Variables::filePath into the (empty) command
+    // table and fills the command list; saves the table back to it.
+    void ReadCommandFile();
+    void WriteCommandFile();
+
+    // Command selection and the keymap slots.
+    void listBox1_SelectedIndexChanged();
+    void RefreshForm1();
+    void radKey0_CheckedChanged_1();
+    void radKey1_CheckedChanged_1();
+    void radKey2_CheckedChanged_1();
+    void radKey3_CheckedChanged_1();
+    void radKey4_CheckedChanged();
+    void radKey5_CheckedChanged_1();
+    void button1_Click();
+    void button2_Click();
+
+    // The row of listBox1 that is selected, -1 when none is.
+    int selectedRow() const;
+
+    // File commands.
+    void menuItem6_Click();
+    void menuItem9_Click();
+    void menuItem7_Click();
+    void btnOK_Click();
+
+    // The two interface text sets.
+    void SetEnglish();
+    void SetGerman();
+
+    // The colour scheme: the colour file and applying FormColors to the controls.
+    void ReadColors();
+    void WriteColors();
+    void WriteDefaultColors();
+    void SetColors();
+
+    // The background step of the start-up, and the picture helpers it shares
+    // with the background menu entries.
+    void ApplyBackgroundAtStartup();
+    // Loads the picture file at path and shows it; false (and nothing changes)
+    // when it cannot be loaded.
+    bool loadBackgroundPicture(const QString &path);
+    void removeBackgroundPicture();
+    void showBuiltInBackground();
+    static QPixmap builtInBackground();
+    static QPixmap buttonFace();
+
+    // Controls, top to bottom.
+    FormBackground *background = nullptr; // the central widget, 701 x 584
+    PictureButton *button1 = nullptr;
+    PictureButton *button2 = nullptr;
+    QLabel *label2 = nullptr;
+    QLabel *label3 = nullptr;
+    QLabel *lblFind = nullptr;
+    QLineEdit *txtFind = nullptr;
+    PictureButton *btnFindNext = nullptr;
+    PictureButton *btnFindDone = nullptr;
+    QLabel *label1 = nullptr;
+    QListWidget *listBox1 = nullptr;
+    QLabel *labCurrent = nullptr;
+    QLabel *labKeyDisp0 = nullptr;
+    QLabel *labKeyDisp1 = nullptr;
+    QLabel *labKeyDisp2 = nullptr;
+    QLabel *labKeyDisp3 = nullptr;
+    QLabel *labKeyDisp4 = nullptr;
+    QLabel *labKeyDisp5 = nullptr;
+    QGroupBox *groupBox1 = nullptr;
+    QRadioButton *radKey0 = nullptr;
+    QRadioButton *radKey1 = nullptr;
+    QRadioButton *radKey2 = nullptr;
+    QRadioButton *radKey3 = nullptr;
+    QRadioButton *radKey4 = nullptr;
+    QRadioButton *radKey5 = nullptr;
+    QLabel *lblHelp01 = nullptr;
+    QLabel *lblHelp02 = nullptr;
+    PictureButton *btnPrevious = nullptr;
+    PictureButton *btnNext = nullptr;
+    PictureButton *btnDone = nullptr;
+    PictureButton *btnOK = nullptr;
+    QStatusBar *statusBar1 = nullptr;
+    QLabel *statCmdName = nullptr;
+    QLabel *statModified = nullptr;
+    QLabel *statPath = nullptr;
+    ToolTipSwitch *toolTip1 = nullptr;
+
+    // The folder the open-file dialog starts in. The command-file question sets
+    // none of its own, so it opens wherever the dialog was last pointed (the
+    // background selection points it at the program folder).
+    QString openFileDialog1Folder;
+
+    // The slot rows by slot number.
+    std::array<QLabel *, 6> labKeyDisp{};
+    std::array<QRadioButton *, 6> radKey{};
+
+    // The main menu. Entries with a submenu are QMenus (their text is the
+    // menu's title); the others, separators included, are QActions.
+    QMenu *menuItem1 = nullptr; // &File
+    QAction *menuItem6 = nullptr;
+    QAction *menuItem9 = nullptr;
+    QAction *menuItem53 = nullptr;
+    QAction *menuItem52 = nullptr;
+    QAction *menuItem56 = nullptr;
+    QAction *menuItem55 = nullptr;
+    QAction *menuItem57 = nullptr; // Print, never shown
+    QAction *menuItem8 = nullptr;
+    QAction *menuItem7 = nullptr;
+    QMenu *menuItem25 = nullptr; // &Edit
+    QAction *menuItem26 = nullptr;
+    QMenu *menuItem23 = nullptr; // &Options
+    QAction *menuItem24 = nullptr;
+    QMenu *menuItem36 = nullptr; // Custom colors
+    QAction *menuItem46 = nullptr;
+    QAction *menuItem37 = nullptr;
+    QAction *menuItem38 = nullptr;
+    QAction *menuItem39 = nullptr;
+    QAction *menuItem41 = nullptr;
+    QAction *menuItem40 = nullptr;
+    QAction *menuItem42 = nullptr;
+    QAction *menuItem43 = nullptr;
+    QAction *menuItem44 = nullptr;
+    QAction *menuItem45 = nullptr;
+    QAction *menuItem50 = nullptr;
+    QAction *menuItem51 = nullptr;
+    QAction *menuItem48 = nullptr;
+    QAction *menuItem49 = nullptr;
+    QAction *menuItem54 = nullptr;
+    QAction *menuItem29 = nullptr;
+    QMenu *menuItem30 = nullptr; // Keyboard Nationality
+    QAction *menuItem31 = nullptr;
+    QAction *menuItem32 = nullptr;
+    QAction *menuItem35 = nullptr;
+    QAction *menuItem47 = nullptr;
+    QAction *menuItem33 = nullptr;
+    QMenu *menuItem2 = nullptr; // &Help
+    QMenu *menuItem3 = nullptr; // &Help, the help pages
+    QAction *menuItem10 = nullptr;
+    QAction *menuItem11 = nullptr;
+    QAction *menuItem12 = nullptr;
+    QAction *menuItem27 = nullptr;
+    QAction *menuItem13 = nullptr;
+    QAction *menuItem14 = nullptr;
+    QAction *menuItem15 = nullptr;
+    QAction *menuItem16 = nullptr;
+    QAction *menuItem17 = nullptr;
+    QAction *menuItem18 = nullptr;
+    QAction *menuItem28 = nullptr;
+    QAction *menuItem19 = nullptr;
+    QAction *menuItem20 = nullptr;
+    QAction *menuItem34 = nullptr;
+    QAction *menuItem21 = nullptr;
+    QAction *menuItem22 = nullptr;
+    QAction *menuItem5 = nullptr;
+    QAction *menuItem4 = nullptr;
+
+protected:
+    // Closing by the frame while the table is modified offers to save first.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void buildStatusBar();
+    void connectHandlers();
+    // Applies 48 colour components in the order of the colour file.
+    void applyColorComponents(const std::array<int, 48> &components);
+
+    // Steps shared by the handlers of the slots.
+    void selectSlot(int slot);
+    void makeCurrentSlot(int row, int slot);
+    void showCounts();
+    void setModified(bool modified);
+    QString emptySlotText() const;
+
+    // The save prompt of Open and Exit.
+    void offerToSave(const QString &title);
+
+    // True while Exit closes the window, so the frame-close question is skipped.
+    bool m_exiting = false;
+
+public:
+    // Features: find, help pages, language menu, colour menu, background menu, printable list, about box (ui/main/form1_*.cpp of their own).
+};

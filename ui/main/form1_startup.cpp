@@ -1,0 +1,122 @@
+#include "ui/main/form1.h"
+
+#include "app/keystates.h"
+#include "app/programfolder.h"
+#include "app/variables.h"
+#include "model/commandfile.h"
+#include "model/settingsfile.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/picturebutton.h"
+#include "ui/common/tooltipswitch.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace {
+
+const QString RuntimeError = QStringLiteral("Runtime Error:");
+
+} // namespace
+
+void Form1::Form1_Load()
+{
+    ValidateFiles();
+    toolTip1->setActive(false);
+
+    if (QFile::exists(SettingsFile::path())) {
+        ReadSettings();
+        if (!QFile::exists(Variables::filePath))
+            GetPathname();
+        statPath->setText(Variables::filePath);
+    }
+    if (!QFile::exists(Variables::filePath)) {
+        GetPathname();
+        KeyStates::BackPath = ProgramFolder::file(KeyStates::BackFile);
+        WriteSettings();
+        statPath->setText(Variables::filePath);
+    }
+
+    switch (KeyStates::Nationality) {
+    case 0:
+    case 1:
+        menuItem31->setChecked(KeyStates::Nationality == 0);
+        menuItem32->setChecked(KeyStates::Nationality == 1);
+        menuItem35->setChecked(false);
+        SetEnglish();
+        break;
+    case 2:
+        menuItem31->setChecked(false);
+        menuItem32->setChecked(false);
+        menuItem35->setChecked(true);
+        SetGerman();
+        break;
+    default:
+        // An unknown nationality keeps the texts and check marks as built.
+        break;
+    }
+
+    ApplyBackgroundAtStartup();
+    ReadColors();
+    SetColors();
+    ReadCommandFile();
+}
+
+void Form1::ValidateFiles()
+{
+    for (const QString &failure : SettingsFile::validateFiles())
+        Dialogs::notice(this, failure, RuntimeError);
+}
+
+void Form1::ReadSettings()
+{
+    if (const FileResult result = SettingsFile::read(); !result)
+        Dialogs::notice(this, result.error, RuntimeError);
+}
+
+void Form1::WriteSettings()
+{
+    if (const FileResult result = SettingsFile::write(); !result)
+        Dialogs::notice(this, result.error, RuntimeError);
+}
+
+void Form1::GetPathname()
+{
+    const QString title = KeyStates::Nationality == 2
+                              ? QStringLiteral("Pfad zur Command-Datei angeben")
+                              : QStringLiteral("Select path to Command File");
+    if (const std::optional<QString> chosen =
+            Dialogs::openFile(this, title, QStringLiteral("KeyCommand file "),
+                              QStringLiteral("commands_??.cfg"), openFileDialog1Folder, QString()))
+        Variables::filePath = *chosen;
+    WriteSettings();
+    statPath->setText(Variables::filePath);
+}
+
+void Form1::ReadCommandFile()
+{
+    const FileResult result = CommandFile::read(Variables::filePath);
+    // One call for all rows: a large file must not cost one layout per row.
+    listBox1->addItems(KeyStates::LBlist.mid(listBox1->count()));
+    if (result) {
+        showCounts();
+        button1->hide();
+        button2->hide();
+    } else {
+        Dialogs::notice(this, result.error, RuntimeError);
+    }
+    setModified(false);
+    statCmdName->clear();
+}
+
+void Form1::WriteCommandFile()
+{
+    if (const FileResult result = CommandFile::write(Variables::filePath); !result) {
+        Dialogs::notice(this, result.error, QStringLiteral("File save:"));
+        return;
+    }
+    setModified(false);
+    Dialogs::notice(this, QStringLiteral("File save completed"), QStringLiteral("File Save"));
+}
