@@ -75,3 +75,26 @@ TEST(About, closesOnTheButtonByClickEnterOrSpace_andOnNothingElse)
 }
 
 } // namespace
+
+#include "featuresupport.h"
+
+namespace {
+
+TEST(About, aboutEntryShowsTheBoxModallyOverTheMainWindow)
+{
+    FeatureSupport::Harness h;
+    const QDialog *shown = nullptr;
+    h.dialogs.answerExec([&](QDialog &dialog) {
+        shown = &dialog;
+        EXPECT_NE(qobject_cast<About *>(&dialog), nullptr);
+        EXPECT_EQ(dialog.parentWidget(), &h.form);
+        static_cast<About &>(dialog).button1->click();
+        return dialog.result();
+    });
+    h.form.menuItem4->trigger();
+    ASSERT_EQ(h.dialogs.calls().size(), 1);
+    EXPECT_EQ(h.dialogs.calls()[0].title, "  About");
+    EXPECT_NE(shown, nullptr);
+}
+
+} // namespace
