@@ -1,12 +1,13 @@
+#include "ui/main/form1.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("  Tolvane Version 1.3"));
-    window.resize(701, 606);
-    window.show();
-    return app.exec();
+    Form1 form;
+    form.Form1_Load();
+    form.show();
+    app.exec();
+    return 0;
 }

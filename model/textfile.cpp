@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+
 QStringList TextFile::splitLines(QStringView text)
 {
     QStringList lines;
@@ -60,20 +62,40 @@ QByteArray TextFile::encode(const QStringList &lines)
     return text.toUtf8();
 }
 
-FileResult TextFile::writeLines(const QString &path, const QStringList &lines)
+namespace {
+
+// Some failures of QSaveFile::commit() (a name too long for the temporary
+// link, for one) come back as "Unknown error" although the system said why.
+QString saveError(const QSaveFile &file, int systemError)
+{
+    const QString error = file.errorString();
+    if (systemError != 0 && (error.isEmpty() || error == QLatin1String("Unknown error")))
+        return qt_error_string(systemError);
+    return error;
+}
+
+} // namespace
+
+FileResult TextFile::writeBytes(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty())
         return FileResult::failure(QStringLiteral("Empty path name is not legal."));
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(file.errorString());
-    const QByteArray bytes = encode(lines);
+        return FileResult::failure(saveError(file, errno));
     if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
+        const QString error = saveError(file, errno);
         file.cancelWriting();
         return FileResult::failure(error);
     }
+    errno = 0;
     if (!file.commit())
-        return FileResult::failure(file.errorString());
+        return FileResult::failure(saveError(file, errno));
     return FileResult::success();
+}
+
+FileResult TextFile::writeLines(const QString &path, const QStringList &lines)
+{
+    return writeBytes(path, encode(lines));
 }

@@ -23,6 +23,10 @@ FileResult readLines(const QString &path, QStringList &lines);
 // Joins lines, CR LF after each, as UTF-8 bytes.
 QByteArray encode(const QStringList &lines);
 
+// Writes the bytes to path, replacing the file only once the whole content is
+// on disk (QSaveFile): on failure the previous file is left as it was.
+FileResult writeBytes(const QString &path, const QByteArray &bytes);
+
 // Writes the lines to path, replacing the file only once the whole content is
 // on disk (QSaveFile): on failure the previous file is left as it was.
 FileResult writeLines(const QString &path, const QStringList &lines);

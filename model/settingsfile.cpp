@@ -1,0 +1,106 @@
+#include "model/settingsfile.h"
+
+#include "app/keystates.h"
+#include "app/programfolder.h"
+#include "app/variables.h"
+#include "model/colorfile.h"
+#include "model/decimaltext.h"
+#include "model/textfile.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QString describe(const QString &path, const QString &error)
+{
+    return QDir::toNativeSeparators(path) + QLatin1String(": ") + error;
+}
+
+// Deletes the file when its first line is not the version stamp. A missing
+// file is fine; one that cannot be read, or has no first line, is kept.
+FileResult validate(const QString &path)
+{
+    if (!QFile::exists(path))
+        return FileResult::success();
+    QStringList lines;
+    if (const FileResult result = TextFile::readLines(path, lines); !result)
+        return FileResult::failure(describe(path, result.error));
+    if (lines.isEmpty())
+        return FileResult::failure(
+            describe(path, QStringLiteral("The file is empty, so its version line cannot be checked.")));
+    if (lines.front() == KeyStates::Version)
+        return FileResult::success();
+    QFile file(path);
+    if (!file.remove())
+        return FileResult::failure(describe(path, file.errorString()));
+    return FileResult::success();
+}
+
+} // namespace
+
+QString SettingsFile::path()
+{
+    return ProgramFolder::file(QStringLiteral("/Tolvane.cfg"));
+}
+
+QStringList SettingsFile::validateFiles()
+{
+    QStringList failures;
+    for (const QString &file : {path(), ColorFile::path()}) {
+        if (const FileResult result = validate(file); !result)
+            failures.append(result.error);
+    }
+    return failures;
+}
+
+FileResult SettingsFile::read()
+{
+    const QString file = path();
+    QStringList lines;
+    if (const FileResult result = TextFile::readLines(file, lines); !result)
+        return FileResult::failure(describe(file, result.error));
+
+    // Line 1, the version stamp, has been checked by validateFiles.
+    auto line = [&lines](qsizetype number) -> std::optional<QString> {
+        if (number > lines.size())
+            return std::nullopt;
+        return lines[number - 1];
+    };
+
+    Variables::filePath = line(2).value_or(QString());
+
+    if (const std::optional<QString> text = line(3)) {
+        const std::optional<int> nationality = DecimalText::toInt16(*text);
+        if (!nationality)
+            return FileResult::failure(describe(
+                file, QStringLiteral("Line 3, \"%1\", is not a whole number from -32768 to 32767.").arg(*text)));
+        KeyStates::Nationality = *nationality;
+    } else {
+        KeyStates::Nationality = 0;
+    }
+
+    if (const std::optional<QString> text = line(4)) {
+        const std::optional<bool> background = DecimalText::toBool(*text);
+        if (!background)
+            return FileResult::failure(
+                describe(file, QStringLiteral("Line 4, \"%1\", is neither True nor False.").arg(*text)));
+        KeyStates::Background = *background;
+    } else {
+        KeyStates::Background = false;
+    }
+
+    KeyStates::BackPath = line(5).value_or(QString());
+    return FileResult::success();
+}
+
+FileResult SettingsFile::write()
+{
+    const QString file = path();
+    const QStringList lines = {KeyStates::Version, Variables::filePath,
+                               QString::number(KeyStates::Nationality),
+                               DecimalText::fromBool(KeyStates::Background), KeyStates::BackPath};
+    if (const FileResult result = TextFile::writeLines(file, lines); !result)
+        return FileResult::failure(describe(file, result.error));
+    return FileResult::success();
+}

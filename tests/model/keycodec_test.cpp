@@ -1,0 +1,124 @@
+#include "app/keystates.h"
+#include "model/keycodec.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+KeyEntry entry(quint16 code, const char *flags)
+{
+    KeyEntry e;
+    e.code = code;
+    for (const char *f = flags; *f; ++f) {
+        switch (*f) {
+        case 'C': e.crew = true; break;
+        case 'R': e.repeat = true; break;
+        case 'c': e.ctrl = true; break;
+        case 's': e.shift = true; break;
+        case 'n': e.n = true; break;
+        case 'm': e.m = true; break;
+        default: ADD_FAILURE() << "no flag letter: " << *f;
+        }
+    }
+    return e;
+}
+
+} // namespace
+
+TEST(KeyCodec, hexToDec_readsTwoDigitsAnyCase_otherCharactersCountZero)
+{
+    const std::pair<const char *, int> cases[] = {
+        {"41", 0x41}, {"ff", 255}, {"Fa", 250}, {"0d", 13}, {"G1", 1}, {"1G", 16},
+        {"  ", 0},    {"7", 112},  {"", 0},     {"123", 0x12}, {"-1", 1},
+    };
+    for (const auto &[hex, value] : cases)
+        EXPECT_EQ(KeyCodec::hexToDec(QString::fromLatin1(hex)), value) << hex;
+}
+
+TEST(KeyCodec, decode_takesCodeAtSevenAndFlagsFromTenToTheComma)
+{
+    const std::pair<const char *, KeyEntry> cases[] = {
+        {"Key0=0x41,c,\"CTRL A\"", entry(0x41, "c")},
+        {"Key2=0x70,Cc,\"CTRL F1\"", entry(0x70, "Cc")},
+        {"Key1=0x0d,,\"Enter\"", entry(13, "")},
+        {"Key5=0xbe,sRCcnm,\"x\"", entry(0xBE, "sRCcnm")},
+        {"Key3=0x41,ssss,\"SHIFT A\"", entry(0x41, "s")},
+        {"Key3=0xZ1,c,\"\"", entry(1, "c")},
+        // Letters after the flag field's comma are help text, not flags.
+        {"Key0=0x41,,\"CRscnm\"", entry(0x41, "")},
+        // Malformed or short entries: never past the end, no flag but the six letters.
+        {"Key0=0x41,xCy!s", entry(0x41, "Cs")},
+        {"Key0=0x41,Rc", entry(0x41, "Rc")},
+        {"Key0=0x41,", entry(0x41, "")},
+        {"Key0=0x41", entry(0x41, "")},
+        {"Key0=0x4", entry(0x40, "")},
+        {"Key0=0x", entry(0, "")},
+        {"Key0", entry(0, "")},
+        {"", entry(0, "")},
+        {"Key0=0x41,\u00E7S\u0441", entry(0x41, "")},
+    };
+    for (const auto &[line, expected] : cases)
+        EXPECT_EQ(KeyCodec::decode(QString::fromUtf8(line)), expected) << line;
+}
+
+TEST(KeyCodec, parseKey_setsOnlyNamedFlags_clearKeyStatesResetsAll)
+{
+    TestSupport::CleanState state;
+    KeyStates::RepeatState = true;
+    KeyStates::nState = true;
+    ParseKey("Key0=0x53,Cs,\"SHIFT S\"");
+    EXPECT_EQ(KeyCodec::keyState(), (KeyEntry{0x53, false, true, true, true, true, false}));
+
+    ClearKeyStates();
+    EXPECT_EQ(KeyCodec::keyState(), KeyEntry{});
+    ParseKey("Key0=0x53,Cs,\"SHIFT S\"");
+    EXPECT_EQ(KeyCodec::keyState(), entry(0x53, "Cs"));
+    EXPECT_EQ(HexToDec("e2"), 226);
+}
+
+TEST(KeyCodec, build_writesSlotUpperHexFlagsInFixedOrderAndQuotedLabel)
+{
+    struct Case
+    {
+        int slot;
+        KeyEntry entry;
+        int nationality;
+        const char *line;
+    };
+    const Case cases[] = {
+        {2, entry(112, "Cc"), 0, "Key2=0x70,Cc,\"CTRL F1\""},
+        {0, entry(5, ""), 0, "Key0=0x05,,\"Mouse Wheel\""},
+        {5, entry(0xBE, "mnRscC"), 1, "Key5=0xBE,CcsRnm,\"CTRL SHIFT .\""},
+        {1, entry(65, "sR"), 2, "Key1=0x41,sR,\"SHIFT A\""},
+        {3, entry(46, "c"), 2, "Key3=0x2E,c,\"STRG Entf\""},
+        {3, entry(46, "c"), 3, "Key3=0x2E,c,\".\""},
+        {0, entry(0, "cs"), 1, "Key0=0x00,cs,\"CTRL SHIFT \""},
+        {4, entry(0x1A2, ""), 0, "Key4=0x1A2,,\"<UNKNOWN>\""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(KeyCodec::build(c.slot, c.entry, c.nationality), QString::fromUtf8(c.line)) << c.line;
+}
+
+TEST(KeyCodec, buildKey_usesKeyStateNationalityAndSelectedSlot)
+{
+    TestSupport::CleanState state;
+    KeyStates::RadioState = 4;
+    KeyStates::Nationality = 2;
+    KeyCodec::setKeyState(entry(0xC0, "cC"));
+    EXPECT_EQ(BuildKey("ignored"), QString::fromUtf8("Key4=0xC0,Cc,\"STRG \u00D6\""));
+}
+
+TEST(KeyCodec, buildThenDecode_givesBackEveryCodeAndFlagSet)
+{
+    for (int code = 0; code < 256; ++code) {
+        for (int bits = 0; bits < 64; ++bits) {
+            const KeyEntry e{static_cast<quint16>(code), bool(bits & 1), bool(bits & 2), bool(bits & 4),
+                             bool(bits & 8), bool(bits & 16), bool(bits & 32)};
+            for (int nationality : {0, 2}) {
+                ASSERT_EQ(KeyCodec::decode(KeyCodec::build(1, e, nationality)), e)
+                    << "code " << code << " flags " << bits << " nationality " << nationality;
+            }
+        }
+    }
+}

@@ -1,0 +1,112 @@
+#include "model/keynames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NameCase
+{
+    quint16 code;
+    const char *us;
+    const char *uk;
+    const char *german;
+    const char *other; // nationality 3
+};
+
+} // namespace
+
+TEST(KeyNames, keyName_perNationality)
+{
+    const NameCase cases[] = {
+        {0, "", "", "", ""},
+        {5, "Mouse Wheel", "Mouse Wheel", "Mouse Wheel", "Mouse Wheel"},
+        {8, "BackSpace", "BackSpace", "BackSpace", "BackSpace"},
+        {9, "Tab", "Tab", "Tab", "Tab"},
+        {32, "Space", "Space", "Space", "Space"},
+        {33, "Page Up", "Page Up", "Bild ^", "!"},
+        {34, "Page Down", "Page Down", "Bild v", "\""},
+        {35, "End", "End", "Ende", "#"},
+        {36, "Home", "Home", "Pos1", "$"},
+        {40, "Down Arrow", "Down Arrow", "Down Arrow", "Down Arrow"},
+        {44, "PrintScreen", "PrintScreen", "Druck", ","},
+        {45, "Insert", "Insert", "Einfg", "-"},
+        {46, "Delete", "Delete", "Entf", "."},
+        {48, "0", "0", "0", "0"},
+        {65, "A", "A", "A", "A"},
+        {90, "Z", "Z", "Z", "Z"},
+        {91, "<UNKNOWN>", "<UNKNOWN>", "<UNKNOWN>", "<UNKNOWN>"},
+        {96, "NumPad 0", "NumPad 0", "NumPad 0", "NumPad 0"},
+        {105, "NumPad 9", "NumPad 9", "NumPad 9", "NumPad 9"},
+        {106, "NumPad *", "NumPad *", "NumPad *", "NumPad *"},
+        {107, "NumPad +", "NumPad +", "NumPad +", "NumPad +"},
+        {108, "<UNKNOWN>", "<UNKNOWN>", "<UNKNOWN>", "<UNKNOWN>"},
+        {109, "NumPad -", "NumPad -", "NumPad -", "NumPad -"},
+        {110, "NumPad .", "NumPad .", "NumPad .", "NumPad ."},
+        {111, "NumPad /", "NumPad /", "NumPad /", "NumPad /"},
+        {112, "F1", "F1", "F1", "F1"},
+        {123, "F12", "F12", "F12", "F12"},
+        {124, "<UNKNOWN>", "<UNKNOWN>", "<UNKNOWN>", "<UNKNOWN>"},
+        {144, "Number Lock", "Number Lock", "Number Lock", "Number Lock"},
+        {145, "Scroll Lock", "Scroll Lock", "Rollen", "<UNKNOWN>"},
+        {176, "<UNKNOWN>", "<UNKNOWN>", "<UNKNOWN>", "<UNKNOWN>"},
+        {186, ";", ";", "\u00DC", "<UNKNOWN>"},
+        {187, "=", "=", "+", "<UNKNOWN>"},
+        {188, ",", ",", ",", ","},
+        {189, "-", "-", "-", "-"},
+        {190, ".", ".", ".", "."},
+        {191, "/", "/", "#", "<UNKNOWN>"},
+        {192, "`", "'", "\u00D6", "<UNKNOWN>"},
+        {219, "[", "[", "\u00DF", "<UNKNOWN>"},
+        {220, "|", "|", "^", "<UNKNOWN>"},
+        {221, "]", "]", "\u00B4", "<UNKNOWN>"},
+        {222, "'", "#", "\u00C4", "<UNKNOWN>"},
+        {223, "<UNKNOWN>", "`", "<UNKNOWN>", "<UNKNOWN>"},
+        {226, "<UNKNOWN>", "<UNKNOWN>", "<", "<UNKNOWN>"},
+        {0x1A2, "<UNKNOWN>", "<UNKNOWN>", "<UNKNOWN>", "<UNKNOWN>"},
+    };
+    for (const NameCase &c : cases) {
+        const char *names[] = {c.us, c.uk, c.german, c.other};
+        for (int nationality = 0; nationality < 4; ++nationality)
+            EXPECT_EQ(KeyNames::keyName(c.code, nationality), QString::fromUtf8(names[nationality]))
+                << "code " << c.code << " nationality " << nationality;
+    }
+    // A code below 91 without a name of its own is its character, even a control character.
+    EXPECT_EQ(KeyNames::keyName(7, 1), QString(QChar(7)));
+}
+
+TEST(KeyNames, keyTextAndEntryLabel_composeFlagsNameAndCode)
+{
+    struct Case
+    {
+        quint16 code;
+        bool crew, repeat, ctrl, shift;
+        int nationality;
+        const char *text;
+        const char *label;
+    };
+    const Case cases[] = {
+        {112, true, false, true, false, 0, "(Crew) CTRL F1 (x70)", "CTRL F1"},
+        {65, false, false, false, true, 2, "SHIFT A (x41)", "SHIFT A"},
+        {65, true, true, true, true, 2, "(Crew) (Repeat) STRG SHIFT A (x41)", "STRG SHIFT A"},
+        {65, false, false, true, false, 3, "A (x41)", "A"},
+        {0, false, false, true, true, 1, "CTRL SHIFT ", "CTRL SHIFT "},
+        {0, true, true, false, false, 0, "(Crew) (Repeat) ", ""},
+        {91, false, false, false, false, 0, "<UNKNOWN> (x5B)", "<UNKNOWN>"},
+        {223, false, false, false, false, 2, "<UNKNOWN> (xDF)", "<UNKNOWN>"},
+        {226, false, false, false, false, 0, "<UNKNOWN> (xE2)", "<UNKNOWN>"},
+        {5, false, false, false, false, 1, "Mouse Wheel (x05)", "Mouse Wheel"},
+        {192, false, false, false, false, 2, "\u00D6 (xC0)", "\u00D6"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(KeyNames::keyText(c.code, c.crew, c.repeat, c.ctrl, c.shift, c.nationality),
+                  QString::fromUtf8(c.text));
+        EXPECT_EQ(KeyNames::entryLabel(c.code, c.ctrl, c.shift, c.nationality), QString::fromUtf8(c.label));
+    }
+}
+
+TEST(KeyNames, hexCode_upperCaseAtLeastTwoDigits)
+{
+    const std::pair<quint16, const char *> cases[] = {{0, "00"}, {5, "05"}, {112, "70"}, {0xBE, "BE"}, {0x1A2, "1A2"}};
+    for (const auto &[code, hex] : cases)
+        EXPECT_EQ(KeyNames::hexCode(code), hex);
+}

@@ -1,0 +1,258 @@
+#include "form1fixture.h"
+
+#include "app/keystates.h"
+#include "app/variables.h"
+#include "model/keycodec.h"
+#include "ui/common/picturebutton.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+
+using Dialogs::Answer;
+using Dialogs::Call;
+
+namespace {
+
+const QString KeyA = QStringLiteral("Key0=0x41,,\"A\"");
+const QString CtrlF1 = QStringLiteral("Key1=0x70,Rc,\"CTRL F1\"");
+const QString CrewShiftB = QStringLiteral("Key2=0x42,Cs,\"SHIFT B\"");
+const QString KeyC = QStringLiteral("Key3=0x43,n,\"C\"");
+const QString KeyD = QStringLiteral("Key4=0x44,,\"D\"");
+const QString KeyE = QStringLiteral("Key5=0x45,,\"E\"");
+
+const QString TextA = QStringLiteral("A (x41)");
+const QString TextCtrlF1 = QStringLiteral("(Repeat) CTRL F1 (x70)");
+const QString TextCrewShiftB = QStringLiteral("(Crew) SHIFT B (x42)");
+const QString TextC = QStringLiteral("C (x43)");
+const QString Empty = QStringLiteral("<empty>");
+
+const QList<Form1Fixture::Command> Commands = {
+    {QStringLiteral("No_Keys"), {}},
+    {QStringLiteral("Three_Keys"), {KeyA, CtrlF1, CrewShiftB}},
+    {QStringLiteral("Six_Keys"), {KeyA, CtrlF1, CrewShiftB, KeyC, KeyD, KeyE}},
+    {QStringLiteral("One_Key"), {KeyA}},
+    {QStringLiteral("Four_Keys"), {KeyA, CtrlF1, CrewShiftB, KeyC}},
+    {QStringLiteral("Short_First"), {QStringLiteral("Key0=0x41")}},
+};
+
+// 0 + 3 + 6 + 1 + 4 + 1 entries.
+constexpr int TotalKeys = 15;
+
+QList<std::optional<QString>> slotsOf(int command)
+{
+    QList<std::optional<QString>> result;
+    for (int k = 0; k < 6; ++k)
+        result << Variables::KeyLine(k)[command];
+    return result;
+}
+
+} // namespace
+
+using Form1Slots = Form1Fixture;
+
+TEST_F(Form1Slots, selectingCommand_showsEntriesAndOffersFreeSlot)
+{
+    struct Case
+    {
+        int row;
+        QStringList texts;
+        QList<bool> shown;
+        int current;
+        bool clearShown;
+        KeyEntry keyState;
+    };
+    const Case cases[] = {
+        {0, {Empty, "", "", "", "", ""}, {true, false, false, false, false, false}, 0, false, {}},
+        {1, {TextA, TextCtrlF1, TextCrewShiftB, Empty, "", ""}, {true, true, true, true, false, false},
+         3, false, {}},
+        // No free slot: slot 0 is current with its entry decoded.
+        {2, {TextA, TextCtrlF1, TextCrewShiftB, TextC, "D (x44)", "E (x45)"}, QList<bool>(6, true),
+         0, true, KeyCodec::decode(KeyA)},
+        {3, {TextA, Empty, "", "", "", ""}, {true, true, false, false, false, false}, 1, false, {}},
+    };
+    startWith(Commands);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.row);
+        select(c.row);
+        EXPECT_EQ(slotTexts(), c.texts);
+        EXPECT_EQ(selectorsShown(), c.shown);
+        EXPECT_EQ(checkedSelector(), c.current);
+        EXPECT_EQ(KeyStates::RadioState, c.current);
+        EXPECT_EQ(KeyStates::Index, c.row);
+        EXPECT_EQ(form->button2->isHidden(), !c.clearShown);
+        EXPECT_EQ(KeyCodec::keyState(), c.keyState);
+        EXPECT_FALSE(form->button1->isHidden());
+        EXPECT_FALSE(form->labCurrent->isHidden());
+        EXPECT_FALSE(form->groupBox1->isHidden());
+        EXPECT_EQ(form->statCmdName->text(), KeyStates::LBlist[c.row]);
+    }
+}
+
+TEST_F(Form1Slots, checkingFilledSelector_decodesItAndShowsClear)
+{
+    startWith(Commands);
+    select(1);
+    QTest::mouseClick(form->radKey1, Qt::LeftButton, {}, QPoint(10, 12));
+    EXPECT_TRUE(form->radKey1->isChecked());
+    EXPECT_EQ(KeyStates::RadioState, 1);
+    EXPECT_FALSE(form->button2->isHidden());
+    EXPECT_EQ(KeyCodec::keyState(), KeyCodec::decode(CtrlF1));
+
+    // The same selector number on a command with one entry is its free slot.
+    select(3);
+    EXPECT_TRUE(form->radKey1->isChecked());
+    EXPECT_EQ(KeyStates::RadioState, 1);
+    EXPECT_TRUE(form->button2->isHidden());
+    EXPECT_EQ(KeyCodec::keyState(), KeyEntry{});
+}
+
+TEST_F(Form1Slots, fullCommandAfterFullCommand_reselectsSlotZeroEvenWhenAlreadyChecked)
+{
+    QList<Command> commands = {Commands[2], {QStringLiteral("Six_Others"), {KeyE, KeyD, KeyC, KeyA, KeyA, KeyA}}};
+    startWith(commands);
+    select(0);
+    ASSERT_TRUE(form->radKey0->isChecked());
+    select(1);
+    EXPECT_TRUE(form->radKey0->isChecked());
+    EXPECT_EQ(KeyCodec::keyState(), KeyCodec::decode(KeyE));
+    EXPECT_EQ(KeyStates::Index, 1);
+}
+
+TEST_F(Form1Slots, germanNationality_showsGermanEmptySlotText)
+{
+    startWith(Commands);
+    KeyStates::Nationality = 2;
+    select(3);
+    EXPECT_EQ(form->labKeyDisp1->text(), QStringLiteral("<leer>"));
+}
+
+TEST_F(Form1Slots, shortFirstEntry_keepsSlotAreaHiddenAndEditDoesNothing)
+{
+    startWith(Commands);
+    select(5);
+    EXPECT_TRUE(form->labCurrent->isHidden());
+    EXPECT_TRUE(form->groupBox1->isHidden());
+    EXPECT_EQ(slotTexts(), QStringList(6, QString()));
+
+    form->button1_Click();
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+TEST_F(Form1Slots, editAccepted_onFreeSlot_storesEntryAndOffersNextSlot)
+{
+    startWith(Commands);
+    select(0);
+    QFile::remove(colorPath());
+    bool coloursWrittenFirst = false;
+    dialogs.answerExec([&](QDialog &) {
+        coloursWrittenFirst = QFile::exists(colorPath());
+        KeyStates::KeyState = 0x70;
+        KeyStates::CtrlState = true;
+        return int(QDialog::Accepted);
+    });
+    form->button1_Click();
+
+    EXPECT_TRUE(coloursWrittenFirst);
+    EXPECT_EQ(Variables::KeyLine0[0], QStringLiteral("Key0=0x70,c,\"CTRL F1\""));
+    EXPECT_EQ(KeyStates::KeyCount, TotalKeys + 1);
+    EXPECT_EQ(form->label3->text(), QStringLiteral("KeyMaps: %1").arg(TotalKeys + 1));
+    EXPECT_EQ(form->label2->text(), QStringLiteral("Commands: 6"));
+    EXPECT_TRUE(KeyStates::ModifiedState);
+    EXPECT_EQ(form->statModified->text(), QStringLiteral("Modified"));
+    EXPECT_EQ(slotTexts().mid(0, 2), (QStringList{QStringLiteral("CTRL F1 (x70)"), Empty}));
+    EXPECT_EQ(KeyStates::RadioState, 1);
+}
+
+TEST_F(Form1Slots, editAccepted_onFilledSlot_replacesEntryWithoutMouseFlags)
+{
+    startWith(Commands);
+    select(4);
+    form->radKey3->setChecked(true); // "C" with the n flag
+    ASSERT_TRUE(KeyStates::nState);
+    dialogs.answerExec([](QDialog &) {
+        KeyStates::KeyState = 0x44;
+        KeyStates::mState = true;
+        return int(QDialog::Accepted);
+    });
+    form->button1_Click();
+
+    EXPECT_EQ(Variables::KeyLine3[4], QStringLiteral("Key3=0x44,,\"D\""));
+    EXPECT_EQ(KeyStates::KeyCount, TotalKeys);
+    EXPECT_EQ(KeyStates::RadioState, 4);
+}
+
+TEST_F(Form1Slots, editCancelled_restoresKeyStateAndChangesNothing)
+{
+    startWith(Commands);
+    select(1);
+    form->radKey1->setChecked(true);
+    const auto before = slotsOf(1);
+    dialogs.answerExec([](QDialog &) {
+        KeyStates::KeyState = 0x99;
+        KeyStates::ShiftState = true;
+        KeyStates::CtrlState = false;
+        return int(QDialog::Rejected);
+    });
+    form->button1_Click();
+
+    ASSERT_EQ(dialogs.calls().size(), 1);
+    EXPECT_EQ(dialogs.calls()[0].kind, Call::Kind::Exec);
+    EXPECT_EQ(KeyCodec::keyState(), KeyCodec::decode(CtrlF1));
+    EXPECT_EQ(slotsOf(1), before);
+    EXPECT_EQ(KeyStates::KeyCount, TotalKeys);
+    EXPECT_FALSE(KeyStates::ModifiedState);
+    EXPECT_EQ(form->statModified->text(), QStringLiteral("Unmodified"));
+}
+
+TEST_F(Form1Slots, clearYes_movesLaterEntriesUpAndCounts)
+{
+    startWith(Commands);
+    select(4);
+    form->radKey1->setChecked(true);
+    dialogs.answerMessage(Answer::Yes);
+    form->button2_Click();
+
+    const QList<Call> messages = dialogs.messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Do you want to clear the selected Key Map?"));
+    EXPECT_EQ(messages[0].title, QStringLiteral("Clear Selected Key Map"));
+    EXPECT_EQ(messages[0].buttons, Dialogs::Buttons::YesNo);
+    EXPECT_EQ(messages[0].icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(messages[0].defaultButton, Answer::No);
+
+    EXPECT_EQ(slotsOf(4), (QList<std::optional<QString>>{KeyA, CrewShiftB, KeyC, std::nullopt,
+                                                         std::nullopt, std::nullopt}));
+    EXPECT_EQ(KeyStates::KeyCount, TotalKeys - 1);
+    EXPECT_EQ(form->label3->text(), QStringLiteral("KeyMaps: %1").arg(TotalKeys - 1));
+    EXPECT_EQ(form->statModified->text(), QStringLiteral("Modified"));
+    EXPECT_EQ(KeyStates::RadioState, 3);
+    EXPECT_EQ(form->labKeyDisp3->text(), Empty);
+    EXPECT_TRUE(form->radKey4->isHidden());
+}
+
+TEST_F(Form1Slots, clearNo_changesNothing)
+{
+    startWith(Commands);
+    select(4);
+    form->radKey0->setChecked(true);
+    form->button2_Click(); // unanswered: the default, No
+    EXPECT_EQ(slotsOf(4).count(std::nullopt), 2);
+    EXPECT_EQ(KeyStates::KeyCount, TotalKeys);
+    EXPECT_FALSE(KeyStates::ModifiedState);
+}
+
+TEST_F(Form1Slots, clearWithoutSelectedCommand_changesNothing)
+{
+    load(); // no command file: the buttons stay shown, nothing is selected
+    dialogs.clearCalls();
+    dialogs.answerMessage(Answer::Yes);
+    form->button2_Click();
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    EXPECT_FALSE(KeyStates::ModifiedState);
+    EXPECT_EQ(KeyStates::KeyCount, 0);
+}

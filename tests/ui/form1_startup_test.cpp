@@ -1,0 +1,285 @@
+#include "form1fixture.h"
+
+#include "app/formcolors.h"
+#include "app/keystates.h"
+#include "app/variables.h"
+#include "ui/common/picturebutton.h"
+#include "ui/main/formbackground.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QStatusBar>
+
+using Dialogs::Call;
+
+namespace {
+
+const QList<Form1Fixture::Command> TwoCommands = {
+    {QStringLiteral("Toggle_Periscope"),
+     {QStringLiteral("Key0=0x50,,\"P\""), QStringLiteral("Key1=0x70,c,\"CTRL F1\"")}},
+    {QStringLiteral("Crash_Dive"), {QStringLiteral("Key0=0x43,C,\"C\"")}},
+};
+
+QList<Call> ofKind(const QList<Call> &calls, Call::Kind kind)
+{
+    QList<Call> result;
+    for (const Call &call : calls) {
+        if (call.kind == kind)
+            result << call;
+    }
+    return result;
+}
+
+} // namespace
+
+using Form1Startup = Form1Fixture;
+
+TEST_F(Form1Startup, construction_buildsFixedWindowWithControlsAtTheirPlaces)
+{
+    Form1 window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("  Tolvane Version 1.3"));
+    EXPECT_EQ(window.centralWidget()->size(), QSize(701, 584));
+    EXPECT_EQ(window.statusBar1->height(), 22);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    struct Place
+    {
+        QWidget *widget;
+        QRect geometry;
+        bool hidden;
+    };
+    const Place places[] = {
+        {window.button1, {16, 8, 224, 24}, false},      {window.button2, {16, 35, 224, 24}, false},
+        {window.label2, {313, 24, 100, 23}, false},     {window.lblFind, {142, 63, 103, 20}, true},
+        {window.txtFind, {248, 62, 142, 21}, true},     {window.btnFindNext, {398, 62, 76, 23}, true},
+        {window.btnFindDone, {478, 62, 76, 23}, true},  {window.listBox1, {16, 88, 224, 484}, false},
+        {window.labCurrent, {245, 87, 317, 29}, true},  {window.labKeyDisp5, {248, 280, 317, 23}, false},
+        {window.groupBox1, {569, 96, 123, 216}, true},  {window.radKey1, {8, 56, 106, 24}, true},
+        {window.lblHelp02, {246, 365, 341, 214}, false}, {window.btnDone, {602, 467, 90, 23}, true},
+        {window.btnOK, {602, 552, 92, 23}, false},      {window.statPath, {270, 0, 432, 22}, false},
+    };
+    for (const Place &place : places) {
+        SCOPED_TRACE(place.widget->objectName().toStdString());
+        EXPECT_EQ(place.widget->geometry(), place.geometry);
+        EXPECT_EQ(place.widget->isHidden(), place.hidden);
+    }
+    EXPECT_TRUE(window.button1->isFaceTiled());
+    EXPECT_FALSE(window.btnOK->isFaceTiled());
+    EXPECT_TRUE(window.btnOK->font().bold());
+    EXPECT_EQ(window.radKey4->text(), QStringLiteral("Map 5"));
+
+    // Texts at creation; the language sets replace several of them at load.
+    EXPECT_EQ(window.menuItem1->title(), QStringLiteral("&File"));
+    EXPECT_EQ(window.menuItem36->title(), QStringLiteral("Custom colors"));
+    EXPECT_TRUE(window.menuItem24->isChecked());
+    EXPECT_TRUE(window.menuItem31->isChecked());
+    EXPECT_FALSE(window.menuItem54->isChecked());
+    EXPECT_FALSE(window.menuItem57->isVisible());
+    EXPECT_EQ(window.findChild<QAction *>(QStringLiteral("menuItem22"))->text(),
+              QStringLiteral("Redistribution"));
+    EXPECT_FALSE(window.background->picture().isNull());
+}
+
+TEST_F(Form1Startup, firstStart_asksOnceAndWritesSettingsWithChosenFile)
+{
+    writeCommands(commandPath(), TwoCommands);
+    dialogs.answerFile(commandPath());
+    load();
+
+    const QList<Call> files = ofKind(dialogs.calls(), Call::Kind::OpenFile);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].title, QStringLiteral("Select path to Command File"));
+    EXPECT_EQ(files[0].filterDescription, QStringLiteral("KeyCommand file "));
+    EXPECT_EQ(files[0].pattern, QStringLiteral("commands_??.cfg"));
+    EXPECT_TRUE(files[0].fileName.isEmpty());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+
+    EXPECT_EQ(TestSupport::readBytes(settingsPath()),
+              TestSupport::crlf({QStringLiteral("1.3"), commandPath(), QStringLiteral("0"),
+                                 QStringLiteral("True"), state.folder() + QStringLiteral("/Tolvane.bmp")}));
+    EXPECT_EQ(form->statPath->text(), commandPath());
+    EXPECT_EQ(form->listBox1->count(), 2);
+    EXPECT_EQ(form->listBox1->item(0)->text(), QStringLiteral("Toggle Periscope"));
+    EXPECT_EQ(form->label2->text(), QStringLiteral("Commands: 2"));
+    EXPECT_EQ(form->label3->text(), QStringLiteral("KeyMaps: 3"));
+    EXPECT_TRUE(form->button1->isHidden());
+    EXPECT_TRUE(form->button2->isHidden());
+    EXPECT_EQ(form->statModified->text(), QStringLiteral("Unmodified"));
+    EXPECT_TRUE(form->statCmdName->text().isEmpty());
+    EXPECT_TRUE(QFile::exists(colorPath()));
+}
+
+TEST_F(Form1Startup, firstStart_cancelledQuestion_runsWithEmptyTable)
+{
+    load();
+    EXPECT_EQ(ofKind(dialogs.calls(), Call::Kind::OpenFile).size(), 1);
+    EXPECT_EQ(TestSupport::readBytes(settingsPath()),
+              TestSupport::crlf({QStringLiteral("1.3"), QString(), QStringLiteral("0"),
+                                 QStringLiteral("True"), state.folder() + QStringLiteral("/Tolvane.bmp")}));
+    const QList<Call> messages = dialogs.messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Runtime Error:"));
+    EXPECT_EQ(messages[0].buttons, Dialogs::Buttons::Ok);
+    EXPECT_EQ(form->listBox1->count(), 0);
+    // A failed read leaves the two slot buttons as built.
+    EXPECT_FALSE(form->button1->isHidden());
+    EXPECT_FALSE(form->button2->isHidden());
+    EXPECT_EQ(form->statModified->text(), QStringLiteral("Unmodified"));
+}
+
+TEST_F(Form1Startup, settingsNamingMissingFile_askTwiceWhenCancelledThenRewrite)
+{
+    writeSettings(state.file(QStringLiteral("gone/commands_en.cfg")), 2, QStringLiteral("True"),
+                  state.file(QStringLiteral("mine.bmp")));
+    load();
+
+    const QList<Call> files = ofKind(dialogs.calls(), Call::Kind::OpenFile);
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(files[0].title, QStringLiteral("Pfad zur Command-Datei angeben"));
+    EXPECT_EQ(TestSupport::readBytes(settingsPath()),
+              TestSupport::crlf({QStringLiteral("1.3"), state.file(QStringLiteral("gone/commands_en.cfg")),
+                                 QStringLiteral("2"), QStringLiteral("True"),
+                                 state.folder() + QStringLiteral("/Tolvane.bmp")}));
+}
+
+TEST_F(Form1Startup, otherVersionFiles_areDeletedAndStartIsFirstStart)
+{
+    TestSupport::writeBytes(settingsPath(), TestSupport::crlf({QStringLiteral("1.2"), commandPath(),
+                                                               QStringLiteral("2"), QStringLiteral("False"),
+                                                               QString()}));
+    QStringList colours = {QStringLiteral("1.2")};
+    for (int k = 0; k < 48; ++k)
+        colours << QStringLiteral("7");
+    TestSupport::writeBytes(colorPath(), TestSupport::crlf(colours));
+    writeCommands(commandPath(), TwoCommands);
+    dialogs.answerFile(commandPath());
+    load();
+
+    EXPECT_EQ(ofKind(dialogs.calls(), Call::Kind::OpenFile).size(), 1);
+    EXPECT_EQ(KeyStates::Nationality, 0);
+    EXPECT_EQ(FormColors::formBackB, 96);
+    EXPECT_EQ(form->background->color(), QColor(0, 46, 96));
+    EXPECT_EQ(form->label2->palette().color(QPalette::WindowText), QColor(0, 191, 255));
+    EXPECT_EQ(form->listBox1->count(), 2);
+}
+
+TEST_F(Form1Startup, nationality_setsCheckMarksAndTextSet)
+{
+    struct Case
+    {
+        int nationality;
+        bool us, uk, german;
+        const char16_t *label1;
+        const char16_t *colors;
+    };
+    const Case cases[] = {
+        {0, true, false, false, u"Command Name:", u"Custom Colors"},
+        {1, false, true, false, u"Command Name:", u"Custom Colors"},
+        {2, false, false, true, u"Befehlsliste:", u"Farbeinstellungen"},
+        // Unknown values keep the window as built.
+        {7, true, false, false, u"Command Name:", u"Custom colors"},
+    };
+    writeCommands(commandPath(), TwoCommands);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nationality);
+        KeyStates::reset();
+        Variables::reset();
+        writeSettings(commandPath(), c.nationality);
+        load();
+        EXPECT_EQ(form->menuItem31->isChecked(), c.us);
+        EXPECT_EQ(form->menuItem32->isChecked(), c.uk);
+        EXPECT_EQ(form->menuItem35->isChecked(), c.german);
+        EXPECT_EQ(form->label1->text(), QString::fromUtf16(c.label1));
+        EXPECT_EQ(form->menuItem36->title(), QString::fromUtf16(c.colors));
+    }
+}
+
+TEST_F(Form1Startup, textSets_switchEveryItemBothWays)
+{
+    Form1 window;
+    window.SetGerman();
+    EXPECT_EQ(window.button1->text(), QStringLiteral("Tastenbelegung ändern"));
+    EXPECT_EQ(window.menuItem6->text(), QStringLiteral("&Öffnen..."));
+    EXPECT_EQ(window.groupBox1->title(), QStringLiteral("Belegung ändern"));
+    EXPECT_EQ(window.radKey5->text(), QStringLiteral("Belegung 6"));
+    EXPECT_EQ(window.menuItem55->text(), QStringLiteral("Tastaturbelegungsliste erstellen"));
+    EXPECT_EQ(window.btnPrevious->text(), QStringLiteral("Zurück"));
+    // Left alone by both sets.
+    EXPECT_EQ(window.menuItem54->text(), QStringLiteral("ToolTips"));
+    EXPECT_EQ(window.menuItem10->text(), QStringLiteral("Help on help"));
+
+    window.SetEnglish();
+    EXPECT_EQ(window.button1->text(), QStringLiteral("Edit Current Key Map"));
+    EXPECT_EQ(window.menuItem52->text(), QStringLiteral("Select &Background File..."));
+    EXPECT_EQ(window.menuItem3->title(), QStringLiteral("Help"));
+    EXPECT_EQ(window.menuItem4->text(), QStringLiteral("About..."));
+    EXPECT_EQ(window.menuItem55->text(), QStringLiteral("Create printable keymap list"));
+    EXPECT_EQ(window.lblFind->text(), QStringLiteral("Find:"));
+}
+
+TEST_F(Form1Startup, background_followsSettingAndFallsBackToBuiltInPicture)
+{
+    writeCommands(commandPath(), TwoCommands);
+    QImage small(8, 8, QImage::Format_RGB888);
+    small.fill(Qt::red);
+    ASSERT_TRUE(small.save(state.file(QStringLiteral("Tolvane.bmp")), "BMP"));
+    const QImage builtIn = Form1::builtInBackground().toImage();
+
+    // On, empty path: the default picture file beside the program.
+    writeSettings(commandPath(), 0, QStringLiteral("True"), QString());
+    load();
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(form->background->picture().size(), QSize(8, 8));
+    EXPECT_TRUE(form->menuItem24->isChecked());
+    EXPECT_TRUE(KeyStates::BackPath.isEmpty());
+
+    // On, a picture that is gone: reported, built-in picture kept, path emptied.
+    writeSettings(commandPath(), 0, QStringLiteral("True"), state.file(QStringLiteral("gone.bmp")));
+    dialogs.clearCalls();
+    load();
+    const QList<Call> messages = dialogs.messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Background file not found in: ") + state.folder());
+    EXPECT_EQ(messages[0].title, QStringLiteral("File not found"));
+    EXPECT_EQ(form->background->picture().toImage(), builtIn);
+    EXPECT_TRUE(KeyStates::BackPath.isEmpty());
+
+    // Off: no picture and no check mark.
+    writeSettings(commandPath(), 0, QStringLiteral("False"), QString());
+    load();
+    EXPECT_FALSE(form->background->hasPicture());
+    EXPECT_FALSE(form->menuItem24->isChecked());
+}
+
+TEST_F(Form1Startup, colours_areReadAndApplied)
+{
+    writeCommands(commandPath(), TwoCommands);
+    writeSettings(commandPath());
+    QStringList colours = {QStringLiteral("1.3")};
+    for (int c = 0; c < 12; ++c)
+        colours << QStringLiteral("255") << QString::number(10 * c) << QString::number(c) << QStringLiteral("5");
+    TestSupport::writeBytes(colorPath(), TestSupport::crlf(colours));
+    load();
+
+    auto colour = [](int c) { return QColor(10 * c, c, 5); };
+    EXPECT_EQ(form->background->color(), colour(0));
+    EXPECT_EQ(form->label3->palette().color(QPalette::WindowText), colour(1));
+    EXPECT_EQ(form->lblFind->palette().color(QPalette::WindowText), colour(2));
+    EXPECT_EQ(form->labCurrent->palette().color(QPalette::WindowText), colour(3));
+    EXPECT_EQ(form->labKeyDisp4->palette().color(QPalette::WindowText), colour(4));
+    EXPECT_EQ(form->radKey3->palette().color(QPalette::WindowText), colour(5));
+    EXPECT_EQ(form->lblHelp01->palette().color(QPalette::WindowText), colour(6));
+    EXPECT_EQ(form->lblHelp02->palette().color(QPalette::WindowText), colour(7));
+    EXPECT_EQ(form->listBox1->palette().color(QPalette::Base), colour(8));
+    EXPECT_EQ(form->listBox1->palette().color(QPalette::Text), colour(9));
+    EXPECT_EQ(form->txtFind->palette().color(QPalette::Base), colour(10));
+    EXPECT_EQ(form->txtFind->palette().color(QPalette::Text), colour(11));
+}

@@ -1,0 +1,84 @@
+#include "form1fixture.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+
+void Form1Fixture::SetUp()
+{
+    QImage picture(8, 8, QImage::Format_RGB888);
+    picture.fill(Qt::darkBlue);
+    ASSERT_TRUE(picture.save(state.file(QStringLiteral("Tolvane.bmp")), "BMP"));
+}
+
+QByteArray Form1Fixture::commandFile(const QList<Command> &commands)
+{
+    QStringList lines = {QString(), QStringLiteral("[Contexts]"), QStringLiteral("ContextsNb=11"),
+                         QString(), QStringLiteral("[Commands]"), QStringLiteral("CommandsNb=500"),
+                         QString()};
+    for (int i = 0; i < commands.size(); ++i) {
+        lines << QStringLiteral("[Cmd%1]").arg(i + 1) << QStringLiteral("Name=") + commands[i].name
+              << QStringLiteral("Ctxt=1") << commands[i].keys << QString();
+    }
+    return TestSupport::crlf(lines);
+}
+
+void Form1Fixture::writeCommands(const QString &path, const QList<Command> &commands)
+{
+    TestSupport::writeBytes(path, commandFile(commands));
+}
+
+void Form1Fixture::writeSettings(const QString &commandFilePath, int nationality,
+                                 const QString &background, const QString &backPath)
+{
+    TestSupport::writeBytes(settingsPath(),
+                            TestSupport::crlf({QStringLiteral("1.3"), commandFilePath,
+                                               QString::number(nationality), background, backPath}));
+}
+
+Form1 &Form1Fixture::load()
+{
+    form = std::make_unique<Form1>();
+    form->Form1_Load();
+    return *form;
+}
+
+Form1 &Form1Fixture::startWith(const QList<Command> &commands)
+{
+    writeCommands(commandPath(), commands);
+    writeSettings(commandPath());
+    load();
+    dialogs.clearCalls();
+    return *form;
+}
+
+void Form1Fixture::select(int row)
+{
+    form->listBox1->setCurrentRow(row);
+}
+
+QStringList Form1Fixture::slotTexts() const
+{
+    QStringList texts;
+    for (QLabel *label : form->labKeyDisp)
+        texts << label->text();
+    return texts;
+}
+
+QList<bool> Form1Fixture::selectorsShown() const
+{
+    QList<bool> shown;
+    for (QRadioButton *selector : form->radKey)
+        shown << !selector->isHidden();
+    return shown;
+}
+
+int Form1Fixture::checkedSelector() const
+{
+    for (int k = 0; k < 6; ++k) {
+        if (form->radKey[k]->isChecked())
+            return k;
+    }
+    return -1;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "testsupport.h"
+#include "ui/common/dialogs.h"
+#include "ui/main/form1.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+// A main window started in a temporary program folder, with every dialog
+// answered from a script.
+class Form1Fixture : public ::testing::Test
+{
+public:
+    struct Command
+    {
+        QString name;        // the Name line without "Name="
+        QStringList keys;    // whole key lines
+    };
+
+protected:
+    // The program folder holds a default background picture, as installed.
+    void SetUp() override;
+
+    TestSupport::CleanState state;
+    Dialogs::ScriptedDialogs dialogs;
+    std::unique_ptr<Form1> form;
+
+    QString commandPath() const { return state.file(QStringLiteral("commands_en.cfg")); }
+    QString settingsPath() const { return state.file(QStringLiteral("Tolvane.cfg")); }
+    QString colorPath() const { return state.file(QStringLiteral("FormColors.cfg")); }
+
+    // A command file in the game's layout: two preamble sections, then one
+    // section per command.
+    static QByteArray commandFile(const QList<Command> &commands);
+    void writeCommands(const QString &path, const QList<Command> &commands);
+
+    // The five lines of the settings file.
+    void writeSettings(const QString &commandFilePath, int nationality = 0,
+                       const QString &background = QStringLiteral("False"),
+                       const QString &backPath = QString());
+
+    // Creates the window and runs its start-up.
+    Form1 &load();
+
+    // Settings naming a file with these commands, then start-up; the dialog
+    // calls of the start-up are dropped.
+    Form1 &startWith(const QList<Command> &commands);
+
+    // Selects a row as the user does.
+    void select(int row);
+
+    QStringList slotTexts() const;
+    QList<bool> selectorsShown() const;
+    int checkedSelector() const;
+};

@@ -1,0 +1,215 @@
+#include "ui/keyselector/directinput.h"
+
+#include "app/keystates.h"
+#include "ui/keyselector/keytable.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace DirectInput {
+
+namespace {
+
+constexpr quint16 VkLeft = 37;
+constexpr quint16 VkDown = 40;
+
+bool isArrow(quint16 code)
+{
+    return code >= VkLeft && code <= VkDown;
+}
+
+quint16 numberPadKey(int key)
+{
+    switch (key) {
+    // With Num Lock off the pad reports the editing keys.
+    case Qt::Key_Insert: return 96;
+    case Qt::Key_End: return 97;
+    case Qt::Key_Down: return 98;
+    case Qt::Key_PageDown: return 99;
+    case Qt::Key_Left: return 100;
+    case Qt::Key_Clear: return 101;
+    case Qt::Key_Right: return 102;
+    case Qt::Key_Home: return 103;
+    case Qt::Key_Up: return 104;
+    case Qt::Key_PageUp: return 105;
+    case Qt::Key_Delete:
+    case Qt::Key_Period:
+    case Qt::Key_Comma: return 110;
+    case Qt::Key_Asterisk: return 106;
+    case Qt::Key_Plus: return 107;
+    case Qt::Key_Minus: return 109;
+    case Qt::Key_Slash: return 111;
+    case Qt::Key_Enter:
+    case Qt::Key_Return: return 13;
+    default: return 0;
+    }
+}
+
+quint16 namedKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_Print:
+    case Qt::Key_SysReq: return 44;
+    case Qt::Key_Clear: return 12;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr: return 18;
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L: return 91;
+    case Qt::Key_Super_R: return 92;
+    case Qt::Key_Menu: return 93;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_NumLock: return 144;
+    case Qt::Key_ScrollLock: return 145;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_VolumeMute: return 173;
+    case Qt::Key_VolumeDown: return 174;
+    case Qt::Key_VolumeUp: return 175;
+    case Qt::Key_MediaNext: return 176;
+    case Qt::Key_MediaPrevious: return 177;
+    case Qt::Key_MediaStop: return 178;
+    case Qt::Key_MediaPlay:
+    case Qt::Key_MediaTogglePlayPause: return 179;
+    default: return 0;
+    }
+}
+
+// A punctuation key named by the character on its cap: the on-screen key of
+// the main block with that label for the nationality.
+quint16 labelledKey(int key, int nationality)
+{
+    if (key <= 0x20 || key > 0xFF)
+        return 0;
+    const QString label(QChar(static_cast<char16_t>(key)));
+    for (const KeyTable::KeyButton &button : KeyTable::buttons()) {
+        if (button.role == KeyTable::Role::Key && !button.numberPad()
+            && button.labelFor(nationality) == label && button.code(nationality) != 0)
+            return button.code(nationality);
+    }
+    return 0;
+}
+
+} // namespace
+
+quint16 fromQtKey(int key, Qt::KeyboardModifiers modifiers, int nationality)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return static_cast<quint16>(key);
+    const bool pad = modifiers.testFlag(Qt::KeypadModifier);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return static_cast<quint16>(pad ? 96 + (key - Qt::Key_0) : key);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return static_cast<quint16>(112 + (key - Qt::Key_F1));
+    if (pad) {
+        if (const quint16 code = numberPadKey(key))
+            return code;
+    }
+    if (const quint16 code = namedKey(key))
+        return code;
+    return labelledKey(key, nationality);
+}
+
+quint16 virtualKey(const QKeyEvent &event, int nationality)
+{
+#if defined(Q_OS_WIN)
+    if (event.nativeVirtualKey() != 0)
+        return static_cast<quint16>(event.nativeVirtualKey());
+#elif !defined(Q_OS_MACOS)
+    // X keycodes are evdev codes plus 8.
+    constexpr quint32 XKeycodeOffset = 8;
+    if (event.nativeScanCode() > XKeycodeOffset) {
+        const quint16 code =
+            KeyTable::codeForPhysicalKey(event.nativeScanCode() - XKeycodeOffset, nationality);
+        if (code != 0)
+            return code;
+    }
+#endif
+    return fromQtKey(event.key(), event.modifiers(), nationality);
+}
+
+} // namespace DirectInput
+
+DirectInputButton::DirectInputButton(const QString &text, QWidget *parent)
+    : QPushButton(text, parent)
+{
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void DirectInputButton::keyPressEvent(QKeyEvent *event)
+{
+    // Tab and Shift+Tab never get here: the toolkit moves the focus first.
+    const quint16 code = DirectInput::virtualKey(*event, KeyStates::Nationality);
+    if (DirectInput::isArrow(code)) {
+        focusNextPrevChild(code == 39 || code == 40);
+        event->accept();
+        return;
+    }
+    // Keys count on release; swallowing the press keeps Space from pushing
+    // the button and Esc from reaching the dialog.
+    event->accept();
+}
+
+void DirectInputButton::keyReleaseEvent(QKeyEvent *event)
+{
+    event->accept();
+    if (event->isAutoRepeat())
+        return;
+    // The release of a Tab or arrow whose press brought the focus here.
+    const bool focusTab = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+                          && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (focusTab)
+        return;
+    const quint16 code = DirectInput::virtualKey(*event, KeyStates::Nationality);
+    if (code == 0 || DirectInput::isArrow(code))
+        return;
+    emit keyReleased(code);
+}
+
+void DirectInputButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect area = rect();
+    painter.fillRect(area, Qt::black);
+
+    // A raised frame, pressed in while the mouse holds it.
+    const QColor light(160, 160, 160);
+    const QColor dark(64, 64, 64);
+    const QColor topLeft = isDown() ? dark : light;
+    const QColor bottomRight = isDown() ? light : dark;
+    painter.setPen(topLeft);
+    painter.drawLine(area.topLeft(), area.topRight());
+    painter.drawLine(area.topLeft(), area.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(area.bottomLeft(), area.bottomRight());
+    painter.drawLine(area.topRight(), area.bottomRight());
+
+    if (hasFocus()) {
+        // The white box tells the user that typed keys arrive here.
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawRect(area.adjusted(3, 3, -3, -3));
+    }
+
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                   QPalette::ButtonText));
+    painter.setFont(font());
+    painter.drawText(area.adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap, text());
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPushButton>
+
+class QKeyEvent;
+
+// Turns the toolkit's key events into the Windows virtual-key codes the
+// command file stores.
+namespace DirectInput {
+
+// The code of the key that a key event reports, under the keyboard
+// nationality (0 US, 1 UK, 2 German); 0 when the key has no code.
+// On Windows the event carries the code itself. On X11 and Wayland the scan
+// code names the physical key, which the on-screen keyboard's table turns into
+// the code of the key with the same label; Qt's key is the fallback for keys
+// the table does not know and for platforms without scan codes.
+quint16 virtualKey(const QKeyEvent &event, int nationality);
+
+// The code for Qt's key: letters, digits, function keys, the named keys, the
+// number pad (with Qt::KeypadModifier) and the punctuation keys whose label
+// the on-screen keyboard shows for the nationality.
+quint16 fromQtKey(int key, Qt::KeyboardModifiers modifiers, int nationality);
+
+} // namespace DirectInput
+
+// The Key Selector's direct-input button: while it has the focus, every key
+// released on it is reported with its code.
+//
+// Tab and Shift+Tab stay with the toolkit to move the focus, so a keyboard
+// user can leave the button; the Tab key itself can be entered with Control
+// held, or by clicking the on-screen Tab. The arrow keys move the focus too,
+// as on the rest of the dialog: they are left off the on-screen keyboard on
+// purpose and cannot be entered. Every other key is captured, Space, Enter
+// and Esc included: none of them presses the button or closes the dialog.
+class DirectInputButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit DirectInputButton(const QString &text, QWidget *parent = nullptr);
+
+signals:
+    void keyReleased(quint16 code);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class PictureButton;
+class DirectInputButton;
+class ToolTipSwitch;
+
+namespace KeyTable {
+struct KeyButton;
+}
+
+// The modal on-screen keyboard on which one keymap is composed. It starts from
+// the key state of KeyStates, edits it in place, and checks the command table
+// of Variables for other commands using the same combination. The result is
+// Accepted for "Accept Key Map" and for "Clear Redundancies" answered Yes,
+// Rejected for "Cancel" and the close box.
+class KeySelector : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit KeySelector(QWidget *parent = nullptr);
+
+    // True when the last check found another command using the combination.
+    static inline bool SharedCombination = false;
+
+    // Shows the combination for the key code in the blue display.
+    void SelectKeyCode(quint16 KeyCode);
+    // Copies the four boxes into the key state and returns the combination
+    // text; a key code other than 0 also becomes the key state's code, shows
+    // "Accept Key Map" and reruns the shared check.
+    QString FindKeyStates(quint16 KeyCode);
+    // Fills the three shared lines and shows "Clear Redundancies" when another
+    // command uses the key state's combination. Leaves the key state alone.
+    void CheckRedundant();
+    // Removes the key state's combination from every other command.
+    void ClearRedundant();
+
+    void button100_Click(); // Cancel
+    void button101_Click(); // Accept Key Map
+    void button17_Click();  // Clear Redundancies
+    void button72_Click();  // right Shift
+    void button73_Click();  // left Shift
+    void button77_Click();  // right Ctrl
+    void button78_Click();  // left Ctrl
+    void btnUKspc_Click();
+    void btnTypeKey_Click();
+    void btnTypeKey_KeyUp(quint16 KeyCode);
+    void checkBox1_CheckedChanged();
+    void checkBox2_CheckedChanged();
+    void checkBox3_CheckedChanged();
+    void checkBox4_CheckedChanged();
+    // The click of any key button that selects a code.
+    void keyButton_Click(const KeyTable::KeyButton &key);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void createControls();
+    void createKeyButtons();
+    void applyNationality();
+    void openOn();
+    void setOtherBoxesFromKeyState(const QCheckBox *changed);
+    void toggleModifier(QCheckBox *box, quint16 code, const QString &title);
+
+    QLineEdit *textBox1 = nullptr;
+    QLineEdit *textBox2 = nullptr;
+    QLineEdit *textBox4 = nullptr;
+    QLineEdit *textBox3 = nullptr;
+    QLabel *label1 = nullptr;
+    QCheckBox *checkBox1 = nullptr;
+    QCheckBox *checkBox2 = nullptr;
+    QCheckBox *checkBox3 = nullptr;
+    QCheckBox *checkBox4 = nullptr;
+    PictureButton *button100 = nullptr;
+    PictureButton *button101 = nullptr;
+    PictureButton *button17 = nullptr;
+    PictureButton *btnUKspc = nullptr;
+    DirectInputButton *btnTypeKey = nullptr;
+    ToolTipSwitch *toolTip1 = nullptr;
+    QList<QPair<const KeyTable::KeyButton *, PictureButton *>> m_keys;
+};

@@ -1,0 +1,208 @@
+#include "ui/main/form1.h"
+
+#include "app/keystates.h"
+#include "app/variables.h"
+#include "model/keycodec.h"
+#include "model/keynames.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/picturebutton.h"
+#include "ui/keyselector/keyselector.h"
+
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace {
+
+// Slot s of command i; nothing for an empty slot, and also for a command the
+// table does not hold (a read that failed half-way leaves the lists uneven).
+std::optional<QString> slotEntry(int slot, int command)
+{
+    const LineList &lines = Variables::KeyLine(slot);
+    if (command < 0 || command >= lines.size())
+        return std::nullopt;
+    return lines[command];
+}
+
+// Entries this short are kept and counted, but never decoded or shown.
+bool displayable(const std::optional<QString> &entry)
+{
+    return entry && entry->size() > 10;
+}
+
+} // namespace
+
+int Form1::selectedRow() const
+{
+    const QModelIndexList rows = listBox1->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.constFirst().row();
+}
+
+QString Form1::emptySlotText() const
+{
+    return KeyStates::Nationality == 2 ? QStringLiteral("<leer>") : QStringLiteral("<empty>");
+}
+
+void Form1::showCounts()
+{
+    label2->setText(QStringLiteral("Commands: ") + QString::number(KeyStates::IndexCount));
+    label3->setText(QStringLiteral("KeyMaps: ") + QString::number(KeyStates::KeyCount));
+}
+
+void Form1::setModified(bool modified)
+{
+    KeyStates::ModifiedState = modified;
+    statModified->setText(modified ? QStringLiteral("Modified") : QStringLiteral("Unmodified"));
+}
+
+void Form1::listBox1_SelectedIndexChanged()
+{
+    button1->show();
+    RefreshForm1();
+}
+
+void Form1::RefreshForm1()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+
+    ClearKeyStates();
+    for (int k = 0; k < 6; ++k) {
+        labKeyDisp[k]->clear();
+        radKey[k]->hide();
+    }
+    KeyStates::Index = row;
+
+    int filled = 0;
+    for (int k = 0; k < 6; ++k) {
+        if (slotEntry(k, row))
+            ++filled;
+    }
+    if (filled == 0) {
+        button2->hide();
+        labCurrent->show();
+        labKeyDisp[0]->setText(emptySlotText());
+        groupBox1->show();
+        radKey[0]->show();
+        makeCurrentSlot(row, 0);
+    }
+
+    for (int k = 0; k < 6; ++k) {
+        const std::optional<QString> entry = slotEntry(k, row);
+        if (!displayable(entry))
+            continue;
+        ParseKey(*entry);
+        labKeyDisp[k]->setText(KeyNames::keyText(KeyStates::KeyState, KeyStates::CrewState,
+                                                 KeyStates::RepeatState, KeyStates::CtrlState,
+                                                 KeyStates::ShiftState, KeyStates::Nationality));
+        radKey[k]->show();
+        if (k == 0) {
+            labCurrent->show();
+            groupBox1->show();
+        }
+        if (k < 5) {
+            // Offer the next slot as the free one; if it holds an entry too,
+            // the next pass overwrites its text and moves on.
+            labKeyDisp[k + 1]->setText(emptySlotText());
+            radKey[k + 1]->show();
+            makeCurrentSlot(row, k + 1);
+        } else {
+            makeCurrentSlot(row, 0);
+        }
+    }
+
+    if (KeyStates::Index >= 0 && KeyStates::Index < KeyStates::LBlist.size())
+        statCmdName->setText(KeyStates::LBlist.at(KeyStates::Index));
+}
+
+void Form1::makeCurrentSlot(int row, int slot)
+{
+    // Checking a selector that is already checked raises no signal, yet the
+    // slot must still be selected, so the step is then run directly.
+    if (radKey[slot]->isChecked())
+        selectSlot(slot);
+    else
+        radKey[slot]->setChecked(true);
+    KeyStates::Index = row;
+    KeyStates::RadioState = slot;
+}
+
+void Form1::selectSlot(int slot)
+{
+    const int row = selectedRow();
+    ClearKeyStates();
+    const std::optional<QString> entry = slotEntry(slot, row);
+    if (entry) {
+        button2->show();
+        if (displayable(entry))
+            ParseKey(*entry);
+    } else {
+        button2->hide();
+    }
+    KeyStates::Index = row;
+    KeyStates::RadioState = slot;
+}
+
+void Form1::radKey0_CheckedChanged_1() { selectSlot(0); }
+void Form1::radKey1_CheckedChanged_1() { selectSlot(1); }
+void Form1::radKey2_CheckedChanged_1() { selectSlot(2); }
+void Form1::radKey3_CheckedChanged_1() { selectSlot(3); }
+void Form1::radKey4_CheckedChanged() { selectSlot(4); }
+void Form1::radKey5_CheckedChanged_1() { selectSlot(5); }
+
+void Form1::button1_Click()
+{
+    if (labCurrent->isHidden())
+        return;
+    WriteColors();
+
+    KeySelector dialog(this);
+    const bool accepted = Dialogs::exec(dialog) == QDialog::Accepted;
+    const int slot = KeyStates::RadioState;
+    const int command = KeyStates::Index;
+    if (command < 0 || command >= Variables::KeyLine(slot).size())
+        return;
+
+    if (accepted) {
+        setModified(true);
+        // A new entry never inherits the mouse-capture flags of the old one.
+        KeyStates::mState = false;
+        KeyStates::nState = false;
+        if (!slotEntry(slot, command))
+            ++KeyStates::KeyCount;
+        Variables::KeyLine(slot)[command] = BuildKey(QString());
+        showCounts();
+        RefreshForm1();
+    } else {
+        // Undo whatever was toggled in the dialog.
+        ClearKeyStates();
+        const std::optional<QString> entry = slotEntry(slot, command);
+        if (displayable(entry))
+            ParseKey(*entry);
+    }
+}
+
+void Form1::button2_Click()
+{
+    if (!Dialogs::ask(this, QStringLiteral("Do you want to clear the selected Key Map?"),
+                      QStringLiteral("Clear Selected Key Map"), Dialogs::Icon::Warning))
+        return;
+    const int command = KeyStates::Index;
+    const int slot = KeyStates::RadioState;
+    if (command < 0 || command >= Variables::KeyLine(5).size())
+        return;
+
+    if (slotEntry(slot, command)) {
+        --KeyStates::KeyCount;
+        // Later entries move up so the command stays packed.
+        for (int j = slot; j < 5; ++j)
+            Variables::KeyLine(j)[command] = Variables::KeyLine(j + 1)[command];
+        Variables::KeyLine(5)[command] = std::nullopt;
+    }
+    RefreshForm1();
+    setModified(true);
+    showCounts();
+}
