@@ -15,10 +15,11 @@ CommandSearch::Step CommandSearch::step(const QStringList &names, int count, int
     // The count may exceed the names when the table is inconsistent; never
     // read past either.
     const int end = std::min<qsizetype>(count, names.size());
-    const QString wanted = text.toLower();
     Step result;
     for (int row = std::max(start, 0); row < end; ++row) {
-        if (names.at(row).toLower().contains(wanted)) {
+        // Compared without copying each name into lower case: one click
+        // scans up to the whole list.
+        if (names.at(row).contains(text, Qt::CaseInsensitive)) {
             result.row = row;
             break;
         }
