@@ -70,6 +70,7 @@ Form1::Form1(QWidget *parent)
     toolTip1 = new ToolTipSwitch(this);
     toolTip1->setObjectName(QStringLiteral("toolTip1"));
     connectHandlers();
+    connectFeatures();
 }
 
 Form1::~Form1() = default;

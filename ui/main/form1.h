@@ -218,4 +218,80 @@ private:
 
 public:
     // Features: find, help pages, language menu, colour menu, background menu, printable list, about box (ui/main/form1_*.cpp of their own).
+    // Connects the handlers below; the last step of the constructor.
+    void connectFeatures();
+
+    // Find (form1_find.cpp).
+    void menuItem26_Click();
+    void btnFindDone_Click();
+    void txtFind_Enter();
+    void btnFindNext_Click();
+
+    // Help pages (form1_help.cpp).
+    void refreshHelp();
+    void openHelpPage(int page);
+    void menuItem3_Click();
+    void menuItem10_Click();
+    void menuItem11_Click();
+    void menuItem12_Click();
+    void menuItem27_Click();
+    void menuItem13_Click();
+    void menuItem14_Click();
+    void menuItem15_Click();
+    void menuItem16_Click();
+    void menuItem17_Click();
+    void menuItem18_Click();
+    void menuItem28_Click();
+    void menuItem19_Click();
+    void menuItem20_Click();
+    void menuItem34_Click();
+    void menuItem21_Click();
+    void menuItem22_Click();
+    void btnPrevious_Click();
+    void btnNext_Click();
+    void btnDone_Click();
+
+    // Keyboard nationality, Check KeyCode and ToolTips (form1_languagemenu.cpp).
+    void menuItem31_Click();
+    void menuItem32_Click();
+    void menuItem35_Click();
+    void menuItem33_Click();
+    void menuItem54_Click();
+
+    // The Custom Colors submenu (form1_colormenu.cpp).
+    void menuItem46_Click();
+    void menuItem37_Click();
+    void menuItem38_Click();
+    void menuItem39_Click();
+    void menuItem41_Click();
+    void menuItem40_Click();
+    void menuItem42_Click();
+    void menuItem43_Click();
+    void menuItem44_Click();
+    void menuItem45_Click();
+    void menuItem50_Click();
+    void menuItem51_Click();
+    void menuItem49_Click();
+
+    // Background Image and Select Background File... (form1_backgroundmenu.cpp).
+    void menuItem24_Click_1();
+    void menuItem52_Click();
+
+    // The printable command list (form1_list.cpp). FileName starts with "/"
+    // and is appended to the program folder.
+    void WriteCommandList(const QString &FileName);
+    void menuItem55_Click();
+
+    // About... (form1_about.cpp).
+    void menuItem4_Click();
+
+private:
+    void setNationality(int nationality);
+    void chooseColor(int colour, const QColor &current);
+    void connectFind();
+    void connectHelp();
+
+    // Whether KeyStates::SearchPos holds the row of the last match. Row 0 is
+    // also the "from the top" mark, so the position alone cannot tell.
+    bool m_searchAfterMatch = false;
 };

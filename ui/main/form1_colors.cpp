@@ -3,24 +3,23 @@
 #include "app/formcolors.h"
 #include "model/colorfile.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/formcolor.h"
 #include "ui/main/formbackground.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <algorithm>
 
 namespace {
 
 const QString RuntimeError = QStringLiteral("Runtime Error:");
 
-// Colour number colour (0 to 11) of the colour file's order. A hand-edited
-// file may hold any 16-bit number: components are held to 0..255.
+// Colour number colour (0 to 11) of the colour file's order.
 QColor colorAt(const std::array<int, 48> &c, int colour)
 {
-    auto component = [&](int k) { return std::clamp(c[colour * 4 + k], 0, 255); };
-    return QColor(component(1), component(2), component(3), component(0));
+    const int k = colour * 4;
+    return FormColor::fromFields(c[k], c[k + 1], c[k + 2], c[k + 3]);
 }
 
 // Backgrounds are drawn opaque whatever alpha the file gives them.

@@ -1,0 +1,122 @@
+#include "featuresupport.h"
+
+#include "app/keystates.h"
+#include "app/programfolder.h"
+#include "ui/main/formbackground.h"
+
+#include <QAction>
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace FeatureSupport;
+
+namespace {
+
+// A small picture of one colour, saved as BMP; returns its path.
+QString bitmap(const QString &path, QColor colour)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(colour);
+    EXPECT_TRUE(image.save(path, "BMP"));
+    return path;
+}
+
+QColor pictureColour(const Form1 &form)
+{
+    return form.background->picture().toImage().pixelColor(0, 0);
+}
+
+TEST(Form1BackgroundMenu, switchingOffRemovesThePicture_andOnLoadsBackPathAsItStands)
+{
+    struct Case
+    {
+        const char *what;
+        bool pictureExists;
+        bool backPathEmpty;
+    };
+    for (const Case &c : {Case{"picture present", true, false}, Case{"picture gone", false, false},
+                          Case{"empty path, default present", true, true}}) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        bitmap(ProgramFolder::file("/Tolvane.bmp"), Qt::red);
+        const QString path = ProgramFolder::file("/mine.bmp");
+        if (c.pictureExists)
+            bitmap(path, Qt::green);
+        KeyStates::BackPath = c.backPathEmpty ? QString() : path;
+
+        h.form.menuItem24->trigger();
+        EXPECT_FALSE(h.form.menuItem24->isChecked());
+        EXPECT_FALSE(KeyStates::Background);
+        EXPECT_FALSE(h.form.background->hasPicture());
+
+        h.form.menuItem24->trigger();
+        EXPECT_TRUE(h.form.menuItem24->isChecked());
+        EXPECT_TRUE(KeyStates::Background);
+        const bool loads = c.pictureExists && !c.backPathEmpty;
+        EXPECT_EQ(h.form.background->hasPicture(), loads);
+        if (loads) {
+            EXPECT_EQ(pictureColour(h.form), QColor(Qt::green));
+            EXPECT_TRUE(h.dialogs.calls().isEmpty());
+        } else {
+            ASSERT_EQ(h.dialogs.messages().size(), 1);
+            EXPECT_EQ(h.dialogs.messages()[0].text,
+                      "Background file 'Tolvane.bmp' not found in: " + ProgramFolder::path());
+            EXPECT_EQ(h.dialogs.messages()[0].title, "File not found");
+        }
+    }
+}
+
+TEST(Form1BackgroundMenu, selectingAFileAsksInTheProgramFolder_andShowsItWhateverTheOption)
+{
+    struct Case
+    {
+        const char *what;
+        int nationality;
+        bool cancel;
+        bool chosenExists;
+        const char *title;
+    };
+    for (const Case &c : {Case{"chosen", 0, false, true, "Select path to Background File"},
+                          Case{"cancelled: the default picture", 0, true, true,
+                               "Select path to Background File"},
+                          Case{"German title", 2, false, true, "Pfad zum Hintergrundbild angeben"},
+                          Case{"chosen file gone", 1, false, false, "Select path to Background File"}}) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        KeyStates::Nationality = c.nationality;
+        const QString defaultPath = bitmap(ProgramFolder::file("/Tolvane.bmp"), Qt::red);
+        const QString chosen = ProgramFolder::file("/mine.bmp");
+        if (c.chosenExists)
+            bitmap(chosen, Qt::green);
+        // The option is off and the window shows no picture.
+        h.form.menuItem24->trigger();
+        ASSERT_FALSE(KeyStates::Background);
+        h.dialogs.answerFile(c.cancel ? std::nullopt : std::optional<QString>(chosen));
+
+        h.form.menuItem52->trigger();
+
+        ASSERT_GE(h.dialogs.calls().size(), 1);
+        const Dialogs::Call &ask = h.dialogs.calls()[0];
+        EXPECT_EQ(ask.kind, Dialogs::Call::Kind::OpenFile);
+        EXPECT_EQ(ask.title, c.title);
+        EXPECT_EQ(ask.filterDescription, "Background file ");
+        EXPECT_EQ(ask.pattern, "*.bmp");
+        EXPECT_EQ(ask.initialFolder, ProgramFolder::path());
+        EXPECT_TRUE(ask.fileName.isEmpty());
+
+        EXPECT_EQ(KeyStates::BackPath, c.cancel ? defaultPath : chosen);
+        EXPECT_FALSE(KeyStates::Background);
+        EXPECT_FALSE(h.form.menuItem24->isChecked());
+        if (c.chosenExists) {
+            EXPECT_EQ(h.dialogs.messages().size(), 0);
+            EXPECT_EQ(pictureColour(h.form), QColor(c.cancel ? Qt::red : Qt::green));
+        } else {
+            ASSERT_EQ(h.dialogs.messages().size(), 1);
+            EXPECT_EQ(h.dialogs.messages()[0].text, "Background file not found in: " + chosen);
+            EXPECT_EQ(h.dialogs.messages()[0].title, "File not found");
+            EXPECT_FALSE(h.form.background->hasPicture());
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+#include "featuresupport.h"
+
+#include "app/formcolors.h"
+#include "model/colorfile.h"
+#include "ui/main/formbackground.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace FeatureSupport;
+
+namespace {
+
+QColor textOf(const QWidget *w)
+{
+    return w->palette().color(QPalette::WindowText);
+}
+
+// The colours on the window that belong to each of the twelve entries, in
+// the colour file's order.
+struct Entry
+{
+    const char *action;
+    std::function<QList<QColor>(const Form1 &)> shown;
+};
+
+const QList<Entry> &entries()
+{
+    static const QList<Entry> all = {
+        {"menuItem46", [](const Form1 &f) { return QList<QColor>{f.background->color()}; }},
+        {"menuItem37", [](const Form1 &f) { return QList<QColor>{textOf(f.label2), textOf(f.label3)}; }},
+        {"menuItem38", [](const Form1 &f) { return QList<QColor>{textOf(f.label1), textOf(f.lblFind)}; }},
+        {"menuItem39", [](const Form1 &f) { return QList<QColor>{textOf(f.labCurrent)}; }},
+        {"menuItem41",
+         [](const Form1 &f) {
+             QList<QColor> colours;
+             for (const QLabel *slot : f.labKeyDisp)
+                 colours << textOf(slot);
+             return colours;
+         }},
+        {"menuItem40",
+         [](const Form1 &f) {
+             QList<QColor> colours{textOf(f.groupBox1)};
+             for (const QRadioButton *selector : f.radKey)
+                 colours << textOf(selector);
+             return colours;
+         }},
+        {"menuItem42", [](const Form1 &f) { return QList<QColor>{textOf(f.lblHelp01)}; }},
+        {"menuItem43", [](const Form1 &f) { return QList<QColor>{textOf(f.lblHelp02)}; }},
+        {"menuItem44", [](const Form1 &f) { return QList<QColor>{f.listBox1->palette().color(QPalette::Base)}; }},
+        {"menuItem45", [](const Form1 &f) { return QList<QColor>{f.listBox1->palette().color(QPalette::Text)}; }},
+        {"menuItem50", [](const Form1 &f) { return QList<QColor>{f.txtFind->palette().color(QPalette::Base)}; }},
+        {"menuItem51", [](const Form1 &f) { return QList<QColor>{f.txtFind->palette().color(QPalette::Text)}; }},
+    };
+    return all;
+}
+
+std::array<int, 48> currentFields()
+{
+    std::array<int, 48> values{};
+    for (int k = 0; k < 48; ++k)
+        values[k] = *FormColors::fields()[k];
+    return values;
+}
+
+QColor defaultColour(int colour)
+{
+    const auto &d = FormColors::defaults();
+    return QColor(d[colour * 4 + 1], d[colour * 4 + 2], d[colour * 4 + 3], d[colour * 4]);
+}
+
+// A window whose colours come from a freshly created default colour file.
+struct ColourHarness : Harness
+{
+    ColourHarness()
+    {
+        form.ReadColors();
+        form.SetColors();
+        fileBefore = TestSupport::readBytes(ColorFile::path());
+    }
+    QByteArray fileBefore;
+};
+
+TEST(Form1ColorMenu, eachEntryRecoloursItsControlsAndFieldsOnly_andWritesNothing)
+{
+    const QColor chosen(12, 34, 56);
+    for (int colour = 0; colour < entries().size(); ++colour) {
+        const Entry &entry = entries()[colour];
+        SCOPED_TRACE(entry.action);
+        ColourHarness h;
+        ASSERT_FALSE(h.fileBefore.isEmpty());
+        QList<QList<QColor>> before;
+        for (const Entry &e : entries())
+            before << e.shown(h.form);
+        h.dialogs.answerColor(chosen);
+
+        action(h.form, entry.action)->trigger();
+
+        ASSERT_EQ(h.dialogs.calls().size(), 1);
+        EXPECT_EQ(h.dialogs.calls()[0].kind, Dialogs::Call::Kind::Color);
+        EXPECT_EQ(h.dialogs.calls()[0].initialColor.rgba(), defaultColour(colour).rgba());
+        for (int other = 0; other < entries().size(); ++other) {
+            const QList<QColor> now = entries()[other].shown(h.form);
+            if (other == colour) {
+                for (const QColor &c : now)
+                    EXPECT_EQ(c.rgba(), chosen.rgba());
+            } else {
+                EXPECT_EQ(now, before[other]) << entries()[other].action;
+            }
+        }
+        std::array<int, 48> expected = FormColors::defaults();
+        expected[colour * 4 + 0] = 255;
+        expected[colour * 4 + 1] = 12;
+        expected[colour * 4 + 2] = 34;
+        expected[colour * 4 + 3] = 56;
+        EXPECT_EQ(currentFields(), expected);
+        EXPECT_EQ(TestSupport::readBytes(ColorFile::path()), h.fileBefore);
+    }
+}
+
+TEST(Form1ColorMenu, cancellingTheDialogChangesNothing)
+{
+    ColourHarness h;
+    const QList<QColor> before = entries()[8].shown(h.form);
+    h.dialogs.answerColor(std::nullopt);
+    h.form.menuItem44->trigger();
+    EXPECT_EQ(entries()[8].shown(h.form), before);
+    EXPECT_EQ(currentFields(), FormColors::defaults());
+}
+
+TEST(Form1ColorMenu, resetAsksFirst_andOnYesRewritesTheFileAndRecoloursEverything)
+{
+    for (Dialogs::Answer answer : {Dialogs::Answer::Yes, Dialogs::Answer::No}) {
+        const bool yes = answer == Dialogs::Answer::Yes;
+        SCOPED_TRACE(yes);
+        ColourHarness h;
+        h.dialogs.answerColor(QColor(1, 2, 3));
+        h.form.menuItem51->trigger();
+        h.dialogs.answerColor(QColor(4, 5, 6));
+        h.form.menuItem46->trigger();
+        h.form.WriteColors();
+        const QByteArray custom = TestSupport::readBytes(ColorFile::path());
+        h.dialogs.clearCalls();
+
+        h.dialogs.answerMessage(answer);
+        h.form.menuItem49->trigger();
+
+        ASSERT_EQ(h.dialogs.messages().size(), 1);
+        const Dialogs::Call &ask = h.dialogs.messages()[0];
+        EXPECT_EQ(ask.text, "Are you sure you want to restore the default colors?");
+        EXPECT_EQ(ask.title, "Reset Default Colors");
+        EXPECT_EQ(ask.buttons, Dialogs::Buttons::YesNo);
+        EXPECT_EQ(ask.icon, Dialogs::Icon::Question);
+        EXPECT_EQ(ask.defaultButton, Dialogs::Answer::No);
+        EXPECT_EQ(TestSupport::readBytes(ColorFile::path()), yes ? h.fileBefore : custom);
+        EXPECT_EQ(h.form.background->color().rgba(), yes ? defaultColour(0).rgba() : QColor(4, 5, 6).rgba());
+        EXPECT_EQ(entries()[11].shown(h.form)[0].rgba(),
+                  yes ? defaultColour(11).rgba() : QColor(1, 2, 3).rgba());
+    }
+}
+
+TEST(Form1ColorMenu, resetWithAnUnwritableFileReportsARuntimeError)
+{
+    ColourHarness h;
+    // A folder where the colour file should be: it can be neither written nor read.
+    QFile::remove(ColorFile::path());
+    ASSERT_TRUE(QDir().mkpath(ColorFile::path()));
+    h.dialogs.answerMessage(Dialogs::Answer::Yes);
+    h.form.menuItem49->trigger();
+    const auto messages = h.dialogs.messages();
+    ASSERT_GE(messages.size(), 2);
+    EXPECT_EQ(messages[1].title, "Runtime Error:");
+    EXPECT_FALSE(messages[1].text.isEmpty());
+}
+
+TEST(Form1ColorMenu, handEditedComponentsAreClampedOnTheWindow_andKeptInTheFile)
+{
+    ColourHarness h;
+    QStringList lines = {"1.3"};
+    for (int value : FormColors::defaults())
+        lines << QString::number(value);
+    // Form background: alpha 0, red 300; Keymap Title: red -5, green 999;
+    // Command List and Find box backgrounds: alpha 0 and 17.
+    lines[1] = "0";
+    lines[2] = "300";
+    lines[14] = "-5";
+    lines[15] = "999";
+    lines[33] = "0";
+    lines[41] = "17";
+    const QByteArray edited = TestSupport::crlf(lines);
+    TestSupport::writeBytes(ColorFile::path(), edited);
+
+    h.form.ReadColors();
+    h.form.SetColors();
+
+    EXPECT_TRUE(h.dialogs.messages().isEmpty());
+    EXPECT_EQ(h.form.background->color().rgba(), QColor(255, 46, 96, 255).rgba());
+    EXPECT_EQ(textOf(h.form.labCurrent).rgba(), QColor(0, 255, 255, 255).rgba());
+    EXPECT_EQ(h.form.listBox1->palette().color(QPalette::Base).alpha(), 255);
+    EXPECT_EQ(h.form.txtFind->palette().color(QPalette::Base).alpha(), 255);
+    EXPECT_EQ(FormColors::formBackR, 300);
+    EXPECT_EQ(FormColors::KTitleG, 999);
+
+    h.form.WriteColors();
+    EXPECT_EQ(TestSupport::readBytes(ColorFile::path()), edited);
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#include "featuresupport.h"
+
+#include "app/keystates.h"
+#include "ui/common/picturebutton.h"
+#include "ui/common/tooltipswitch.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace FeatureSupport;
+
+namespace {
+
+struct Texts
+{
+    QString exit, file, map1, group, list, previous, help;
+};
+
+Texts textsOf(const Form1 &form)
+{
+    return {form.btnOK->text(), form.menuItem1->title(), form.radKey0->text(),
+            form.groupBox1->title(), form.menuItem55->text(), form.btnPrevious->text(),
+            form.menuItem3->title()};
+}
+
+TEST(Form1LanguageMenu, nationalityEntriesCheckOneAndApplyTheirTextSet)
+{
+    const Texts english{"Exit", "&File", "Map 1", "Edit Map", "Create printable keymap list",
+                        "Previous", "Help"};
+    const Texts german{"Beenden", "&Datei", "Belegung 1", "Belegung ändern",
+                       "Tastaturbelegungsliste erstellen", "Zurück", "Hilfe"};
+    struct Case
+    {
+        QStringList clicks;
+        int nationality;
+        bool us, uk, de;
+    };
+    const QList<Case> cases = {
+        {{"menuItem32"}, 1, false, true, false},
+        {{"menuItem32", "menuItem35"}, 2, false, false, true},
+        {{"menuItem35", "menuItem31"}, 0, true, false, false},
+        {{"menuItem35", "menuItem35"}, 2, false, false, true}, // the checked entry again
+        {{"menuItem31"}, 0, true, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.clicks.join(" ").toStdString());
+        Harness h;
+        for (const QString &name : c.clicks)
+            action(h.form, qPrintable(name))->trigger();
+        EXPECT_EQ(KeyStates::Nationality, c.nationality);
+        EXPECT_EQ(h.form.menuItem31->isChecked(), c.us);
+        EXPECT_EQ(h.form.menuItem32->isChecked(), c.uk);
+        EXPECT_EQ(h.form.menuItem35->isChecked(), c.de);
+        const Texts expected = c.nationality == 2 ? german : english;
+        const Texts shown = textsOf(h.form);
+        EXPECT_EQ(shown.exit, expected.exit);
+        EXPECT_EQ(shown.file, expected.file);
+        EXPECT_EQ(shown.map1, expected.map1);
+        EXPECT_EQ(shown.group, expected.group);
+        EXPECT_EQ(shown.list, expected.list);
+        EXPECT_EQ(shown.previous, expected.previous);
+        EXPECT_EQ(shown.help, expected.help);
+        // Left alone by both sets.
+        EXPECT_EQ(h.form.menuItem54->text(), "ToolTips");
+        EXPECT_EQ(h.form.menuItem10->text(), "Help on help");
+    }
+}
+
+TEST(Form1LanguageMenu, slotTextsShownKeepTheirLanguageUntilTheNextSelection)
+{
+    Harness h;
+    loadCommands(h.form, {{"Fire", {}}, {"Stop", {}}});
+    h.form.listBox1->setCurrentRow(0);
+    EXPECT_EQ(h.form.labKeyDisp0->text(), "<empty>");
+
+    h.form.menuItem35->trigger();
+    EXPECT_EQ(h.form.radKey0->text(), "Belegung 1");
+    EXPECT_EQ(h.form.labKeyDisp0->text(), "<empty>");
+    h.form.listBox1->setCurrentRow(1);
+    EXPECT_EQ(h.form.labKeyDisp0->text(), "<leer>");
+
+    h.form.menuItem31->trigger();
+    EXPECT_EQ(h.form.labKeyDisp0->text(), "<leer>");
+    h.form.listBox1->setCurrentRow(0);
+    EXPECT_EQ(h.form.labKeyDisp0->text(), "<empty>");
+}
+
+TEST(Form1LanguageMenu, checkKeyCodeAndToolTipsToggleWithTheirMark)
+{
+    Harness h;
+    h.form.toolTip1->setActive(false); // as the start-up leaves it
+    for (bool on : {true, false, true}) {
+        SCOPED_TRACE(on);
+        h.form.menuItem33->trigger();
+        EXPECT_EQ(h.form.menuItem33->isChecked(), on);
+        EXPECT_EQ(KeyStates::CheckKeyCode, on);
+
+        h.form.menuItem54->trigger();
+        EXPECT_EQ(h.form.menuItem54->isChecked(), on);
+        EXPECT_EQ(KeyStates::Tips, on);
+        EXPECT_EQ(h.form.toolTip1->isActive(), on);
+    }
+}
+
+} // namespace

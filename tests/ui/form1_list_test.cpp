@@ -1,0 +1,97 @@
+#include "featuresupport.h"
+
+#include "app/keystates.h"
+#include "app/programfolder.h"
+#include "app/variables.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace FeatureSupport;
+
+namespace {
+
+const QList<Command> fixture = {
+    {"Fire_torpedo", {R"(Key0=0x2E,c,"CTRL Delete")", R"(Key1=0x24,,"Home")"}},
+    {"All_stop", {}},
+};
+
+TEST(Form1List, writesTheListBesideTheProgram_thenRefreshesTheSelectedCommand)
+{
+    struct Case
+    {
+        int nationality;
+        QStringList keymaps;
+    };
+    for (const Case &c : {Case{0, {"Keymap 1: CTRL Delete (x2E)", "Keymap 2: Home (x24)"}},
+                          Case{2, {"Keymap 1: STRG Entf (x2E)", "Keymap 2: Pos1 (x24)"}}}) {
+        SCOPED_TRACE(c.nationality);
+        Harness h;
+        KeyStates::Nationality = c.nationality;
+        loadCommands(h.form, fixture);
+        h.form.listBox1->setCurrentRow(0);
+        KeyStates::ModifiedState = true; // unsaved changes stay unsaved
+        h.form.radKey0->setChecked(true);
+        const QString slotText = h.form.labKeyDisp0->text();
+
+        h.form.menuItem55->trigger();
+
+        const QString rule(57, u'_');
+        const QStringList expected = QStringList{"   COMMAND LIST", "   ============", "",
+                                                 "File: " + Variables::filePath, "", rule, "",
+                                                 " Command: Fire torpedo", " --------"}
+                                     + c.keymaps
+                                     + QStringList{"", rule, "", " Command: All stop", " --------",
+                                                   "<NONE>", ""};
+        EXPECT_EQ(TestSupport::readBytes(ProgramFolder::file("/CommandList.txt")),
+                  TestSupport::crlf(expected));
+        ASSERT_EQ(h.dialogs.messages().size(), 1);
+        EXPECT_EQ(h.dialogs.messages()[0].text, "List save completed");
+        EXPECT_EQ(h.dialogs.messages()[0].title, "List Saved");
+        EXPECT_TRUE(KeyStates::ModifiedState);
+        // Refreshed: same slot texts, the first empty slot current again.
+        EXPECT_EQ(h.form.labKeyDisp0->text(), slotText);
+        EXPECT_TRUE(h.form.radKey2->isChecked());
+        EXPECT_EQ(KeyStates::RadioState, 2);
+        EXPECT_EQ(KeyStates::KeyState, 0);
+    }
+}
+
+TEST(Form1List, withoutASelectedCommandTheWindowIsLeftAlone)
+{
+    Harness h;
+    loadCommands(h.form, fixture);
+    KeyStates::KeyState = 0x41;
+    h.form.menuItem55->trigger();
+    EXPECT_EQ(h.dialogs.messages().size(), 1);
+    EXPECT_EQ(KeyStates::KeyState, 0); // cleared, but nothing refreshed
+    EXPECT_TRUE(h.form.labCurrent->isHidden());
+}
+
+TEST(Form1List, aFailedWriteShowsTheErrorAndNothingElse)
+{
+    Harness h;
+    loadCommands(h.form, fixture);
+    h.form.listBox1->setCurrentRow(0);
+    h.form.radKey0->setChecked(true);
+    const quint16 keyState = KeyStates::KeyState;
+    ASSERT_NE(keyState, 0);
+    // The program folder is a plain file: nothing can be created inside it,
+    // whoever runs the test.
+    const QString plain = h.state.file("plain");
+    TestSupport::writeBytes(plain, "x");
+    ProgramFolder::setOverride(plain);
+
+    h.form.menuItem55->trigger();
+
+    ASSERT_EQ(h.dialogs.messages().size(), 1);
+    EXPECT_EQ(h.dialogs.messages()[0].title, "File save:");
+    EXPECT_FALSE(h.dialogs.messages()[0].text.isEmpty());
+    EXPECT_EQ(KeyStates::KeyState, keyState);
+    EXPECT_TRUE(h.form.radKey0->isChecked());
+}
+
+} // namespace

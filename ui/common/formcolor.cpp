@@ -1,0 +1,43 @@
+#include "ui/common/formcolor.h"
+
+#include "app/formcolors.h"
+
+#include <algorithm>
+
+namespace FormColor {
+
+namespace {
+
+int component(int value)
+{
+    return std::clamp(value, 0, 255);
+}
+
+int *field(int colour, int component)
+{
+    return FormColors::fields()[static_cast<size_t>(colour * 4 + component)];
+}
+
+} // namespace
+
+QColor fromFields(int a, int r, int g, int b, Alpha alpha)
+{
+    return QColor(component(r), component(g), component(b),
+                  alpha == Alpha::Opaque ? 255 : component(a));
+}
+
+QColor fromFields(int colour, Alpha alpha)
+{
+    return fromFields(*field(colour, 0), *field(colour, 1), *field(colour, 2), *field(colour, 3),
+                      alpha);
+}
+
+void toFields(int colour, const QColor &value)
+{
+    *field(colour, 0) = value.alpha();
+    *field(colour, 1) = value.red();
+    *field(colour, 2) = value.green();
+    *field(colour, 3) = value.blue();
+}
+
+} // namespace FormColor

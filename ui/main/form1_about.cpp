@@ -1,0 +1,10 @@
+#include "ui/main/form1.h"
+
+#include "ui/about/about.h"
+#include "ui/common/dialogs.h"
+
+void Form1::menuItem4_Click()
+{
+    About about(this);
+    Dialogs::exec(about);
+}
