@@ -126,24 +126,9 @@ void writeFile(benchmark::State &state, const QString &source)
     resetTable();
 }
 
-// Composing the lines alone, without the backup and the disk.
-void composeFile(benchmark::State &state, const QString &source)
-{
-    resetTable();
-    CommandFile::read(source);
-    for (auto _ : state) {
-        QStringList lines;
-        CommandFile::compose(lines);
-        benchmark::DoNotOptimize(TextFile::encode(lines));
-    }
-    state.SetItemsProcessed(state.iterations() * KeyStates::IndexCount);
-    resetTable();
-}
-
 void BM_ReadExample(benchmark::State &state) { readFile(state, ExamplePath); }
 void BM_RawReadExample(benchmark::State &state) { rawReadFile(state, ExamplePath); }
 void BM_WriteExample(benchmark::State &state) { writeFile(state, ExamplePath); }
-void BM_ComposeExample(benchmark::State &state) { composeFile(state, ExamplePath); }
 
 // The raw counterpart of a save: the backup copy and the new file, both
 // atomic, from bytes that are already there.
@@ -227,7 +212,6 @@ double fastest(const std::vector<double> &times)
 
 BENCHMARK(BM_RawReadExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_ReadExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_ComposeExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_RawWriteExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_WriteExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_RawReadGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
