@@ -1,6 +1,7 @@
 // The command-file model against its floor (reading the same bytes and
 // splitting them into lines), its growth from 10,000 to 100,000 commands, and
-// the per-entry cost of the key codec and key names.
+// the per-entry cost of the key codec and key names. Run with repetitions and
+// compare the "_min" rows: other work on the machine only ever adds time.
 
 #include "app/keystates.h"
 #include "app/variables.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -51,11 +53,22 @@ QString generatedFile(int commands)
     return path;
 }
 
+// glibc defers merging the small blocks freed with the old table until the
+// next large allocation, which is the reader's file buffer. Asking for one
+// large block here does that work outside the measured read; it belongs to
+// freeing the old table.
+void settleAllocator()
+{
+    void *volatile block = std::malloc(4096);
+    std::free(block);
+}
+
 void readFile(benchmark::State &state, const QString &path)
 {
     for (auto _ : state) {
         state.PauseTiming();
         resetTable();
+        settleAllocator();
         state.ResumeTiming();
         if (!CommandFile::read(path))
             state.SkipWithError("read failed");
@@ -64,13 +77,32 @@ void readFile(benchmark::State &state, const QString &path)
     state.SetItemsProcessed(state.iterations() * KeyStates::IndexCount);
 }
 
+// File, Open on a table that holds the same file already: emptying the table,
+// with the allocator's deferred work for it, and reading.
+void reopenFile(benchmark::State &state, const QString &path)
+{
+    resetTable();
+    CommandFile::read(path);
+    for (auto _ : state) {
+        resetTable();
+        if (!CommandFile::read(path))
+            state.SkipWithError("read failed");
+    }
+    state.SetItemsProcessed(state.iterations() * KeyStates::IndexCount);
+    resetTable();
+}
+
 // The floor: the same bytes read and split into lines. The lines of one
-// round live until the next, as the command table does, so that both leave
-// the allocator in the same state.
+// round are freed before the next, outside the measurement, as the command
+// table is.
 void rawReadFile(benchmark::State &state, const QString &path)
 {
     QStringList kept;
     for (auto _ : state) {
+        state.PauseTiming();
+        kept.clear();
+        settleAllocator();
+        state.ResumeTiming();
         QStringList lines;
         if (!TextFile::readLines(path, lines))
             state.SkipWithError("read failed");
@@ -94,24 +126,9 @@ void writeFile(benchmark::State &state, const QString &source)
     resetTable();
 }
 
-// Composing the lines alone, without the backup and the disk.
-void composeFile(benchmark::State &state, const QString &source)
-{
-    resetTable();
-    CommandFile::read(source);
-    for (auto _ : state) {
-        QStringList lines;
-        CommandFile::compose(lines);
-        benchmark::DoNotOptimize(TextFile::encode(lines));
-    }
-    state.SetItemsProcessed(state.iterations() * KeyStates::IndexCount);
-    resetTable();
-}
-
 void BM_ReadExample(benchmark::State &state) { readFile(state, ExamplePath); }
 void BM_RawReadExample(benchmark::State &state) { rawReadFile(state, ExamplePath); }
 void BM_WriteExample(benchmark::State &state) { writeFile(state, ExamplePath); }
-void BM_ComposeExample(benchmark::State &state) { composeFile(state, ExamplePath); }
 
 // The raw counterpart of a save: the backup copy and the new file, both
 // atomic, from bytes that are already there.
@@ -129,6 +146,7 @@ void BM_RawWriteExample(benchmark::State &state)
 
 void BM_ReadGenerated(benchmark::State &state) { readFile(state, generatedFile(int(state.range(0)))); }
 void BM_RawReadGenerated(benchmark::State &state) { rawReadFile(state, generatedFile(int(state.range(0)))); }
+void BM_ReopenGenerated(benchmark::State &state) { reopenFile(state, generatedFile(int(state.range(0)))); }
 void BM_WriteGenerated(benchmark::State &state) { writeFile(state, generatedFile(int(state.range(0)))); }
 
 const QStringList &sampleEntries()
@@ -194,11 +212,11 @@ double fastest(const std::vector<double> &times)
 
 BENCHMARK(BM_RawReadExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_ReadExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_ComposeExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_RawWriteExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_WriteExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_RawReadGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_ReadGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReopenGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_WriteGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_DecodeEntry)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_BuildEntry)->ComputeStatistics("min", fastest);

@@ -24,7 +24,9 @@ QString backupPath(const QString &path);
 
 // Copies the file at path to its backup, then replaces the file with the
 // table. Nothing is written when the backup fails, and a failed write leaves
-// the file exactly as it was. On success KeyStates::ModifiedState becomes false.
+// the file exactly as it was. A file that is not there (any more) has nothing
+// to back up and is simply written. On success KeyStates::ModifiedState
+// becomes false.
 FileResult write(const QString &path);
 
 } // namespace CommandFile
