@@ -17,32 +17,30 @@
 
 namespace {
 
-// Xvfb on a display number nobody uses, for the life of the object.
+// Xvfb on a display number nobody uses, for the life of the object. Xvfb
+// picks the number itself (-displayfd), so tests started side by side never
+// race for the same display.
 class PrivateDisplay
 {
 public:
     PrivateDisplay()
     {
-        for (int number = 150; number < 250; ++number) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
-                || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
-                continue;
-            m_name = QStringLiteral(":%1").arg(number);
-            m_server.start(QStringLiteral("Xvfb"), {m_name, QStringLiteral("-screen"), QStringLiteral("0"),
-                                                    QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                                    QStringLiteral("tcp")});
-            if (!m_server.waitForStarted(5000))
-                continue;
-            for (int wait = 0; wait < 100; ++wait) {
-                if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
-                    return;
-                if (m_server.state() != QProcess::Running)
-                    break;
-                QThread::msleep(50);
-            }
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
+        if (!m_server.waitForStarted(5000))
+            return;
+        QByteArray printed;
+        while (!printed.contains('\n') && m_server.waitForReadyRead(10000))
+            printed += m_server.readAllStandardOutput();
+        bool ok = false;
+        const int number = printed.trimmed().toInt(&ok);
+        if (!ok) {
             stop();
+            return;
         }
-        m_name.clear();
+        m_name = QStringLiteral(":%1").arg(number);
     }
     ~PrivateDisplay() { stop(); }
 
