@@ -256,3 +256,25 @@ TEST_F(Form1Slots, clearWithoutSelectedCommand_changesNothing)
     EXPECT_FALSE(KeyStates::ModifiedState);
     EXPECT_EQ(KeyStates::KeyCount, 0);
 }
+
+TEST_F(Form1Slots, theCommandListNeverLosesItsSelectedRow)
+{
+    // With no row selected the slots would go on showing a command that Edit
+    // and Clear still change, but that no refresh shows again.
+    startWith(Commands);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QListWidget *list = form->listBox1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    ASSERT_EQ(form->selectedRow(), 1);
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(form->selectedRow(), 1);
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(form->selectedRow(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      QPoint(10, list->viewport()->height() - 3)); // below the last row
+    EXPECT_EQ(form->selectedRow(), 1);
+}

@@ -43,6 +43,26 @@ public:
     }
 };
 
+// A single-selection list that, like the list box it stands for, always
+// keeps its selected row: Qt would drop it on a Control-click or a click
+// below the last row, and the slots would then go on showing a command that
+// Edit and Clear still change but no refresh shows again.
+class CommandListBox : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override
+    {
+        const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+        if (!index.isValid() || flags.testFlag(QItemSelectionModel::Deselect))
+            return QItemSelectionModel::NoUpdate;
+        return flags;
+    }
+};
+
 } // namespace
 
 Form1::Form1(QWidget *parent)
@@ -138,7 +158,7 @@ void Form1::buildControls()
     label(label1, "label1", {16, 64, 120, 24}, arial(10, true), topLeft);
     label1->setText(QStringLiteral("Command Name:"));
 
-    listBox1 = new QListWidget(background);
+    listBox1 = new CommandListBox(background);
     listBox1->setObjectName(QStringLiteral("listBox1"));
     listBox1->setGeometry(16, 88, 224, 484);
     listBox1->setFont(arial(9, true));
