@@ -89,6 +89,32 @@ TEST_F(Form1Startup, construction_buildsFixedWindowWithControlsAtTheirPlaces)
     EXPECT_FALSE(window.background->picture().isNull());
 }
 
+TEST_F(Form1Startup, tabKey_visitsTheControlsInTheirOrder_andNeverTheFindBox)
+{
+    Form1 window;
+    window.menuItem26_Click();
+    window.groupBox1->show();
+    for (QRadioButton *selector : window.radKey)
+        selector->show();
+    for (QWidget *help : {static_cast<QWidget *>(window.btnPrevious),
+                          static_cast<QWidget *>(window.btnNext),
+                          static_cast<QWidget *>(window.btnDone)})
+        help->show();
+
+    QStringList order;
+    QWidget *widget = window.button1;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&window)
+            && widget->window() == &window)
+            order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != window.button1);
+    EXPECT_EQ(order, QStringList({"button1", "button2", "radKey0", "radKey1", "radKey2",
+                                  "radKey3", "radKey4", "radKey5", "btnOK", "listBox1",
+                                  "btnPrevious", "btnNext", "btnDone", "btnFindNext",
+                                  "btnFindDone"}));
+}
+
 TEST_F(Form1Startup, firstStart_asksOnceAndWritesSettingsWithChosenFile)
 {
     writeCommands(commandPath(), TwoCommands);
