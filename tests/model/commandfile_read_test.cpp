@@ -241,3 +241,23 @@ TEST(CommandFileRead, linesOfNoKind_areIgnoredAndShortLinesStoredEmpty)
     EXPECT_EQ(Variables::GoBack, (LineList{QString()}));
     EXPECT_EQ(KeyStates::KeyCount, 0);
 }
+
+TEST(CommandFileRead, shortHeader_isKeptWhole_soASaveKeepsItsCommandApart)
+{
+    TestSupport::CleanState state;
+    ASSERT_TRUE(readText(state, {"[Cmd1]", "Name=First", "Ctxt=1", "Key0=0x41,,\"A\"",
+                                 "[C]", "Name=Second", "Ctxt=1", "Key0=0x42,,\"B\""})
+                    .ok);
+    EXPECT_EQ(Variables::CmdKey, (QStringList{"[Cmd1]", "[C]"}));
+
+    const QString path = state.file("commands_en.cfg");
+    ASSERT_TRUE(CommandFile::write(path).ok);
+    Variables::clearTable();
+    KeyStates::IndexCount = 0;
+    KeyStates::KeyCount = 0;
+    ASSERT_TRUE(CommandFile::read(path).ok);
+    EXPECT_EQ(KeyStates::IndexCount, 2);
+    EXPECT_EQ(KeyStates::LBlist, (QStringList{"First", "Second"}));
+    EXPECT_EQ(Variables::KeyLine0, (LineList{"Key0=0x41,,\"A\"", "Key0=0x42,,\"B\""}));
+    EXPECT_EQ(Variables::KeyLine1, (LineList{null, null}));
+}
