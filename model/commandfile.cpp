@@ -34,6 +34,13 @@ QString stored(QByteArrayView line)
     return text.size() < MinLineLength ? QString() : text;
 }
 
+// A header is kept whole, however short: written back as an empty line it
+// would join its command to the one before at the next reading.
+QString headerLine(QByteArrayView line)
+{
+    return QString::fromUtf8(line);
+}
+
 QString displayName(const QString &nameLine)
 {
     QString name = nameLine.mid(MinLineLength);
@@ -323,14 +330,14 @@ FileResult CommandFile::read(const QString &path)
         if (inPreamble) {
             if ((header && ++headers == 0) || line == "[Cmd1]") {
                 inPreamble = false;
-                section.header = stored(line);
+                section.header = headerLine(line);
             }
             return;
         }
         if (header) {
             section.moveToTable();
             section = Section();
-            section.header = stored(line);
+            section.header = headerLine(line);
         } else {
             section.take(line);
         }

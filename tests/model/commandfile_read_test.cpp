@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 using Line = std::optional<QString>;
@@ -240,4 +242,70 @@ TEST(CommandFileRead, linesOfNoKind_areIgnoredAndShortLinesStoredEmpty)
     EXPECT_EQ(Variables::PageItem, (LineList{"Page="}));
     EXPECT_EQ(Variables::GoBack, (LineList{QString()}));
     EXPECT_EQ(KeyStates::KeyCount, 0);
+}
+
+TEST(CommandFileRead, shortHeader_isKeptWhole_soASaveKeepsItsCommandApart)
+{
+    TestSupport::CleanState state;
+    ASSERT_TRUE(readText(state, {"[Cmd1]", "Name=First", "Ctxt=1", "Key0=0x41,,\"A\"",
+                                 "[C]", "Name=Second", "Ctxt=1", "Key0=0x42,,\"B\""})
+                    .ok);
+    EXPECT_EQ(Variables::CmdKey, (QStringList{"[Cmd1]", "[C]"}));
+
+    const QString path = state.file("commands_en.cfg");
+    ASSERT_TRUE(CommandFile::write(path).ok);
+    Variables::clearTable();
+    KeyStates::IndexCount = 0;
+    KeyStates::KeyCount = 0;
+    ASSERT_TRUE(CommandFile::read(path).ok);
+    EXPECT_EQ(KeyStates::IndexCount, 2);
+    EXPECT_EQ(KeyStates::LBlist, (QStringList{"First", "Second"}));
+    EXPECT_EQ(Variables::KeyLine0, (LineList{"Key0=0x41,,\"A\"", "Key0=0x42,,\"B\""}));
+    EXPECT_EQ(Variables::KeyLine1, (LineList{null, null}));
+}
+
+// Damaged files of every sort: each must read without a crash into a table
+// whose lists stay in step, and a save of it must read back with as many commands.
+TEST(CommandFileRead, mutatedExample_keepsTheTableInStep_andSurvivesASave)
+{
+    TestSupport::CleanState state;
+    const QByteArray example = TestSupport::readBytes(QStringLiteral(TOLVANE_EXAMPLES "/commands_en.cfg"));
+    ASSERT_FALSE(example.isEmpty());
+    const QString path = state.file("commands_en.cfg");
+    const QByteArray pieces[] = {"[", "\r", "\n", QByteArray(1, '\0'), "K", "N", "C", "\xFF", "\xC3",
+                                 "\xEF\xBB\xBF", "\n[Cmd150]\n", "\n[C\n", "\nKey9=0x\n", "\nName\n"};
+    std::mt19937 random(1234); // fixed, so every run tries the same files
+    auto below = [&random](qsizetype n) { return n <= 0 ? 0 : qsizetype(random() % quint32(n)); };
+
+    for (int round = 0; round < 150; ++round) {
+        QByteArray bytes = example;
+        for (int change = 1 + int(below(12)); change > 0; --change) {
+            const qsizetype at = below(bytes.size() + 1);
+            switch (below(6)) {
+            case 0: bytes.insert(at, pieces[below(std::size(pieces))]); break;
+            case 1: if (at < bytes.size()) bytes[at] = char(random()); break;
+            case 2: bytes.remove(at, below(300)); break;
+            case 3: bytes.truncate(at); break;
+            case 4: bytes.insert(at, QByteArray(below(70000), 'K')); break;
+            default: for (int i = int(below(40)); i > 0; --i) bytes.insert(at, char(random())); break;
+            }
+        }
+        SCOPED_TRACE("round " + std::to_string(round));
+        Variables::clearTable();
+        KeyStates::IndexCount = 0;
+        KeyStates::KeyCount = 0;
+        TestSupport::writeBytes(path, bytes);
+        if (!CommandFile::read(path).ok)
+            continue; // no command header left; what was read is checked elsewhere
+        expectTableInStep();
+
+        const int commands = KeyStates::IndexCount;
+        ASSERT_TRUE(CommandFile::write(path).ok);
+        Variables::clearTable();
+        KeyStates::IndexCount = 0;
+        KeyStates::KeyCount = 0;
+        ASSERT_TRUE(CommandFile::read(path).ok);
+        EXPECT_EQ(KeyStates::IndexCount, commands);
+        expectTableInStep();
+    }
 }
