@@ -6,7 +6,29 @@
 #include <algorithm>
 #include <optional>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace {
+
+// Every byte of a new picture is written at once, so its pages are asked of
+// the system in one call instead of one fault each: a background picture is
+// some 400 pages, and each first touch of a page costs a trip into the kernel
+// (on a virtual machine, into the host as well).
+void prefault(QImage &image)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const auto start = quintptr(image.bits()) & ~(page - 1);
+    const auto end = quintptr(image.bits()) + quintptr(image.sizeInBytes());
+    // Older kernels refuse the request; the pages then come one fault at a time.
+    madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(image);
+#endif
+}
 
 // One stored row (blue, green, red per pixel) into the screen's format. Four
 // bytes read as a little-endian number already are the pixel as 0x??RRGGBB;
@@ -55,6 +77,7 @@ std::optional<QImage> readPlainBmp(QFile &file)
     QImage image(width, rows, QImage::Format_RGB32);
     if (image.isNull())
         return QImage();
+    prefault(image);
     const int rowsPerBlock = int(std::clamp<qint64>((64 * 1024) / stride, 1, rows));
     QByteArray block(stride * rowsPerBlock, Qt::Uninitialized);
     uchar *const pixels = image.bits();
