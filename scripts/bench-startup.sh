@@ -2,9 +2,10 @@
 # Start-up benchmark: time from process start until the main window is on
 # screen and painted, and peak memory, for Tolvane with the sample command file
 # (and with a 100,000-command file) against a minimal Qt Widgets program that
-# shows an empty window of the same size. All run in one private Xvfb, in
-# alternation, after one warm-up run each; medians and minima are reported
-# (the minimum is the figure least disturbed by other load on the machine).
+# shows an empty window of the same size. All run in one private Xvfb, after
+# one warm-up run each, the baseline and the sample file in alternation;
+# medians and minima are reported (the minimum is the figure least disturbed
+# by other load on the machine).
 #   scripts/bench-startup.sh [RUNS]   (default 15; needs a build in build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -59,11 +60,21 @@ command_for() {
     large) echo "build/bench/tolvane_startup_probe $work/large" ;;
   esac
 }
-for p in "${programs[@]}"; do $(command_for "$p") >/dev/null; done # warm-up
-for _ in $(seq "$runs"); do
-  for p in "${programs[@]}"; do
+# The baseline and the sample start-up alternate, each going first in every
+# other round. The large case has rounds of its own afterwards: a process that
+# has just freed over 100 MB makes the next start-up, of either program,
+# markedly faster (its fresh memory comes cheaper), which would favour
+# whichever program followed it.
+for p in baseline sample; do $(command_for "$p") >/dev/null; done # warm-up
+for r in $(seq "$runs"); do
+  if ((r % 2)); then order=(baseline sample); else order=(sample baseline); fi
+  for p in "${order[@]}"; do
     measure $(command_for "$p") >>"$work/$p.txt"
   done
+done
+$(command_for large) >/dev/null # warm-up
+for _ in $(seq "$runs"); do
+  measure $(command_for large) >>"$work/large.txt"
 done
 
 # column 1 wall, 2 cpu, 3 peak; prints median and minimum of a column

@@ -3,8 +3,10 @@
 # resources/. The results are committed; run this again only to change them.
 #   Tolvane.bmp     704 x 583, 24-bit: the window background (built in, and
 #                   copied beside the program as the default background file)
-#   buttonface.png  250 x 20: the dark grey face of the window's buttons
-#   tolvane.png     64 x 64: the program icon
+#   buttonface.pam  250 x 20: the dark grey face of the window's buttons
+#   tolvane.pam     64 x 64: the program icon
+# The two small pictures are uncompressed PAM (8-bit RGB and RGB_ALPHA), which
+# the program reads without the general image reader and its plugins.
 set -euo pipefail
 cd "$(dirname "$0")/../resources"
 
@@ -26,10 +28,11 @@ convert -size 704x583 gradient:'#0c2f55'-'#020b1c' \
      -draw "$scanlines" \) \
   -composite -blur 0x0.4 -alpha off -type TrueColor BMP3:Tolvane.bmp
 
-convert -size 250x20 gradient:'#6a6a6a'-'#1a1a1a' -alpha off buttonface.png
+convert -size 250x20 gradient:'#6a6a6a'-'#1a1a1a' -alpha off -type TrueColor -depth 8 \
+  PAM:buttonface.pam
 
 convert -size 64x64 xc:none \
   -fill '#0c2f55' -stroke '#00bfff' -strokewidth 3 -draw 'roundrectangle 3,3 60,60 10,10' \
   -fill '#1a1a1a' -stroke '#6a6a6a' -strokewidth 2 -draw 'roundrectangle 14,14 49,45 5,5' \
   -stroke none -fill '#f0f8ff' -font Liberation-Sans-Bold -pointsize 26 \
-  -gravity center -annotate +0-2 'T' tolvane.png
+  -gravity center -annotate +0-2 'T' -type TrueColorAlpha -depth 8 PAM:tolvane.pam

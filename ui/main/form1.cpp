@@ -1,6 +1,7 @@
 #include "ui/main/form1.h"
 
 #include "app/formcolors.h"
+#include "ui/common/builtinpicture.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
 #include "ui/main/formbackground.h"
@@ -70,7 +71,7 @@ Form1::Form1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("  Tolvane Version 1.3"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/tolvane.png")));
+    setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture::read(QStringLiteral(":/pictures/tolvane.pam")))));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);

@@ -2,6 +2,7 @@
 
 #include "app/keystates.h"
 #include "app/programfolder.h"
+#include "ui/common/builtinpicture.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/formbackground.h"
 #include "ui/main/picturefile.h"
@@ -15,7 +16,7 @@ QPixmap Form1::builtInBackground()
 
 QPixmap Form1::buttonFace()
 {
-    return QPixmap(QStringLiteral(":/pictures/buttonface.png"));
+    return QPixmap::fromImage(BuiltInPicture::read(QStringLiteral(":/pictures/buttonface.pam")));
 }
 
 bool Form1::loadBackgroundPicture(const QString &path)
