@@ -80,7 +80,6 @@ public:
     // when it cannot be loaded.
     bool loadBackgroundPicture(const QString &path);
     void removeBackgroundPicture();
-    void showBuiltInBackground();
     static QPixmap builtInBackground();
     static QPixmap buttonFace();
 

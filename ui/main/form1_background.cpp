@@ -35,11 +35,6 @@ void Form1::removeBackgroundPicture()
     background->setPicture(QPixmap());
 }
 
-void Form1::showBuiltInBackground()
-{
-    background->showBuiltInPicture();
-}
-
 void Form1::ApplyBackgroundAtStartup()
 {
     if (!KeyStates::Background) {
