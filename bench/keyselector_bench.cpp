@@ -1,7 +1,7 @@
 #include "app/keystates.h"
 #include "app/variables.h"
 #include "ui/keyselector/keyselector.h"
-#include "ui/keyselector/sharedkeys.h"
+#include "model/sharedkeys.h"
 
 #include <QCheckBox>
 #include <benchmark/benchmark.h>

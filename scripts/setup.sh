@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation xvfb xdotool xauth
+  fonts-liberation xvfb xdotool xauth ccache
 )
 
 missing=()
@@ -25,5 +25,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build_type=${TOLVANE_BUILD_TYPE:-Release}
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
+# ccache makes rebuilds after a branch switch or in a second checkout cheap.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
+  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build build --parallel "$(nproc)"

@@ -19,6 +19,10 @@ enum class Buttons { Ok, YesNo };
 enum class Icon { None, Information, Question, Warning };
 enum class Answer { Ok, Yes, No, Cancel };
 
+// The title of every box that reports a failed file operation other than
+// saving the command file or the list.
+inline const QString RuntimeError = QStringLiteral("Runtime Error:");
+
 Answer message(QWidget *parent, const QString &text, const QString &title,
                Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
                Answer defaultButton = Answer::Ok);

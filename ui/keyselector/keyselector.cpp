@@ -9,7 +9,7 @@
 #include "ui/keyselector/directinput.h"
 #include "ui/keyselector/keypictures.h"
 #include "ui/keyselector/keytable.h"
-#include "ui/keyselector/sharedkeys.h"
+#include "model/sharedkeys.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/commandkeys.h"
+
 #include <QMainWindow>
 #include <QPixmap>
 #include <array>
@@ -283,6 +285,13 @@ public:
 
     // About... (form1_about.cpp).
     void menuItem4_Click();
+
+    // Every change of the command table's key lines made outside the Key
+    // Selector's own path (import, restore, the shared-keys overview) goes
+    // through here as one step named stepName ("Import Key Maps", say):
+    // applies each change's after lines, marks the table modified and
+    // refreshes the counters and the slots (form1_undo.cpp).
+    void changeKeyLines(const QString &stepName, const QList<KeyLinesChange> &changes);
 
 private:
     void setNationality(int nationality);

@@ -52,3 +52,47 @@ void Form1::ApplyBackgroundAtStartup()
         KeyStates::BackPath.clear();
     }
 }
+
+namespace {
+
+const QString FileNotFound = QStringLiteral("File not found");
+
+} // namespace
+
+void Form1::menuItem24_Click_1()
+{
+    if (menuItem24->isChecked()) {
+        menuItem24->setChecked(false);
+        removeBackgroundPicture();
+        KeyStates::Background = false;
+        return;
+    }
+    menuItem24->setChecked(true);
+    KeyStates::Background = true;
+    // BackPath as it stands: after a failed start-up it is empty, and the
+    // default picture is not tried in its place.
+    if (!loadBackgroundPicture(KeyStates::BackPath)) {
+        removeBackgroundPicture();
+        Dialogs::notice(this,
+                        QStringLiteral("Background file 'Tolvane.bmp' not found in: ")
+                            + ProgramFolder::path(),
+                        FileNotFound);
+    }
+}
+
+void Form1::menuItem52_Click()
+{
+    const QString defaultPath = ProgramFolder::file(KeyStates::BackFile);
+    const QString title = KeyStates::Nationality == 2
+                              ? QStringLiteral("Pfad zum Hintergrundbild angeben")
+                              : QStringLiteral("Select path to Background File");
+    openFileDialog1Folder = ProgramFolder::path();
+    const std::optional<QString> chosen =
+        Dialogs::openFile(this, title, QStringLiteral("Background file "), QStringLiteral("*.bmp"),
+                          openFileDialog1Folder, QString());
+    KeyStates::BackPath = chosen ? *chosen : defaultPath;
+    // Shown whatever the Background Image option says; the option is left alone.
+    if (!loadBackgroundPicture(KeyStates::BackPath))
+        Dialogs::notice(this, QStringLiteral("Background file not found in: ") + KeyStates::BackPath,
+                        FileNotFound);
+}

@@ -2,8 +2,10 @@
 
 #include "app/keystates.h"
 #include "app/variables.h"
+#include "model/commandfile.h"
 #include "model/keycodec.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/picturebutton.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -11,6 +13,45 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalBlocker>
+
+void Form1::GetPathname()
+{
+    const QString title = KeyStates::Nationality == 2
+                              ? QStringLiteral("Pfad zur Command-Datei angeben")
+                              : QStringLiteral("Select path to Command File");
+    if (const std::optional<QString> chosen =
+            Dialogs::openFile(this, title, QStringLiteral("KeyCommand file "),
+                              QStringLiteral("commands_??.cfg"), openFileDialog1Folder, QString()))
+        Variables::filePath = *chosen;
+    WriteSettings();
+    statPath->setText(Variables::filePath);
+}
+
+void Form1::ReadCommandFile()
+{
+    const FileResult result = CommandFile::read(Variables::filePath);
+    // One call for all rows: a large file must not cost one layout per row.
+    listBox1->addItems(KeyStates::LBlist.mid(listBox1->count()));
+    if (result) {
+        showCounts();
+        button1->hide();
+        button2->hide();
+    } else {
+        Dialogs::notice(this, result.error, Dialogs::RuntimeError);
+    }
+    setModified(false);
+    statCmdName->clear();
+}
+
+void Form1::WriteCommandFile()
+{
+    if (const FileResult result = CommandFile::write(Variables::filePath); !result) {
+        Dialogs::notice(this, result.error, QStringLiteral("File save:"));
+        return;
+    }
+    setModified(false);
+    Dialogs::notice(this, QStringLiteral("File save completed"), QStringLiteral("File Save"));
+}
 
 void Form1::offerToSave(const QString &title)
 {

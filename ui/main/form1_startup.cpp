@@ -15,12 +15,6 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-namespace {
-
-const QString RuntimeError = QStringLiteral("Runtime Error:");
-
-} // namespace
-
 void Form1::Form1_Load()
 {
     ValidateFiles();
@@ -67,56 +61,17 @@ void Form1::Form1_Load()
 void Form1::ValidateFiles()
 {
     for (const QString &failure : SettingsFile::validateFiles())
-        Dialogs::notice(this, failure, RuntimeError);
+        Dialogs::notice(this, failure, Dialogs::RuntimeError);
 }
 
 void Form1::ReadSettings()
 {
     if (const FileResult result = SettingsFile::read(); !result)
-        Dialogs::notice(this, result.error, RuntimeError);
+        Dialogs::notice(this, result.error, Dialogs::RuntimeError);
 }
 
 void Form1::WriteSettings()
 {
     if (const FileResult result = SettingsFile::write(); !result)
-        Dialogs::notice(this, result.error, RuntimeError);
-}
-
-void Form1::GetPathname()
-{
-    const QString title = KeyStates::Nationality == 2
-                              ? QStringLiteral("Pfad zur Command-Datei angeben")
-                              : QStringLiteral("Select path to Command File");
-    if (const std::optional<QString> chosen =
-            Dialogs::openFile(this, title, QStringLiteral("KeyCommand file "),
-                              QStringLiteral("commands_??.cfg"), openFileDialog1Folder, QString()))
-        Variables::filePath = *chosen;
-    WriteSettings();
-    statPath->setText(Variables::filePath);
-}
-
-void Form1::ReadCommandFile()
-{
-    const FileResult result = CommandFile::read(Variables::filePath);
-    // One call for all rows: a large file must not cost one layout per row.
-    listBox1->addItems(KeyStates::LBlist.mid(listBox1->count()));
-    if (result) {
-        showCounts();
-        button1->hide();
-        button2->hide();
-    } else {
-        Dialogs::notice(this, result.error, RuntimeError);
-    }
-    setModified(false);
-    statCmdName->clear();
-}
-
-void Form1::WriteCommandFile()
-{
-    if (const FileResult result = CommandFile::write(Variables::filePath); !result) {
-        Dialogs::notice(this, result.error, QStringLiteral("File save:"));
-        return;
-    }
-    setModified(false);
-    Dialogs::notice(this, QStringLiteral("File save completed"), QStringLiteral("File Save"));
+        Dialogs::notice(this, result.error, Dialogs::RuntimeError);
 }

@@ -1,4 +1,4 @@
-#include "ui/keyselector/sharedkeys.h"
+#include "model/sharedkeys.h"
 
 #include "app/variables.h"
 

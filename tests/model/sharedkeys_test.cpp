@@ -1,4 +1,4 @@
-#include "ui/keyselector/sharedkeys.h"
+#include "model/sharedkeys.h"
 
 #include "commandtable.h"
 #include "testsupport.h"

@@ -1,0 +1,123 @@
+#include "app/commandline.h"
+
+#include "app/keystates.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace CommandLine {
+
+namespace {
+
+struct Parser
+{
+    QCommandLineParser parser;
+    QCommandLineOption sharedKeys{QStringLiteral("shared-keys"),
+                                  QStringLiteral("Print every key combination that two or more "
+                                                 "commands of FILE share, then exit.")};
+    QCommandLineOption sameContext{QStringLiteral("same-context"),
+                                   QStringLiteral("With --shared-keys: only commands that share "
+                                                  "a context.")};
+    QCommandLineOption importKeys{QStringLiteral("import-keys"),
+                                  QStringLiteral("Take over the key maps of the commands of FROM "
+                                                 "into FILE and save FILE, then exit."),
+                                  QStringLiteral("FROM")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Print the version and exit.")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Print this help and exit.")};
+
+    Parser()
+    {
+        parser.setApplicationDescription(
+            QStringLiteral("Edits the key commands of Silent Hunter III (commands_XX.cfg)."));
+        parser.addOptions({sharedKeys, sameContext, importKeys, version, help});
+        parser.addPositionalArgument(QStringLiteral("FILE"),
+                                     QStringLiteral("The command file to open or work on."),
+                                     QStringLiteral("[FILE]"));
+    }
+};
+
+} // namespace
+
+Request parse(const QStringList &arguments)
+{
+    Parser p;
+    Request request;
+    if (!p.parser.parse(arguments)) {
+        request.job = Job::Error;
+        request.message = p.parser.errorText();
+        return request;
+    }
+    const QStringList positional = p.parser.positionalArguments();
+    if (p.parser.isSet(p.help)) {
+        request.job = Job::Help;
+        request.message = p.parser.helpText();
+        return request;
+    }
+    if (p.parser.isSet(p.version)) {
+        request.job = Job::Version;
+        request.message = QStringLiteral("Tolvane ") + KeyStates::Version;
+        return request;
+    }
+    const auto fail = [&request](const QString &message) {
+        request.job = Job::Error;
+        request.message = message;
+        return request;
+    };
+    if (p.parser.isSet(p.sharedKeys) && p.parser.isSet(p.importKeys))
+        return fail(QStringLiteral("--shared-keys and --import-keys can't be used together."));
+    if (p.parser.isSet(p.sameContext) && !p.parser.isSet(p.sharedKeys))
+        return fail(QStringLiteral("--same-context goes with --shared-keys."));
+    if (positional.size() > 1)
+        return fail(QStringLiteral("Only one FILE can be given."));
+    if (p.parser.isSet(p.sharedKeys)) {
+        if (positional.isEmpty())
+            return fail(QStringLiteral("--shared-keys needs a FILE."));
+        request.job = Job::SharedKeys;
+        request.files = positional;
+        request.sameContext = p.parser.isSet(p.sameContext);
+        return request;
+    }
+    if (p.parser.isSet(p.importKeys)) {
+        if (positional.isEmpty())
+            return fail(QStringLiteral("--import-keys needs FROM and FILE."));
+        request.job = Job::ImportKeys;
+        request.files = {p.parser.value(p.importKeys), positional.constFirst()};
+        return request;
+    }
+    request.files = positional;
+    return request;
+}
+
+bool runsWithoutWindow(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return parse(arguments).job != Job::Window;
+}
+
+int run(const Request &request, QTextStream &out, QTextStream &err)
+{
+    switch (request.job) {
+    case Job::SharedKeys:
+        return sharedKeys(request.files.constFirst(), request.sameContext, out, err);
+    case Job::ImportKeys:
+        return importKeys(request.files.at(0), request.files.at(1), out, err);
+    case Job::Version:
+    case Job::Help:
+        out << request.message << Qt::endl;
+        return 0;
+    case Job::Error:
+        err << "tolvane: " << request.message << Qt::endl
+            << "Try 'tolvane --help' for more information." << Qt::endl;
+        return 2;
+    case Job::Window:
+        break;
+    }
+    return 0;
+}
+
+} // namespace CommandLine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+// What the program was asked to do on its command line. The jobs other than
+// Window run under a QCoreApplication and end before any window exists, so
+// they also work with no display at all.
+namespace CommandLine {
+
+enum class Job { Window, SharedKeys, ImportKeys, Version, Help, Error };
+
+struct Request
+{
+    Job job = Job::Window;
+    // Window: the command file to open instead of the one in the settings
+    // (empty for none). SharedKeys: the file to look at. ImportKeys: FROM
+    // then FILE.
+    QStringList files;
+    bool sameContext = false;
+    // Error: what is wrong with the arguments. Help/Version: the text to print.
+    QString message;
+};
+
+// Reads the arguments (the program name first, as QCoreApplication::arguments()
+// gives them).
+Request parse(const QStringList &arguments);
+
+// True when the raw arguments ask for a job without a window; decided before
+// any application object exists, so that such a job never needs a display.
+bool runsWithoutWindow(int argc, char **argv);
+
+// Runs a job without a window and returns the process's exit code.
+int run(const Request &request, QTextStream &out, QTextStream &err);
+
+// tolvane --shared-keys [--same-context] FILE (sharedkeysjob.cpp).
+int sharedKeys(const QString &file, bool sameContext, QTextStream &out, QTextStream &err);
+
+// tolvane --import-keys FROM FILE (importkeysjob.cpp).
+int importKeys(const QString &from, const QString &file, QTextStream &out, QTextStream &err);
+
+} // namespace CommandLine
