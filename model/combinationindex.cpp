@@ -1,0 +1,48 @@
+#include "model/combinationindex.h"
+
+#include "app/keystates.h"
+#include "model/commandkeys.h"
+
+void CombinationIndex::build()
+{
+    m_holders.clear();
+    m_order.clear();
+    const int count = KeyStates::IndexCount;
+    for (int command = 0; command < count; ++command) {
+        const QStringList lines = CommandKeys::keyLines(command);
+        for (int position = 0; position < lines.size(); ++position) {
+            const KeyEntry entry = KeyCodec::decode(lines.at(position));
+            if (entry.code == 0)
+                continue;
+            const quint32 combination = Combination::of(entry);
+            QList<KeyHolder> &list = m_holders[combination];
+            if (list.isEmpty())
+                m_order.append(combination);
+            list.append({command, position});
+        }
+    }
+}
+
+const QList<KeyHolder> &CombinationIndex::holders(quint32 combination) const
+{
+    static const QList<KeyHolder> none;
+    const auto it = m_holders.constFind(combination);
+    return it == m_holders.cend() ? none : *it;
+}
+
+QList<quint32> CombinationIndex::shared() const
+{
+    QList<quint32> result;
+    for (const quint32 combination : m_order) {
+        const QList<KeyHolder> &list = *m_holders.constFind(combination);
+        // Holders come in command order, so a second command shows up as a
+        // change of command along the list.
+        for (qsizetype i = 1; i < list.size(); ++i) {
+            if (list.at(i).command != list.at(0).command) {
+                result.append(combination);
+                break;
+            }
+        }
+    }
+    return result;
+}

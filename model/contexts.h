@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The contexts of a command, from its Ctxt line: the game only lets two
+// commands clash when they are active in a common context (Game, Pause, ...).
+namespace Contexts {
+
+// The context indexes of a Ctxt line ("Ctxt=1", "Ctxt=1,2", "Ctxt=1 3"),
+// separated by commas and/or blanks, in the order written. nullopt stands for
+// "every context": a missing, empty or unreadable line, so that nothing is
+// hidden by a guess.
+using Set = std::optional<QList<int>>;
+Set parse(const std::optional<QString> &ctxtLine);
+
+// True when the two commands meet in at least one context; a command with
+// every context meets every other.
+bool share(const Set &a, const Set &b);
+
+// The name of one context index as the [Contexts] section of the file gives
+// it ("Game"); an index past that list is "Context N".
+QString name(int index);
+
+// The names joined by ", " ("Game, Pause"); "All" for every context.
+QString names(const Set &set);
+
+} // namespace Contexts
