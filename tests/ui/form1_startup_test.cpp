@@ -233,6 +233,9 @@ TEST_F(Form1Startup, nationality_setsCheckMarksAndTextSet)
 TEST_F(Form1Startup, textSets_switchEveryItemBothWays)
 {
     Form1 window;
+    // Every name of the table is a control or entry of the window.
+    EXPECT_EQ(window.applyTexts(true), QStringList());
+    EXPECT_EQ(window.applyTexts(false), QStringList());
     window.SetGerman();
     EXPECT_EQ(window.button1->text(), QStringLiteral("Tastenbelegung ändern"));
     EXPECT_EQ(window.menuItem6->text(), QStringLiteral("&Öffnen..."));

@@ -68,6 +68,9 @@ public:
     // The two interface text sets.
     void SetEnglish();
     void SetGerman();
+    // Applies one set to the controls and menu entries by objectName; returns
+    // the names it could not find (none, unless the table and the window part).
+    QStringList applyTexts(bool german);
 
     // The colour scheme: the colour file and applying FormColors to the controls.
     void ReadColors();

@@ -12,83 +12,106 @@
 
 namespace {
 
-// The 47 texts of one interface language, in the order the two sets share.
-struct TextSet
+// The interface texts of the two languages, keyed by the objectName of the
+// control or menu entry that shows them. Message boxes, help pages, tooltips
+// and status texts stay English in both languages.
+struct InterfaceText
 {
-    const char16_t *texts[47];
+    const char *name;
+    const char16_t *english;
+    const char16_t *german;
 };
 
-constexpr TextSet English = {{
-    u"Next", u"Next", u"Done", u"Done", u"Exit", u"Edit Current Key Map",
-    u"Clear Current Key Map", u"Previous", u"&File", u"&Edit", u"&Options", u"&Help",
-    u"&Open...", u"&Save", u"Select &Background File...", u"E&xit", u"&Find...",
-    u"&Background Image", u"Custom Colors", u"Keyboard Nationality", u"Check KeyCode", u"Help",
-    u"About...", u"Command Name:", u"Find:", u"Current Keymaps", u"Edit Map", u"Map 1",
-    u"Map 2", u"Map 3", u"Map 4", u"Map 5", u"Map 6", u"Form Background", u"Commands/Keymaps",
-    u"Command List/Find", u"Keymap Title", u"Keymap Text", u"Edit Map Group", u"Help Title",
-    u"Help Text", u"Command List Background", u"Command List Text",
-    u"Find Text Box Background", u"Find Text Box Text", u"Reset Default Colors",
-    u"Create printable keymap list",
-}};
+constexpr InterfaceText Texts[] = {
+    {"btnFindNext", u"Next", u"Weiter"},
+    {"btnNext", u"Next", u"Weiter"},
+    {"btnFindDone", u"Done", u"Fertig"},
+    {"btnDone", u"Done", u"Fertig"},
+    {"btnOK", u"Exit", u"Beenden"},
+    {"button1", u"Edit Current Key Map", u"Tastenbelegung ändern"},
+    {"button2", u"Clear Current Key Map", u"Tastenbelegung löschen"},
+    {"btnPrevious", u"Previous", u"Zurück"},
+    {"menuItem1", u"&File", u"&Datei"},
+    {"menuItem25", u"&Edit", u"&Bearbeiten"},
+    {"menuItem23", u"&Options", u"&Optionen"},
+    {"menuItem2", u"&Help", u"&Hilfe"},
+    {"menuItem6", u"&Open...", u"&Öffnen..."},
+    {"menuItem9", u"&Save", u"&Speichern"},
+    {"menuItem52", u"Select &Background File...", u"Hintergrundbild auswählen..."},
+    {"menuItem7", u"E&xit", u"&Beenden"},
+    {"menuItem26", u"&Find...", u"&Suchen..."},
+    {"menuItem24", u"&Background Image", u"&Hintergrundbild"},
+    {"menuItem36", u"Custom Colors", u"Farbeinstellungen"},
+    {"menuItem30", u"Keyboard Nationality", u"Tastatur-Ländereinstellung"},
+    {"menuItem33", u"Check KeyCode", u"Tastatur-Code prüfen"},
+    {"menuItem3", u"Help", u"Hilfe"},
+    {"menuItem4", u"About...", u"Über..."},
+    {"label1", u"Command Name:", u"Befehlsliste:"},
+    {"lblFind", u"Find:", u"Suchen nach:"},
+    {"labCurrent", u"Current Keymaps", u"Aktuelle Tastenbelegung"},
+    {"groupBox1", u"Edit Map", u"Belegung ändern"},
+    {"radKey0", u"Map 1", u"Belegung 1"},
+    {"radKey1", u"Map 2", u"Belegung 2"},
+    {"radKey2", u"Map 3", u"Belegung 3"},
+    {"radKey3", u"Map 4", u"Belegung 4"},
+    {"radKey4", u"Map 5", u"Belegung 5"},
+    {"radKey5", u"Map 6", u"Belegung 6"},
+    {"menuItem46", u"Form Background", u"Hintergrund-Füllung"},
+    {"menuItem37", u"Commands/Keymaps", u"Befehle/Tastenbelegungen"},
+    {"menuItem38", u"Command List/Find", u"Befehlsliste/Suchen nach"},
+    {"menuItem39", u"Keymap Title", u"Überschrift Tastenbelegung"},
+    {"menuItem41", u"Keymap Text", u"Text Tastenbelegung"},
+    {"menuItem40", u"Edit Map Group", u"Änderungsauswahl"},
+    {"menuItem42", u"Help Title", u"Überschrift Hilfe"},
+    {"menuItem43", u"Help Text", u"Text Hilfe"},
+    {"menuItem44", u"Command List Background", u"Hintergrund Befehlsliste"},
+    {"menuItem45", u"Command List Text", u"Text Befehlsliste"},
+    {"menuItem50", u"Find Text Box Background", u"Hintergrund Such-Fenster"},
+    {"menuItem51", u"Find Text Box Text", u"Text Such-Fenster"},
+    {"menuItem49", u"Reset Default Colors", u"Standard-Farben wiederherstellen"},
+    {"menuItem55", u"Create printable keymap list", u"Tastaturbelegungsliste erstellen"},
+};
 
-constexpr TextSet German = {{
-    u"Weiter", u"Weiter", u"Fertig", u"Fertig", u"Beenden", u"Tastenbelegung ändern",
-    u"Tastenbelegung löschen", u"Zurück", u"&Datei", u"&Bearbeiten", u"&Optionen", u"&Hilfe",
-    u"&Öffnen...", u"&Speichern", u"Hintergrundbild auswählen...", u"&Beenden", u"&Suchen...",
-    u"&Hintergrundbild", u"Farbeinstellungen", u"Tastatur-Ländereinstellung",
-    u"Tastatur-Code prüfen", u"Hilfe", u"Über...", u"Befehlsliste:", u"Suchen nach:",
-    u"Aktuelle Tastenbelegung", u"Belegung ändern", u"Belegung 1", u"Belegung 2",
-    u"Belegung 3", u"Belegung 4", u"Belegung 5", u"Belegung 6", u"Hintergrund-Füllung",
-    u"Befehle/Tastenbelegungen", u"Befehlsliste/Suchen nach", u"Überschrift Tastenbelegung",
-    u"Text Tastenbelegung", u"Änderungsauswahl", u"Überschrift Hilfe", u"Text Hilfe",
-    u"Hintergrund Befehlsliste", u"Text Befehlsliste", u"Hintergrund Such-Fenster",
-    u"Text Such-Fenster", u"Standard-Farben wiederherstellen",
-    u"Tastaturbelegungsliste erstellen",
-}};
+// Sets the text of whatever kind of control or entry carries the name.
+bool setText(QObject *target, const QString &text)
+{
+    if (auto *menu = qobject_cast<QMenu *>(target))
+        menu->setTitle(text);
+    else if (auto *action = qobject_cast<QAction *>(target))
+        action->setText(text);
+    else if (auto *button = qobject_cast<QAbstractButton *>(target))
+        button->setText(text);
+    else if (auto *label = qobject_cast<QLabel *>(target))
+        label->setText(text);
+    else if (auto *group = qobject_cast<QGroupBox *>(target))
+        group->setTitle(text);
+    else
+        return false;
+    return true;
+}
 
 } // namespace
 
-static void applyTextSet(Form1 &form, const TextSet &set)
+QStringList Form1::applyTexts(bool german)
 {
-    int i = 0;
-    auto next = [&] { return QString::fromUtf16(set.texts[i++]); };
-    for (QAbstractButton *button :
-         {static_cast<QAbstractButton *>(form.btnFindNext), static_cast<QAbstractButton *>(form.btnNext),
-          static_cast<QAbstractButton *>(form.btnFindDone), static_cast<QAbstractButton *>(form.btnDone),
-          static_cast<QAbstractButton *>(form.btnOK), static_cast<QAbstractButton *>(form.button1),
-          static_cast<QAbstractButton *>(form.button2), static_cast<QAbstractButton *>(form.btnPrevious)})
-        button->setText(next());
-    for (QMenu *menu : {form.menuItem1, form.menuItem25, form.menuItem23, form.menuItem2})
-        menu->setTitle(next());
-    for (QAction *action : {form.menuItem6, form.menuItem9, form.menuItem52, form.menuItem7,
-                            form.menuItem26, form.menuItem24})
-        action->setText(next());
-    form.menuItem36->setTitle(next());
-    form.menuItem30->setTitle(next());
-    form.menuItem33->setText(next());
-    form.menuItem3->setTitle(next());
-    form.menuItem4->setText(next());
-    for (QLabel *label : {form.label1, form.lblFind, form.labCurrent})
-        label->setText(next());
-    form.groupBox1->setTitle(next());
-    for (QRadioButton *selector : form.radKey)
-        selector->setText(next());
-    for (QAction *action : {form.menuItem46, form.menuItem37, form.menuItem38, form.menuItem39,
-                            form.menuItem41, form.menuItem40, form.menuItem42, form.menuItem43,
-                            form.menuItem44, form.menuItem45, form.menuItem50, form.menuItem51,
-                            form.menuItem49, form.menuItem55})
-        action->setText(next());
-    Q_ASSERT(i == 47);
+    QStringList missing;
+    for (const InterfaceText &text : Texts) {
+        const QString name = QString::fromLatin1(text.name);
+        QObject *target = findChild<QObject *>(name);
+        if (!target || !setText(target, QString::fromUtf16(german ? text.german : text.english)))
+            missing.append(name);
+    }
+    return missing;
 }
 
 void Form1::SetEnglish()
 {
-    applyTextSet(*this, English);
+    applyTexts(false);
 }
 
 void Form1::SetGerman()
 {
-    applyTextSet(*this, German);
+    applyTexts(true);
 }
 
 void Form1::setNationality(int nationality)
