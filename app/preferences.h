@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Options that came with features beyond the original window: kept in an INI
+// file of their own beside the settings ("/Tolvane.ini"), so Tolvane.cfg keeps
+// its five lines. Read on every call and written at once, so an option set in
+// one window is seen by the next; a missing or unreadable file gives the
+// defaults.
+namespace Preferences {
+
+// Where the file lives.
+QString path();
+
+// Shared Keys: Same Context Only (off by default).
+bool sameContextOnly();
+void setSameContextOnly(bool on);
+
+// Show Keys in Use on the Key Selector (on by default).
+bool showKeysInUse();
+void setShowKeysInUse(bool on);
+
+} // namespace Preferences
