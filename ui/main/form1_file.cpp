@@ -41,6 +41,7 @@ void Form1::ReadCommandFile()
     }
     setModified(false);
     statCmdName->clear();
+    emit tableChanged();
 }
 
 void Form1::WriteCommandFile()

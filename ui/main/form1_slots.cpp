@@ -176,6 +176,7 @@ void Form1::button1_Click()
         Variables::KeyLine(slot)[command] = BuildKey(QString());
         showCounts();
         RefreshForm1();
+        emit tableChanged();
     } else {
         // Undo whatever was toggled in the dialog.
         ClearKeyStates();
@@ -205,4 +206,5 @@ void Form1::button2_Click()
     RefreshForm1();
     setModified(true);
     showCounts();
+    emit tableChanged();
 }
