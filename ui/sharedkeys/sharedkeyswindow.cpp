@@ -86,6 +86,7 @@ SharedKeysWindow::SharedKeysWindow(Form1 *form)
     setTabOrder(btnGoTo, btnClearHolder);
     setTabOrder(btnClearHolder, btnClose);
 
+    treeShared->installEventFilter(this);
     connect(chkSameContext, &QCheckBox::toggled, this, [this] { rebuild(); });
     // Double-click and Enter both activate.
     connect(treeShared, &QTreeWidget::itemActivated, this, [this] { goToHolder(); });
@@ -233,12 +234,19 @@ void SharedKeysWindow::clearHolder()
     m_form->changeKeyLines(QStringLiteral("Clear Key Map"), {change});
 }
 
+bool SharedKeysWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The tree would take Delete as the start of a keyboard search.
+    if (watched == treeShared && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        clearHolder();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void SharedKeysWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Delete && treeShared->hasFocus()) {
-        clearHolder();
-        return;
-    }
     if (event->key() == Qt::Key_Escape) {
         close();
         return;
