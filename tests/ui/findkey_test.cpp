@@ -53,6 +53,12 @@ TEST(FindKeyWindow, pressedKeyAndBoxesMakeTheCombination)
     EXPECT_FALSE(window.isHidden());
     EXPECT_FALSE(window.btnFindKeyNext->isEnabled());
 
+    // A release without its press on the button (the Enter that chose the
+    // menu entry) is no key for the search.
+    QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.btnFindKeyInput, &enter);
+    EXPECT_EQ(window.keyCode(), 0);
+
     release(window.btnFindKeyInput, Qt::Key_K);
     EXPECT_EQ(window.keyCode(), 0x4B);
     EXPECT_EQ(window.lblFindKey->text(), "K (x4B)");

@@ -8,6 +8,7 @@
 #include "ui/main/form1.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,6 +31,11 @@ FindKeyWindow::FindKeyWindow(Form1 *form)
     btnFindKeyInput = new DirectInputButton(QStringLiteral("Click here, then press the key"), this);
     btnFindKeyInput->setObjectName(QStringLiteral("btnFindKeyInput"));
     btnFindKeyInput->setMinimumSize(220, 48);
+    // The button draws itself black, as on the Key Selector.
+    QPalette light = btnFindKeyInput->palette();
+    light.setColor(QPalette::ButtonText, Qt::white);
+    btnFindKeyInput->setPalette(light);
+    btnFindKeyInput->installEventFilter(this);
     btnFindKeyInput->setToolTip(QStringLiteral(
         "While this button is active, the key you press is the one searched for."));
 
@@ -69,13 +75,29 @@ FindKeyWindow::FindKeyWindow(Form1 *form)
     setTabOrder(chkFindShift, btnFindKeyNext);
     setTabOrder(btnFindKeyNext, btnFindKeyDone);
 
-    connect(btnFindKeyInput, &DirectInputButton::keyReleased, this, &FindKeyWindow::keyReleased);
+    connect(btnFindKeyInput, &DirectInputButton::keyReleased, this, [this](quint16 code) {
+        if (m_pressSeen)
+            keyReleased(code);
+    });
     connect(chkFindCtrl, &QCheckBox::toggled, this, &FindKeyWindow::showCombination);
     connect(chkFindShift, &QCheckBox::toggled, this, &FindKeyWindow::showCombination);
     connect(btnFindKeyNext, &QPushButton::clicked, this, &FindKeyWindow::findNext);
     connect(btnFindKeyDone, &QPushButton::clicked, this, &QWidget::close);
     showCombination();
     btnFindKeyInput->setFocus();
+}
+
+bool FindKeyWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The release of the key that opened the window (Enter on the menu
+    // entry) reaches the input button too: only keys pressed there count.
+    if (watched == btnFindKeyInput) {
+        if (event->type() == QEvent::FocusIn)
+            m_pressSeen = false;
+        else if (event->type() == QEvent::KeyPress)
+            m_pressSeen = true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FindKeyWindow::keyReleased(quint16 code)
