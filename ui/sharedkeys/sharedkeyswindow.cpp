@@ -96,6 +96,8 @@ SharedKeysWindow::SharedKeysWindow(Form1 *form)
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(form, &Form1::tableChanged, this, &SharedKeysWindow::rebuild);
     updateButtons();
+    // The list is what the keyboard user came for.
+    treeShared->setFocus();
 }
 
 void SharedKeysWindow::rebuild()
