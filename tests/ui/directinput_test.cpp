@@ -11,6 +11,9 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -304,6 +307,47 @@ TEST_F(DirectInput, checkKeyCode_theReleaseOfTheKeyThatClosedTheBoxIsNoNewKey)
     type(X::Enter, Qt::Key_Return);
     EXPECT_EQ(scripted.messages().size(), 3);
     EXPECT_EQ(display(), QString("CTRL Enter (x0D)"));
+}
+
+TEST_F(DirectInput, checkKeyCode_realBoxClosedByEnter_showsOnceAndKeepsTheKey)
+{
+    KeyStates::CheckKeyCode = true;
+    open(0);
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    typeKey()->setFocus();
+
+    // Every box that comes up is closed as the user does: Enter pressed on
+    // it. Its release then reaches the button, which has the focus again.
+    // (Were that release taken as a key, each box would bring the next; the
+    // third is closed without a release, so that the test ends either way.)
+    int boxes = 0;
+    bool stop = false;
+    std::function<void()> closeBoxes = [&] {
+        QTimer::singleShot(10, [&] {
+            if (stop)
+                return;
+            closeBoxes(); // armed first: a box that the release opens is closed too
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                ++boxes;
+                EXPECT_EQ(box->windowTitle(), QString("Pressed key"));
+                QTest::keyPress(box, Qt::Key_Return);
+                if (boxes < 3)
+                    QTest::keyRelease(typeKey(), Qt::Key_Return);
+            }
+        });
+    };
+    closeBoxes();
+    QTest::keyClick(typeKey(), Qt::Key_F5);
+    QTest::qWait(50);
+    stop = true;
+    QTest::qWait(30);
+
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(KeyStates::KeyState, 116);
+    EXPECT_EQ(display(), QString("F5 (x74)"));
+    dialog->close();
 }
 
 TEST_F(DirectInput, arrowsDoNothingOnTheButton_tabLeavesIt_otherKeysStay)
