@@ -11,7 +11,7 @@
 
 #include <QCheckBox>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -90,7 +90,7 @@ void BM_OpenSharedKeysWindow(benchmark::State &state)
     for (auto _ : state) {
         SharedKeysWindow window(&form);
         window.show();
-        benchmark::DoNotOptimize(window.treeShared->topLevelItemCount());
+        benchmark::DoNotOptimize(window.rows().size());
         state.PauseTiming();
         window.hide();
         state.ResumeTiming();

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace FeatureSupport;
@@ -65,35 +65,41 @@ const QList<ContextCommand> Fixture = {
       "0x41,,\"A\""}},
 };
 
-// The tree as text: a combination row, then its holders indented.
-QStringList treeText(const QTreeWidget *tree)
+QString text(const QAbstractItemModel *model, int row, int column, const QModelIndex &parent = {})
 {
+    return model->index(row, column, parent).data().toString();
+}
+
+// The tree as text: a combination row, then its holders indented.
+QStringList treeText(const QTreeView *tree)
+{
+    const QAbstractItemModel *model = tree->model();
     QStringList rows;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *top = tree->topLevelItem(i);
-        rows << top->text(0) + " | " + top->text(3);
-        for (int c = 0; c < top->childCount(); ++c) {
-            const QTreeWidgetItem *child = top->child(c);
-            rows << "  " + child->text(0) + " | " + child->text(1) + " | " + child->text(2) + " | "
-                        + child->text(3);
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QModelIndex top = model->index(i, 0);
+        rows << text(model, i, 0) + " | " + text(model, i, 3);
+        for (int c = 0; c < model->rowCount(top); ++c) {
+            rows << "  " + text(model, c, 0, top) + " | " + text(model, c, 1, top) + " | "
+                        + text(model, c, 2, top) + " | " + text(model, c, 3, top);
         }
     }
     return rows;
 }
 
-QTreeWidgetItem *holderItem(QTreeWidget *tree, const QString &combination, const QString &name)
+QModelIndex holderItem(QTreeView *tree, const QString &combination, const QString &name)
 {
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *top = tree->topLevelItem(i);
-        if (top->text(0) != combination)
+    const QAbstractItemModel *model = tree->model();
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QModelIndex top = model->index(i, 0);
+        if (top.data().toString() != combination)
             continue;
-        for (int c = 0; c < top->childCount(); ++c) {
-            if (top->child(c)->text(0) == name)
-                return top->child(c);
+        for (int c = 0; c < model->rowCount(top); ++c) {
+            if (model->index(c, 0, top).data().toString() == name)
+                return model->index(c, 0, top);
         }
     }
     ADD_FAILURE() << "no holder " << name.toStdString() << " of " << combination.toStdString();
-    return nullptr;
+    return {};
 }
 
 SharedKeysWindow &openOverview(Form1 &form)
@@ -142,7 +148,7 @@ TEST(SharedKeysWindow, listsSharedCombinationsClashesFirstAndFiltersBySameContex
     window.chkSameContext->setChecked(false);
     h.form.menuItem35->trigger();
     window.rebuild();
-    EXPECT_EQ(window.treeShared->topLevelItem(2)->text(0), "STRG F1 (x70)");
+    EXPECT_EQ(text(window.treeShared->model(), 2, 0), "STRG F1 (x70)");
 }
 
 TEST(SharedKeysWindow, followsTheTableAsItChanges)
@@ -196,11 +202,11 @@ TEST(SharedKeysWindow, activatingAHolderSelectsItsCommandAndSlot)
     SharedKeysWindow &window = openOverview(h.form);
 
     // A double-click on "Museum Next, Map 2" under CTRL F1.
-    QTreeWidgetItem *item = holderItem(window.treeShared, "CTRL F1 (x70)", "Museum Next");
-    ASSERT_NE(item, nullptr);
+    const QModelIndex item = holderItem(window.treeShared, "CTRL F1 (x70)", "Museum Next");
+    ASSERT_TRUE(item.isValid());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.treeShared->scrollToItem(item);
-    const QRect rect = window.treeShared->visualItemRect(item);
+    window.treeShared->scrollTo(item);
+    const QRect rect = window.treeShared->visualRect(item);
     ASSERT_TRUE(rect.isValid());
     QTest::mouseClick(window.treeShared->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(window.treeShared->viewport(), Qt::LeftButton, {}, rect.center());
@@ -214,7 +220,7 @@ TEST(SharedKeysWindow, activatingAHolderSelectsItsCommandAndSlot)
     EXPECT_EQ(h.form.statCmdName->text(), "Museum Next");
 
     // Go to Command on a holder of the same command: the slot changes.
-    window.treeShared->setCurrentItem(holderItem(window.treeShared, "B (x42)", "Museum Next"));
+    window.treeShared->setCurrentIndex(holderItem(window.treeShared, "B (x42)", "Museum Next"));
     window.btnGoTo->click();
     EXPECT_EQ(h.form.selectedRow(), 2);
     EXPECT_TRUE(h.form.radKey0->isChecked());
@@ -223,13 +229,13 @@ TEST(SharedKeysWindow, activatingAHolderSelectsItsCommandAndSlot)
 
     // A line past the sixth has no slot: its command is shown with its first
     // slot current, as a refresh of a full command leaves it.
-    window.treeShared->setCurrentItem(holderItem(window.treeShared, "A (x41)", "Spectate"));
+    window.treeShared->setCurrentIndex(holderItem(window.treeShared, "A (x41)", "Spectate"));
     QTest::keyClick(window.treeShared, Qt::Key_Return);
     EXPECT_EQ(h.form.selectedRow(), 5);
     EXPECT_EQ(KeyStates::RadioState, 0);
 
     // A combination row is no holder: nothing happens, and the buttons say so.
-    window.treeShared->setCurrentItem(window.treeShared->topLevelItem(0));
+    window.treeShared->setCurrentIndex(window.treeShared->model()->index(0, 0));
     EXPECT_FALSE(window.btnGoTo->isEnabled());
     EXPECT_FALSE(window.btnClearHolder->isEnabled());
     window.goToHolder();
@@ -244,7 +250,7 @@ TEST(SharedKeysWindow, clearingAHolderAsksThenRemovesItsKeyMap)
     const int keyMaps = KeyStates::KeyCount;
 
     // No keeps everything.
-    window.treeShared->setCurrentItem(holderItem(window.treeShared, "CTRL F1 (x70)", "Zoom In"));
+    window.treeShared->setCurrentIndex(holderItem(window.treeShared, "CTRL F1 (x70)", "Zoom In"));
     h.dialogs.answerMessage(Dialogs::Answer::No);
     window.btnClearHolder->click();
     ASSERT_EQ(h.dialogs.messages().size(), 1);
@@ -272,7 +278,7 @@ TEST(SharedKeysWindow, clearingAHolderAsksThenRemovesItsKeyMap)
     EXPECT_EQ(window.rows().size(), 3);
 
     // A line past the sixth is cleared like a slot.
-    window.treeShared->setCurrentItem(holderItem(window.treeShared, "A (x41)", "Spectate"));
+    window.treeShared->setCurrentIndex(holderItem(window.treeShared, "A (x41)", "Spectate"));
     h.dialogs.answerMessage(Dialogs::Answer::Yes);
     window.btnClearHolder->click();
     EXPECT_EQ(CommandKeys::keyLines(5).size(), 6);

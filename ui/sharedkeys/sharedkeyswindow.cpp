@@ -13,26 +13,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
-namespace {
-
-enum Column { ColCombination, ColSlot, ColContexts, ColMeets };
-
-// Where a tree item points into the rows: the row, and the holder or -1.
-constexpr int RowRole = Qt::UserRole;
-constexpr int HolderRole = Qt::UserRole + 1;
-
-QString yesNo(bool value)
-{
-    return value ? QStringLiteral("Yes") : QStringLiteral("No");
-}
-
-} // namespace
-
 SharedKeysWindow::SharedKeysWindow(Form1 *form)
-    : QWidget(form, Qt::Window), m_form(form)
+    : QWidget(form, Qt::Window), m_form(form), m_model(new SharedKeysModel(this))
 {
     setObjectName(QStringLiteral("SharedKeysWindow"));
     setWindowTitle(QStringLiteral("Shared Key Maps"));
@@ -44,20 +29,18 @@ SharedKeysWindow::SharedKeysWindow(Form1 *form)
         "Show only the commands that share a context, the ones that really clash in the game."));
     chkSameContext->setChecked(Preferences::sameContextOnly());
 
-    treeShared = new QTreeWidget(this);
+    treeShared = new QTreeView(this);
     treeShared->setObjectName(QStringLiteral("treeShared"));
-    treeShared->setColumnCount(4);
-    treeShared->setHeaderLabels({QStringLiteral("Key combination / Command"), QStringLiteral("Slot"),
-                                 QStringLiteral("Contexts"), QStringLiteral("Shares a context")});
+    treeShared->setModel(m_model);
     treeShared->setUniformRowHeights(true);
     treeShared->setAlternatingRowColors(true);
     treeShared->setSelectionMode(QAbstractItemView::SingleSelection);
     treeShared->setExpandsOnDoubleClick(false);
     treeShared->header()->setStretchLastSection(false);
-    treeShared->header()->setSectionResizeMode(ColCombination, QHeaderView::Stretch);
-    treeShared->setColumnWidth(ColSlot, 90);
-    treeShared->setColumnWidth(ColContexts, 150);
-    treeShared->setColumnWidth(ColMeets, 110);
+    treeShared->header()->setSectionResizeMode(SharedKeysModel::CombinationColumn, QHeaderView::Stretch);
+    treeShared->setColumnWidth(SharedKeysModel::SlotColumn, 90);
+    treeShared->setColumnWidth(SharedKeysModel::ContextsColumn, 150);
+    treeShared->setColumnWidth(SharedKeysModel::MeetsColumn, 110);
 
     lblSummary = new QLabel(this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
@@ -89,8 +72,9 @@ SharedKeysWindow::SharedKeysWindow(Form1 *form)
     treeShared->installEventFilter(this);
     connect(chkSameContext, &QCheckBox::toggled, this, [this] { rebuild(); });
     // Double-click and Enter both activate.
-    connect(treeShared, &QTreeWidget::itemActivated, this, [this] { goToHolder(); });
-    connect(treeShared, &QTreeWidget::currentItemChanged, this, [this] { updateButtons(); });
+    connect(treeShared, &QTreeView::activated, this, [this] { goToHolder(); });
+    connect(treeShared->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { updateButtons(); });
     connect(btnGoTo, &QPushButton::clicked, this, &SharedKeysWindow::goToHolder);
     connect(btnClearHolder, &QPushButton::clicked, this, &SharedKeysWindow::clearHolder);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
@@ -118,96 +102,63 @@ void SharedKeysWindow::fill()
 {
     m_stale = false;
     // Keep the selected holder (or combination) selected across the rebuild.
-    int keepCommand = -1;
-    int keepPosition = -1;
-    quint32 keepCombination = 0;
-    bool keep = false;
-    if (const QTreeWidgetItem *current = treeShared->currentItem()) {
-        const int row = current->data(0, RowRole).toInt();
-        if (row >= 0 && row < m_rows.size()) {
-            keep = true;
-            keepCombination = m_rows.at(row).combination;
-            if (const SharedKeyMaps::Holder *holder = holderOf(current)) {
-                keepCommand = holder->command;
-                keepPosition = holder->position;
-            }
-        }
-    }
+    const QModelIndex current = treeShared->currentIndex();
+    const int keepRow = m_model->rowOf(current);
+    const bool keep = keepRow >= 0;
+    const quint32 keepCombination = keep ? rows().at(keepRow).combination : 0;
+    const SharedKeyMaps::Holder *kept = currentHolder();
+    const int keepCommand = kept ? kept->command : -1;
+    const int keepPosition = kept ? kept->position : -1;
 
     CombinationIndex index;
     index.build();
-    m_rows = SharedKeyMaps::rows(index, chkSameContext->isChecked());
-
-    treeShared->clear();
-    QList<QTreeWidgetItem *> items;
-    items.reserve(m_rows.size());
-    QTreeWidgetItem *restore = nullptr;
-    int clashes = 0;
-    const int nationality = KeyStates::Nationality;
-    for (int r = 0; r < m_rows.size(); ++r) {
-        const SharedKeyMaps::Row &row = m_rows.at(r);
-        clashes += row.clash ? 1 : 0;
-        auto *top = new QTreeWidgetItem;
-        top->setText(ColCombination, KeyNames::keyText(Combination::code(row.combination), false, false,
-                                                    Combination::ctrl(row.combination),
-                                                    Combination::shift(row.combination), nationality));
-        top->setText(ColMeets, yesNo(row.clash));
-        top->setData(0, RowRole, r);
-        top->setData(0, HolderRole, -1);
-        QFont bold = top->font(ColCombination);
-        bold.setBold(row.clash);
-        top->setFont(ColCombination, bold);
-        for (int h = 0; h < row.holders.size(); ++h) {
-            const SharedKeyMaps::Holder &holder = row.holders.at(h);
-            auto *child = new QTreeWidgetItem(top);
-            child->setText(ColCombination, holder.name);
-            child->setText(ColSlot, SharedKeyMaps::positionText(holder.position));
-            child->setText(ColContexts, Contexts::names(holder.contexts));
-            child->setText(ColMeets, yesNo(holder.meetsAnother));
-            child->setData(0, RowRole, r);
-            child->setData(0, HolderRole, h);
-            if (keep && row.combination == keepCombination && holder.command == keepCommand
-                && holder.position == keepPosition)
-                restore = child;
-        }
-        if (keep && !restore && row.combination == keepCombination)
-            restore = top;
-        items.append(top);
-    }
-    treeShared->addTopLevelItems(items);
+    m_model->setRows(SharedKeyMaps::rows(index, chkSameContext->isChecked()), KeyStates::Nationality);
     treeShared->expandAll();
-    if (!restore && !items.isEmpty())
-        restore = items.constFirst();
-    if (restore)
-        treeShared->setCurrentItem(restore);
+
+    QModelIndex restore;
+    int clashes = 0;
+    for (int r = 0; r < rows().size(); ++r) {
+        const SharedKeyMaps::Row &row = rows().at(r);
+        clashes += row.clash ? 1 : 0;
+        if (!keep || restore.isValid() || row.combination != keepCombination)
+            continue;
+        restore = m_model->combinationIndex(r);
+        for (int h = 0; h < row.holders.size(); ++h) {
+            if (row.holders.at(h).command == keepCommand && row.holders.at(h).position == keepPosition)
+                restore = m_model->holderIndex(r, h);
+        }
+    }
+    if (!restore.isValid())
+        restore = m_model->combinationIndex(0);
+    if (restore.isValid())
+        treeShared->setCurrentIndex(restore);
 
     lblSummary->setText(QStringLiteral("%1 shared combinations, %2 of them in a common context")
-                            .arg(m_rows.size())
+                            .arg(rows().size())
                             .arg(clashes));
     updateButtons();
 }
 
-const SharedKeyMaps::Holder *SharedKeysWindow::holderOf(const QTreeWidgetItem *item) const
+const SharedKeyMaps::Holder *SharedKeysWindow::currentHolder() const
 {
-    if (!item)
+    const QModelIndex current = treeShared->currentIndex();
+    const int row = m_model->rowOf(current);
+    const int holder = m_model->holderOf(current);
+    if (row < 0 || holder < 0 || row >= rows().size() || holder >= rows().at(row).holders.size())
         return nullptr;
-    const int row = item->data(0, RowRole).toInt();
-    const int holder = item->data(0, HolderRole).toInt();
-    if (row < 0 || row >= m_rows.size() || holder < 0 || holder >= m_rows.at(row).holders.size())
-        return nullptr;
-    return &m_rows.at(row).holders.at(holder);
+    return &rows().at(row).holders.at(holder);
 }
 
 void SharedKeysWindow::updateButtons()
 {
-    const bool holder = holderOf(treeShared->currentItem()) != nullptr;
+    const bool holder = currentHolder() != nullptr;
     btnGoTo->setEnabled(holder);
     btnClearHolder->setEnabled(holder);
 }
 
 void SharedKeysWindow::goToHolder()
 {
-    const SharedKeyMaps::Holder *holder = holderOf(treeShared->currentItem());
+    const SharedKeyMaps::Holder *holder = currentHolder();
     if (!holder)
         return;
     m_form->showKeyLine(holder->command, holder->position);
@@ -215,7 +166,7 @@ void SharedKeysWindow::goToHolder()
 
 void SharedKeysWindow::clearHolder()
 {
-    const SharedKeyMaps::Holder *holder = holderOf(treeShared->currentItem());
+    const SharedKeyMaps::Holder *holder = currentHolder();
     if (!holder)
         return;
     const int command = holder->command;

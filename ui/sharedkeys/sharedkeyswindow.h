@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/sharedkeymaps.h"
+#include "ui/sharedkeys/sharedkeysmodel.h"
 
 #include <QWidget>
 
@@ -8,8 +9,7 @@ class Form1;
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 // Shared Key Maps: every combination that two or more commands hold, one
 // branch per combination with its holders below. It stays open beside the
@@ -33,10 +33,11 @@ public:
     void clearHolder();
 
     // The rows on display, in their order.
-    const QList<SharedKeyMaps::Row> &rows() const { return m_rows; }
+    const QList<SharedKeyMaps::Row> &rows() const { return m_model->rows(); }
+    SharedKeysModel *model() const { return m_model; }
 
     QCheckBox *chkSameContext = nullptr;
-    QTreeWidget *treeShared = nullptr;
+    QTreeView *treeShared = nullptr;
     QLabel *lblSummary = nullptr;
     QPushButton *btnGoTo = nullptr;
     QPushButton *btnClearHolder = nullptr;
@@ -50,10 +51,10 @@ protected:
 private:
     void fill();
     void updateButtons();
-    // The holder a tree item stands for, or nullptr for a combination row.
-    const SharedKeyMaps::Holder *holderOf(const QTreeWidgetItem *item) const;
+    // The holder the current line stands for, or nullptr for a combination.
+    const SharedKeyMaps::Holder *currentHolder() const;
 
     Form1 *m_form;
-    QList<SharedKeyMaps::Row> m_rows;
+    SharedKeysModel *m_model;
     bool m_stale = true;
 };
