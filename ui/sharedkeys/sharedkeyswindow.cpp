@@ -16,6 +16,12 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr qsizetype ExpandAllLines = 5000;
+
+} // namespace
+
 SharedKeysWindow::SharedKeysWindow(Form1 *form)
     : QWidget(form, Qt::Window), m_form(form), m_model(new SharedKeysModel(this))
 {
@@ -113,7 +119,16 @@ void SharedKeysWindow::fill()
     CombinationIndex index;
     index.build();
     m_model->setRows(SharedKeyMaps::rows(index, chkSameContext->isChecked()), KeyStates::Nationality);
-    treeShared->expandAll();
+    // Opened up, every holder is on view; but laying out hundreds of
+    // thousands of lines takes seconds, so a large table opens with only the
+    // first combination open (Right or * opens the others).
+    qsizetype lines = 0;
+    for (const SharedKeyMaps::Row &row : rows())
+        lines += row.holders.size();
+    if (lines <= ExpandAllLines)
+        treeShared->expandAll();
+    else
+        treeShared->expand(m_model->combinationIndex(0));
 
     QModelIndex restore;
     int clashes = 0;
