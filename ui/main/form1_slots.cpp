@@ -2,6 +2,7 @@
 
 #include "app/keystates.h"
 #include "app/variables.h"
+#include "model/commandkeys.h"
 #include "model/keycodec.h"
 #include "model/keynames.h"
 #include "ui/common/dialogs.h"
@@ -66,6 +67,7 @@ void Form1::listBox1_SelectedIndexChanged()
 void Form1::RefreshForm1()
 {
     const int row = selectedRow();
+    showFurtherKeyLines(row);
     if (row < 0)
         return;
 
@@ -116,6 +118,22 @@ void Form1::RefreshForm1()
 
     if (KeyStates::Index >= 0 && KeyStates::Index < KeyStates::LBlist.size())
         statCmdName->setText(KeyStates::LBlist.at(KeyStates::Index));
+}
+
+void Form1::showFurtherKeyLines(int row)
+{
+    // The slots show six lines at most; the panel's tooltip is the one place
+    // that can tell of the others without moving a control.
+    const qsizetype further = CommandKeys::keyLines(row).size() - 6;
+    if (further <= 0)
+        statCmdName->setToolTip(QStringLiteral("Selected Command"));
+    else if (further == 1)
+        statCmdName->setToolTip(
+            QStringLiteral("This command holds 1 more key map that the six slots cannot show."));
+    else
+        statCmdName->setToolTip(
+            QStringLiteral("This command holds %1 more key maps that the six slots cannot show.")
+                .arg(further));
 }
 
 void Form1::makeCurrentSlot(int row, int slot)
@@ -195,12 +213,13 @@ void Form1::button2_Click()
     if (command < 0 || command >= Variables::KeyLine(5).size())
         return;
 
+    // The later lines move up, the first past the sixth into slot 6, as a
+    // save and a fresh read would place them; KeyCount follows.
     if (slotEntry(slot, command)) {
-        --KeyStates::KeyCount;
-        // Later entries move up so the command stays packed.
-        for (int j = slot; j < 5; ++j)
-            Variables::KeyLine(j)[command] = Variables::KeyLine(j + 1)[command];
-        Variables::KeyLine(5)[command] = std::nullopt;
+        int position = 0;
+        for (int j = 0; j < slot; ++j)
+            position += slotEntry(j, command) ? 1 : 0;
+        CommandKeys::removeKeyLine(command, position);
     }
     RefreshForm1();
     setModified(true);
