@@ -16,6 +16,10 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+#include "ui/common/tooltipswitch.h"
 
 using Dialogs::Answer;
 using Dialogs::Call;
@@ -339,8 +343,19 @@ TEST_F(Form1Slots, commandNamePanelTellsOfLinesPastTheSixth_onlyWhileSuchAComman
               QStringLiteral("This command holds 2 more key maps that the six slots cannot show."));
     EXPECT_EQ(form->statCmdName->geometry(), panel);
 
+    // Shown even with ToolTips off (the default), which hides every other tip.
+    ASSERT_FALSE(form->toolTip1->isActive());
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), form->statCmdName->mapToGlobal(QPoint(5, 5)));
+    EXPECT_TRUE(QApplication::sendEvent(form->statCmdName, &help));
+    EXPECT_EQ(QToolTip::text(), form->statCmdName->toolTip());
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+
     select(1);
     EXPECT_EQ(form->statCmdName->toolTip(), NormalTip);
+    QHelpEvent again(QEvent::ToolTip, QPoint(5, 5), form->statCmdName->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(form->statCmdName, &again);
+    EXPECT_FALSE(QToolTip::isVisible()); // ToolTips is off for the normal tip
 }
 
 TEST_F(Form1Slots, sameContextOnly_keySelectorNamesAndClearsOnlyCommandsMeetingTheEditedOne)

@@ -94,6 +94,7 @@ Form1::Form1(QWidget *parent)
     connectHandlers();
     connectFeatures();
     connectOptions();
+    watchFurtherKeyLinesTip();
 }
 
 Form1::~Form1() = default;

@@ -217,6 +217,8 @@ private:
     QString emptySlotText() const;
     // Tells, in statCmdName's tooltip, of key lines past the sixth.
     void showFurtherKeyLines(int row);
+    // Lets that tooltip show even while ToolTips is off; after toolTip1 exists.
+    void watchFurtherKeyLinesTip();
 
     // The save prompt of Open and Exit.
     void offerToSave(const QString &title);
