@@ -1,152 +1,112 @@
+// The index from key combination to holders and the shared-keys lists built
+// on it, on generated tables of 10,000 and 100,000 commands: the time per
+// command should stay the same from one size to the other (linear growth).
+// One Key Selector check (the shared lines) is measured on the same tables.
+
 #include "app/keystates.h"
-#include "app/preferences.h"
-#include "app/programfolder.h"
 #include "app/variables.h"
 #include "model/combinationindex.h"
-#include "model/sharedkeymaps.h"
-#include "ui/keyselector/keyselector.h"
-#include "ui/keyselector/keysinuse.h"
-#include "ui/main/form1.h"
-#include "ui/sharedkeys/sharedkeyswindow.h"
+#include "model/keycodec.h"
+#include "model/sharedkeys.h"
 
-#include <QCheckBox>
-#include <QTemporaryDir>
-#include <QTreeView>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// A table like a large mod's: every command holds three keys out of a few
-// hundred combinations, so most combinations are shared by many commands,
-// and the commands are spread over the game's contexts.
-void fillTable(int commands)
+// Filled straight into the holders as the reader leaves them: one or two key
+// lines per command over a few hundred combinations, so that many of them are
+// shared by hundreds of commands, contexts that vary (one, two, or a missing
+// line), and every fiftieth command with eight key lines.
+void generateTable(int commands)
 {
-    KeyStates::reset();
-    Variables::reset();
-    static const char *const contexts[] = {"Ctxt=1", "Ctxt=1,2", "Ctxt=1,3", "Ctxt=2", "Ctxt=5"};
+    if (KeyStates::IndexCount == commands)
+        return;
+    Variables::clearTable();
+    KeyStates::IndexCount = 0;
+    KeyStates::KeyCount = 0;
     for (int i = 0; i < commands; ++i) {
-        Variables::CmdKey.append(QStringLiteral("[Cmd%1]").arg(i));
-        Variables::NameItem.append(QStringLiteral("Name=Command_%1").arg(i));
-        KeyStates::LBlist.append(QStringLiteral("Command %1").arg(i));
-        KeyStates::strItm.append(std::nullopt);
-        Variables::Ctxt.append(QString::fromLatin1(contexts[i % 5]));
+        Variables::CmdKey.append(QStringLiteral("[Cmd%1]").arg(i + 1));
+        Variables::NameItem.append(QStringLiteral("Name=Generated_Command_%1").arg(i + 1));
+        switch (i % 4) {
+        case 0: Variables::Ctxt.append(QStringLiteral("Ctxt=1")); break;
+        case 1: Variables::Ctxt.append(QStringLiteral("Ctxt=2")); break;
+        case 2: Variables::Ctxt.append(QStringLiteral("Ctxt=1,3")); break;
+        default: Variables::Ctxt.append(std::nullopt); break;
+        }
         Variables::MnID.append(std::nullopt);
-        const char *flags[] = {"", "c", "s", "cs"};
-        Variables::KeyLine0.append(
-            QStringLiteral("Key0=0x%1,%2,\"x\"").arg(0x41 + i % 26, 2, 16).arg(flags[(i / 26) % 4]));
-        Variables::KeyLine1.append(
-            QStringLiteral("Key1=0x%1,%2,\"x\"").arg(0x70 + i % 12, 2, 16).arg(flags[(i / 12) % 4]));
-        // A key nobody else holds, so not every combination is shared.
-        Variables::KeyLine2.append(
-            QStringLiteral("Key2=0x%1,C,\"x\"").arg(0x100 + i % 60000, 2, 16));
-        for (int slot = 3; slot < 6; ++slot)
-            Variables::KeyLine(slot).append(std::nullopt);
+        QStringList keys;
+        const int lines = i % 50 == 0 ? 8 : 1 + i % 2;
+        for (int k = 0; k < lines; ++k) {
+            const int n = (i * 7 + k * 13) % 600;
+            keys << KeyCodec::build(k, KeyEntry{quint16(0x30 + n % 200), n % 3 == 1, n % 3 == 2}, 0);
+        }
+        for (int slot = 0; slot < 6; ++slot)
+            Variables::KeyLine(slot).append(slot < keys.size() ? std::optional<QString>(keys.at(slot))
+                                                               : std::nullopt);
+        Variables::ExtraKeys.append(keys.mid(6));
         Variables::PageItem.append(std::nullopt);
         Variables::GoBack.append(std::nullopt);
-        Variables::ExtraKeys.append(QStringList());
+        KeyStates::strItm.append(std::nullopt);
+        KeyStates::LBlist.append(QStringLiteral("Generated Command %1").arg(i + 1));
+        KeyStates::KeyCount += static_cast<int>(keys.size());
     }
     KeyStates::IndexCount = commands;
-    KeyStates::KeyCount = 3 * commands;
-    KeyStates::Index = 0;
 }
 
 void BM_BuildCombinationIndex(benchmark::State &state)
 {
-    fillTable(static_cast<int>(state.range(0)));
+    generateTable(int(state.range(0)));
     for (auto _ : state) {
         CombinationIndex index;
         index.build();
         benchmark::DoNotOptimize(index.combinations().size());
     }
-    state.SetComplexityN(state.range(0));
-    Variables::reset();
+    state.SetItemsProcessed(state.iterations() * KeyStates::IndexCount);
 }
-BENCHMARK(BM_BuildCombinationIndex)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-// The model's share of opening the overview: the index and the rows with
-// their contexts.
-void BM_SharedKeyMapRows(benchmark::State &state)
+// Building the index and listing every shared combination with its holders,
+// what the overview and tolvane --shared-keys do.
+void BM_SharedKeysOverview(benchmark::State &state)
 {
-    fillTable(static_cast<int>(state.range(0)));
+    generateTable(int(state.range(0)));
+    const bool sameContext = state.range(1) != 0;
     for (auto _ : state) {
         CombinationIndex index;
         index.build();
-        const QList<SharedKeyMaps::Row> rows = SharedKeyMaps::rows(index, false);
-        benchmark::DoNotOptimize(rows.size());
+        benchmark::DoNotOptimize(SharedKeys::overview(index, sameContext).size());
     }
-    state.SetComplexityN(state.range(0));
-    Variables::reset();
+    state.SetItemsProcessed(state.iterations() * KeyStates::IndexCount);
 }
-BENCHMARK(BM_SharedKeyMapRows)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-// Opening the overview window as the user does: index, rows and the tree
-// with one line per holder.
-void BM_OpenSharedKeysWindow(benchmark::State &state)
+// The shared list alone on an index built once.
+void BM_CombinationIndexShared(benchmark::State &state)
 {
-    QTemporaryDir folder;
-    ProgramFolder::setOverride(folder.path());
-    Form1 form;
-    fillTable(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        SharedKeysWindow window(&form);
-        window.show();
-        benchmark::DoNotOptimize(window.rows().size());
-        state.PauseTiming();
-        window.hide();
-        state.ResumeTiming();
-    }
-    state.SetComplexityN(state.range(0));
-    Variables::reset();
-    KeyStates::reset();
-}
-BENCHMARK(BM_OpenSharedKeysWindow)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-
-// One Ctrl toggle in the Key Selector with a key chosen and the marks on: the
-// display, the shared lines (a scan of the table) and the marks of every key.
-void BM_KeySelectorCtrlToggle(benchmark::State &state)
-{
-    QTemporaryDir folder;
-    ProgramFolder::setOverride(folder.path());
-    fillTable(static_cast<int>(state.range(0)));
-    KeyStates::KeyState = 0x41;
-    KeySelector dialog;
-    auto *control = dialog.findChild<QCheckBox *>(QStringLiteral("checkBox1"));
+    generateTable(int(state.range(0)));
+    CombinationIndex index;
+    index.build();
     for (auto _ : state)
-        control->toggle();
-    state.SetComplexityN(state.range(0));
-    Variables::reset();
-    KeyStates::reset();
+        benchmark::DoNotOptimize(index.shared().size());
+    state.SetItemsProcessed(state.iterations() * KeyStates::IndexCount);
 }
-BENCHMARK(BM_KeySelectorCtrlToggle)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-// The marks' own share of a toggle: every key looked up in the index.
-void BM_KeysInUseRefresh(benchmark::State &state)
+// The Key Selector's check for a key nobody holds: the whole table is read.
+void BM_SharedKeysFind(benchmark::State &state)
 {
-    QTemporaryDir folder;
-    ProgramFolder::setOverride(folder.path());
-    fillTable(static_cast<int>(state.range(0)));
-    KeySelector dialog;
-    auto *marks = dialog.findChild<KeysInUse *>(QStringLiteral("keysInUse"));
+    generateTable(int(state.range(0)));
+    const bool sameContext = state.range(1) != 0;
+    const KeyEntry free{0x07};
     for (auto _ : state)
-        marks->refresh();
-    Variables::reset();
-    KeyStates::reset();
+        benchmark::DoNotOptimize(SharedKeys::find(free, 0, 3, sameContext).count);
+    state.SetItemsProcessed(state.iterations() * KeyStates::IndexCount);
 }
-BENCHMARK(BM_KeysInUseRefresh)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-
-// Opening the Key Selector with the marks on: the index is built here, once.
-void BM_OpenKeySelectorWithMarks(benchmark::State &state)
-{
-    QTemporaryDir folder;
-    ProgramFolder::setOverride(folder.path());
-    fillTable(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        KeySelector dialog;
-        benchmark::DoNotOptimize(&dialog);
-    }
-    Variables::reset();
-    KeyStates::reset();
-}
-BENCHMARK(BM_OpenKeySelectorWithMarks)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+BENCHMARK(BM_BuildCombinationIndex)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CombinationIndexShared)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SharedKeysOverview)
+    ->Args({10000, 0})->Args({100000, 0})->Args({10000, 1})->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SharedKeysFind)
+    ->Args({10000, 0})->Args({100000, 0})->Args({10000, 1})->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);

@@ -93,6 +93,8 @@ Form1::Form1(QWidget *parent)
     toolTip1->setObjectName(QStringLiteral("toolTip1"));
     connectHandlers();
     connectFeatures();
+    connectOptions();
+    watchFurtherKeyLinesTip();
 }
 
 Form1::~Form1() = default;
@@ -323,6 +325,9 @@ void Form1::buildMenu()
     check(menuItem35, "menuItem35", QStringLiteral("German"), menuItem30, false);
     separator(menuItem47, "menuItem47", menuItem23);
     check(menuItem33, "menuItem33", QStringLiteral("Check KeyCode"), menuItem23, false);
+    separator(menuSameContextLine, "menuSameContextLine", menuItem23);
+    check(menuSameContext, "menuSameContext", QStringLiteral("Shared Keys: Same Context Only"),
+          menuItem23, Preferences::sameContextOnly());
     check(menuKeysInUse, "menuKeysInUse", QStringLiteral("Show Keys in Use"), menuItem23,
           Preferences::showKeysInUse());
 

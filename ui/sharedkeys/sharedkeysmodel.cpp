@@ -1,6 +1,5 @@
 #include "ui/sharedkeys/sharedkeysmodel.h"
 
-#include "model/keynames.h"
 
 #include <QFont>
 
@@ -97,11 +96,8 @@ QVariant SharedKeysModel::data(const QModelIndex &index, int role) const
         }
         if (role != Qt::DisplayRole)
             return {};
-        if (index.column() == CombinationColumn) {
-            const quint32 value = combination.combination;
-            return KeyNames::keyText(Combination::code(value), false, false, Combination::ctrl(value),
-                                     Combination::shift(value), m_nationality);
-        }
+        if (index.column() == CombinationColumn)
+            return Combination::text(combination.combination, m_nationality);
         return index.column() == MeetsColumn ? QVariant(yesNo(combination.clash)) : QVariant();
     }
     if (role != Qt::DisplayRole)
