@@ -153,7 +153,7 @@ TEST(Form1ColorMenu, resetAsksFirst_andOnYesRewritesTheFileAndRecoloursEverythin
         h.form.menuItem49->trigger();
 
         ASSERT_EQ(h.dialogs.messages().size(), 1);
-        const Dialogs::Call &ask = h.dialogs.messages()[0];
+        const Dialogs::Call ask = h.dialogs.messages()[0]; // a copy: messages() returns a new list
         EXPECT_EQ(ask.text, "Are you sure you want to restore the default colors?");
         EXPECT_EQ(ask.title, "Reset Default Colors");
         EXPECT_EQ(ask.buttons, Dialogs::Buttons::YesNo);

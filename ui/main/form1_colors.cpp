@@ -3,7 +3,7 @@
 #include "app/formcolors.h"
 #include "model/colorfile.h"
 #include "ui/common/dialogs.h"
-#include "ui/common/formcolor.h"
+#include "ui/main/formcolor.h"
 #include "ui/main/formbackground.h"
 
 #include <QGroupBox>
@@ -12,21 +12,6 @@
 #include <QListWidget>
 
 namespace {
-
-
-// Colour number colour (0 to 11) of the colour file's order.
-QColor colorAt(const std::array<int, 48> &c, int colour)
-{
-    const int k = colour * 4;
-    return FormColor::fromFields(c[k], c[k + 1], c[k + 2], c[k + 3]);
-}
-
-// Backgrounds are drawn opaque whatever alpha the file gives them.
-QColor opaque(QColor color)
-{
-    color.setAlpha(255);
-    return color;
-}
 
 void setRole(QWidget *widget, QPalette::ColorRole role, const QColor &color)
 {
@@ -47,22 +32,27 @@ void setTextColor(QWidget *widget, const QColor &color)
 
 void Form1::applyColorComponents(const std::array<int, 48> &c)
 {
-    background->setColor(opaque(colorAt(c, 0)));
-    setTextColor(label2, colorAt(c, 1));
-    setTextColor(label3, colorAt(c, 1));
-    setTextColor(label1, colorAt(c, 2));
-    setTextColor(lblFind, colorAt(c, 2));
-    setTextColor(labCurrent, colorAt(c, 3));
+    auto colorAt = [&c](int colour) { return FormColor::fromComponents(c, colour); };
+    // Backgrounds are drawn opaque whatever alpha the file gives them.
+    auto opaqueAt = [&c](int colour) {
+        return FormColor::fromComponents(c, colour, FormColor::Alpha::Opaque);
+    };
+    background->setColor(opaqueAt(0));
+    setTextColor(label2, colorAt(1));
+    setTextColor(label3, colorAt(1));
+    setTextColor(label1, colorAt(2));
+    setTextColor(lblFind, colorAt(2));
+    setTextColor(labCurrent, colorAt(3));
     for (QLabel *slot : labKeyDisp)
-        setTextColor(slot, colorAt(c, 4));
+        setTextColor(slot, colorAt(4));
     // The selectors inherit the group box's palette, so they share its colour.
-    setTextColor(groupBox1, colorAt(c, 5));
-    setTextColor(lblHelp01, colorAt(c, 6));
-    setTextColor(lblHelp02, colorAt(c, 7));
-    setRole(listBox1, QPalette::Base, opaque(colorAt(c, 8)));
-    setRole(listBox1, QPalette::Text, colorAt(c, 9));
-    setRole(txtFind, QPalette::Base, opaque(colorAt(c, 10)));
-    setRole(txtFind, QPalette::Text, colorAt(c, 11));
+    setTextColor(groupBox1, colorAt(5));
+    setTextColor(lblHelp01, colorAt(6));
+    setTextColor(lblHelp02, colorAt(7));
+    setRole(listBox1, QPalette::Base, opaqueAt(8));
+    setRole(listBox1, QPalette::Text, colorAt(9));
+    setRole(txtFind, QPalette::Base, opaqueAt(10));
+    setRole(txtFind, QPalette::Text, colorAt(11));
 }
 
 void Form1::SetColors()
