@@ -30,7 +30,8 @@ enum : quint32 {
 };
 }
 
-class DirectInput : public ::testing::Test
+// Named apart from the DirectInput namespace, which clang would find ambiguous.
+class DirectInputKeys : public ::testing::Test
 {
 protected:
     TestSupport::CleanState state;
@@ -107,7 +108,7 @@ const Physical physicalKeys[] = {
 
 } // namespace
 
-TEST_F(DirectInput, physicalKeys_selectTheCodeOfTheOnScreenKeyWithTheSameCap)
+TEST_F(DirectInputKeys, physicalKeys_selectTheCodeOfTheOnScreenKeyWithTheSameCap)
 {
     int opened = -1;
     for (const Physical &key : physicalKeys) {
@@ -132,7 +133,7 @@ TEST_F(DirectInput, physicalKeys_selectTheCodeOfTheOnScreenKeyWithTheSameCap)
     }
 }
 
-TEST_F(DirectInput, keysOffTheOnScreenKeyboard_haveTheirWindowsCodes)
+TEST_F(DirectInputKeys, keysOffTheOnScreenKeyboard_haveTheirWindowsCodes)
 {
     const struct
     {
@@ -164,7 +165,7 @@ TEST_F(DirectInput, keysOffTheOnScreenKeyboard_haveTheirWindowsCodes)
     }
 }
 
-TEST_F(DirectInput, controlAndShiftReleases_toggleTheirBoxes)
+TEST_F(DirectInputKeys, controlAndShiftReleases_toggleTheirBoxes)
 {
     open(2);
     const struct
@@ -196,7 +197,7 @@ TEST_F(DirectInput, controlAndShiftReleases_toggleTheirBoxes)
     EXPECT_TRUE(acceptShown());
 }
 
-TEST_F(DirectInput, checkKeyCode_reportsEachKeyInAMessageBox)
+TEST_F(DirectInputKeys, checkKeyCode_reportsEachKeyInAMessageBox)
 {
     KeyStates::CheckKeyCode = true;
     open(0);
@@ -226,7 +227,7 @@ TEST_F(DirectInput, checkKeyCode_reportsEachKeyInAMessageBox)
     EXPECT_EQ(display(), QString("CTRL SHIFT F5 (x74)"));
 }
 
-TEST_F(DirectInput, ignoresAutoRepeatAndTheKeysThatMoveTheFocus)
+TEST_F(DirectInputKeys, ignoresAutoRepeatAndTheKeysThatMoveTheFocus)
 {
     open(0);
     release(X::Q, Qt::Key_Q, Qt::NoModifier, /*autoRepeat=*/true);
@@ -245,7 +246,7 @@ TEST_F(DirectInput, ignoresAutoRepeatAndTheKeysThatMoveTheFocus)
     EXPECT_EQ(display(), QString("Tab (x09)"));
 }
 
-TEST_F(DirectInput, arrowsMoveTheFocus_otherKeysStayOnTheButton)
+TEST_F(DirectInputKeys, arrowsMoveTheFocus_otherKeysStayOnTheButton)
 {
     open(0);
     dialog->show();
