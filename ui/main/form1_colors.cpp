@@ -3,8 +3,8 @@
 #include "app/formcolors.h"
 #include "model/colorfile.h"
 #include "ui/common/dialogs.h"
-#include "ui/main/formcolor.h"
 #include "ui/main/formbackground.h"
+#include "ui/main/formcolor.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -32,12 +32,13 @@ void setTextColor(QWidget *widget, const QColor &color)
 
 void Form1::applyColorComponents(const std::array<int, 48> &c)
 {
-    auto colorAt = [&c](int colour) { return FormColor::fromComponents(c, colour); };
-    // Backgrounds are drawn opaque whatever alpha the file gives them.
-    auto opaqueAt = [&c](int colour) {
+    // Every colour is drawn opaque whatever alpha the file gives it: a
+    // background must hide what lies under it, and a text with alpha 0 (a
+    // hand-edited or damaged file) would vanish from the window.
+    auto colorAt = [&c](int colour) {
         return FormColor::fromComponents(c, colour, FormColor::Alpha::Opaque);
     };
-    background->setColor(opaqueAt(0));
+    background->setColor(colorAt(0));
     setTextColor(label2, colorAt(1));
     setTextColor(label3, colorAt(1));
     setTextColor(label1, colorAt(2));
@@ -49,9 +50,9 @@ void Form1::applyColorComponents(const std::array<int, 48> &c)
     setTextColor(groupBox1, colorAt(5));
     setTextColor(lblHelp01, colorAt(6));
     setTextColor(lblHelp02, colorAt(7));
-    setRole(listBox1, QPalette::Base, opaqueAt(8));
+    setRole(listBox1, QPalette::Base, colorAt(8));
     setRole(listBox1, QPalette::Text, colorAt(9));
-    setRole(txtFind, QPalette::Base, opaqueAt(10));
+    setRole(txtFind, QPalette::Base, colorAt(10));
     setRole(txtFind, QPalette::Text, colorAt(11));
 }
 
@@ -66,6 +67,11 @@ void Form1::SetColors()
 
 void Form1::ReadColors()
 {
+    // What the file cannot give keeps the default colour rather than the 0 of
+    // an unread field: a colour file that cannot be created (a program folder
+    // without write access) or opened, or a line that is no number, must not
+    // leave the texts black on black. The fields the file did give are kept.
+    FormColors::setDefaults();
     if (const FileResult result = ColorFile::readColors(); !result)
         Dialogs::notice(this, result.error, Dialogs::RuntimeError);
 }
@@ -115,7 +121,13 @@ void Form1::menuItem49_Click()
     if (!Dialogs::ask(this, QStringLiteral("Are you sure you want to restore the default colors?"),
                       QStringLiteral("Reset Default Colors"), Dialogs::Icon::Question))
         return;
-    WriteDefaultColors();
-    ReadColors();
+    // Reading back a file that could not be rewritten would bring back the
+    // old colours; the defaults the user asked for apply all the same.
+    if (const FileResult result = ColorFile::writeDefaultColors(); !result) {
+        Dialogs::notice(this, result.error, Dialogs::RuntimeError);
+        FormColors::setDefaults();
+    } else {
+        ReadColors();
+    }
     SetColors();
 }
