@@ -80,8 +80,9 @@ TEST(About, closesOnTheButtonByClickEnterOrSpace_andOnNothingElse)
         case Action::Escape: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
         }
         EXPECT_EQ(about.isHidden(), c.closes);
-        if (c.closes)
+        if (c.closes) {
             EXPECT_EQ(about.result(), QDialog::Accepted);
+        }
         about.close();
     }
 }
