@@ -225,7 +225,7 @@ QString FuzzChecks::keyEntry(QByteArrayView bytes)
     entry.n = byte(2) & 16;
     entry.m = byte(2) & 32;
     const int slot = byte(0) % 6;
-    const int nationality = static_cast<signed char>(byte(3));
+    const int nationality = int(byte(3)) - 128;
     const QString built = KeyCodec::build(slot, entry, nationality);
     if (const KeyEntry back = KeyCodec::decode(built); !(back == entry))
         return QStringLiteral("the entry built as %1 decodes to code %2").arg(built).arg(back.code);

@@ -35,7 +35,7 @@ FileResult ColorFile::readColors()
 {
     const QString file = path();
     if (!QFile::exists(file)) {
-        if (const FileResult result = writeDefaultColors(); !result)
+        if (FileResult result = writeDefaultColors(); !result)
             return result;
     }
 

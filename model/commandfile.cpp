@@ -373,7 +373,7 @@ FileResult CommandFile::write(const QString &path)
     if (const QString error = shortList(KeyStates::IndexCount); !error.isEmpty())
         return FileResult::failure(error);
     const QByteArray bytes = encodedFile();
-    if (const FileResult result = backUp(path); !result)
+    if (FileResult result = backUp(path); !result)
         return result;
     if (const FileResult result = TextFile::writeBytes(path, bytes); !result)
         return FileResult::failure(FileResult::describe(path, result.error));
