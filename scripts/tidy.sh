@@ -13,12 +13,12 @@ runner=$(command -v run-clang-tidy-14 || command -v run-clang-tidy)
 root=$(pwd)
 start=$(date +%s)
 # Only our own sources: not the files Qt's tools generate in the build folder.
+status=0
 "$runner" -quiet -clang-tidy-binary "$tidy" -p build -j "$(nproc)" \
-  "^$root/(app|model|ui|tests|bench|fuzz)/" 2>&1 | grep -v '^[0-9]* warnings\? generated\.$' \
-  | tee build/clang-tidy.log
-status=${PIPESTATUS[0]}
+  "^$root/(app|model|ui|tests|bench|fuzz)/" >build/clang-tidy.log 2>&1 || status=$?
+grep -v -e '^[0-9]* warnings\? generated\.$' -e '^clang-tidy' build/clang-tidy.log || true
 echo "clang-tidy took $(( $(date +%s) - start ))s"
-if [ "$status" -ne 0 ] || grep -q ': \(warning\|error\):' build/clang-tidy.log; then
+if [ "$status" -ne 0 ] || grep -qE '(warning|error): ' build/clang-tidy.log; then
   echo "clang-tidy found faults (build/clang-tidy.log)" >&2
   exit 1
 fi
