@@ -75,7 +75,8 @@ std::array<int, 48> currentFields()
 QColor defaultColour(int colour)
 {
     const auto &d = FormColors::defaults();
-    return QColor(d[colour * 4 + 1], d[colour * 4 + 2], d[colour * 4 + 3], d[colour * 4]);
+    const auto k = static_cast<size_t>(colour) * 4;
+    return QColor(d[k + 1], d[k + 2], d[k + 3], d[k]);
 }
 
 // A window whose colours come from a freshly created default colour file.
