@@ -17,6 +17,12 @@ struct Target
     QString (*check)(QByteArrayView);
 };
 
+// Names the target in ctest's list instead of dumping its bytes.
+void PrintTo(const Target &target, std::ostream *out)
+{
+    *out << target.name;
+}
+
 const Target targets[] = {
     {"commandfile", &FuzzChecks::commandFile},
     {"keycodec", &FuzzChecks::keyEntry},
