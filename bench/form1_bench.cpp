@@ -29,6 +29,7 @@ public:
             text += "[Cmd" + QByteArray::number(i) + "]\r\nName=Command_number_" + QByteArray::number(i)
                     + "\r\nCtxt=1\r\nKey0=0x41,c,\"CTRL A\"\r\nKey1=0x70,,\"F1\"\r\n\r\n";
         }
+        // A file that is not written whole shows as "the file was not read whole".
         QFile file(path());
         if (file.open(QIODevice::WriteOnly))
             file.write(text);

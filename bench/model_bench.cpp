@@ -49,7 +49,9 @@ QString generatedFile(int commands)
             lines << KeyCodec::build(1, KeyEntry{quint16(0x70 + i % 12)}, 0);
         lines << QString();
     }
-    TextFile::writeLines(path, lines);
+    // An empty path makes every benchmark of the file skip with "read failed".
+    if (!TextFile::writeLines(path, lines))
+        return {};
     return path;
 }
 
@@ -82,7 +84,10 @@ void readFile(benchmark::State &state, const QString &path)
 void reopenFile(benchmark::State &state, const QString &path)
 {
     resetTable();
-    CommandFile::read(path);
+    if (!CommandFile::read(path)) {
+        state.SkipWithError("read failed");
+        return;
+    }
     for (auto _ : state) {
         resetTable();
         if (!CommandFile::read(path))
@@ -115,9 +120,11 @@ void writeFile(benchmark::State &state, const QString &source)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("commands_en.cfg"));
-    QFile::copy(source, path);
     resetTable();
-    CommandFile::read(path);
+    if (!QFile::copy(source, path) || !CommandFile::read(path)) {
+        state.SkipWithError("the file to write could not be read");
+        return;
+    }
     for (auto _ : state) {
         if (!CommandFile::write(path))
             state.SkipWithError("write failed");
@@ -135,12 +142,15 @@ void BM_WriteExample(benchmark::State &state) { writeFile(state, ExamplePath); }
 void BM_RawWriteExample(benchmark::State &state)
 {
     QTemporaryDir dir;
-    QFile file(ExamplePath);
-    file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (!TextFile::readBytes(ExamplePath, bytes)) {
+        state.SkipWithError("read failed");
+        return;
+    }
     for (auto _ : state) {
-        TextFile::writeBytes(dir.filePath(QStringLiteral("commands_en.bak")), bytes);
-        TextFile::writeBytes(dir.filePath(QStringLiteral("commands_en.cfg")), bytes);
+        if (!TextFile::writeBytes(dir.filePath(QStringLiteral("commands_en.bak")), bytes)
+            || !TextFile::writeBytes(dir.filePath(QStringLiteral("commands_en.cfg")), bytes))
+            state.SkipWithError("write failed");
     }
 }
 
@@ -153,7 +163,8 @@ const QStringList &sampleEntries()
 {
     static const QStringList entries = [] {
         QStringList lines;
-        TextFile::readLines(ExamplePath, lines);
+        if (!TextFile::readLines(ExamplePath, lines))
+            return QStringList(); // the benchmarks skip an empty sample
         QStringList keys;
         for (const QString &line : lines) {
             if (line.startsWith(QLatin1String("Key")))
@@ -167,6 +178,10 @@ const QStringList &sampleEntries()
 void BM_DecodeEntry(benchmark::State &state)
 {
     const QStringList &entries = sampleEntries();
+    if (entries.isEmpty()) {
+        state.SkipWithError("no key entries in the sample file");
+        return;
+    }
     qsizetype i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(KeyCodec::decode(entries[i]));
@@ -180,6 +195,10 @@ void BM_BuildEntry(benchmark::State &state)
     std::vector<KeyEntry> decoded;
     for (const QString &entry : sampleEntries())
         decoded.push_back(KeyCodec::decode(entry));
+    if (decoded.empty()) {
+        state.SkipWithError("no key entries in the sample file");
+        return;
+    }
     size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(KeyCodec::build(int(i % 6), decoded[i], int(i % 3)));

@@ -19,9 +19,14 @@ void BM_ReadBackgroundPicture(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Tolvane.bmp"));
-    QFile::copy(QStringLiteral(":/pictures/Tolvane.bmp"), path);
+    if (!QFile::copy(QStringLiteral(":/pictures/Tolvane.bmp"), path)) {
+        state.SkipWithError("the picture could not be copied");
+        return;
+    }
     for (auto _ : state) {
         QImage image = PictureFile::read(path);
+        if (image.isNull())
+            state.SkipWithError("the picture did not read");
         benchmark::DoNotOptimize(image.constBits());
     }
 }

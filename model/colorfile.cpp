@@ -6,15 +6,9 @@
 #include "model/decimaltext.h"
 #include "model/textfile.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace {
-
-QString describe(const QString &path, const QString &error)
-{
-    return QDir::toNativeSeparators(path) + QLatin1String(": ") + error;
-}
 
 template<typename Values>
 FileResult writeValues(const Values &values)
@@ -26,7 +20,7 @@ FileResult writeValues(const Values &values)
         lines.append(QString::number(value));
     const QString file = ColorFile::path();
     if (const FileResult result = TextFile::writeLines(file, lines); !result)
-        return FileResult::failure(describe(file, result.error));
+        return FileResult::failure(FileResult::describe(file, result.error));
     return FileResult::success();
 }
 
@@ -41,13 +35,13 @@ FileResult ColorFile::readColors()
 {
     const QString file = path();
     if (!QFile::exists(file)) {
-        if (const FileResult result = writeDefaultColors(); !result)
+        if (FileResult result = writeDefaultColors(); !result)
             return result;
     }
 
     QStringList lines;
     if (const FileResult result = TextFile::readLines(file, lines); !result)
-        return FileResult::failure(describe(file, result.error));
+        return FileResult::failure(FileResult::describe(file, result.error));
 
     // Line 1 is the version stamp; the components follow on lines 2 to 49.
     const auto &fields = FormColors::fields();
@@ -60,7 +54,7 @@ FileResult ColorFile::readColors()
         const std::optional<int> value = DecimalText::toInt16(lines[index]);
         if (!value)
             return FileResult::failure(
-                describe(file, QStringLiteral("Line %1, \"%2\", is not a whole number from -32768 to 32767.")
+                FileResult::describe(file, QStringLiteral("Line %1, \"%2\", is not a whole number from -32768 to 32767.")
                                    .arg(index + 1)
                                    .arg(lines[index])));
         *fields[static_cast<size_t>(i)] = *value;

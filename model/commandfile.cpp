@@ -4,7 +4,6 @@
 #include "app/variables.h"
 #include "model/textfile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 
@@ -16,13 +15,6 @@ namespace {
 // A line shorter than this is kept as empty text; the name prefix ("Name=")
 // has the same length.
 constexpr qsizetype MinLineLength = 5;
-
-QString describe(const QString &path, const QString &error)
-{
-    if (path.isEmpty())
-        return error;
-    return QDir::toNativeSeparators(path) + QLatin1String(": ") + error;
-}
 
 // The line as the table keeps it. Only kept lines are decoded; a line of fewer
 // bytes than the limit has fewer characters too.
@@ -299,14 +291,14 @@ FileResult backUp(const QString &path)
     if (!source.exists())
         return FileResult::success(); // nothing there yet that could be lost
     if (!source.open(QIODevice::ReadOnly))
-        return FileResult::failure(describe(path, source.errorString()));
+        return FileResult::failure(FileResult::describe(path, source.errorString()));
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
-        return FileResult::failure(describe(path, source.errorString()));
+        return FileResult::failure(FileResult::describe(path, source.errorString()));
 
     const QString target = CommandFile::backupPath(path);
     if (const FileResult result = TextFile::writeBytes(target, bytes); !result)
-        return FileResult::failure(describe(target, result.error));
+        return FileResult::failure(FileResult::describe(target, result.error));
     return FileResult::success();
 }
 
@@ -318,7 +310,7 @@ FileResult CommandFile::read(const QString &path)
 
     QByteArray bytes;
     if (const FileResult result = TextFile::readBytes(path, bytes); !result)
-        return FileResult::failure(describe(path, result.error));
+        return FileResult::failure(FileResult::describe(path, result.error));
 
     // Before the first command header: count the lines that begin with "[";
     // the third of them, or an earlier "[Cmd1]", is that header.
@@ -343,7 +335,7 @@ FileResult CommandFile::read(const QString &path)
         }
     });
     if (inPreamble)
-        return FileResult::failure(describe(
+        return FileResult::failure(FileResult::describe(
             path, QStringLiteral("The file ends before its first command header, so it holds no commands.")));
     section.moveToTable();
     return FileResult::success();
@@ -381,10 +373,10 @@ FileResult CommandFile::write(const QString &path)
     if (const QString error = shortList(KeyStates::IndexCount); !error.isEmpty())
         return FileResult::failure(error);
     const QByteArray bytes = encodedFile();
-    if (const FileResult result = backUp(path); !result)
+    if (FileResult result = backUp(path); !result)
         return result;
     if (const FileResult result = TextFile::writeBytes(path, bytes); !result)
-        return FileResult::failure(describe(path, result.error));
+        return FileResult::failure(FileResult::describe(path, result.error));
 
     KeyStates::ModifiedState = false;
     return FileResult::success();

@@ -7,15 +7,9 @@
 #include "model/decimaltext.h"
 #include "model/textfile.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace {
-
-QString describe(const QString &path, const QString &error)
-{
-    return QDir::toNativeSeparators(path) + QLatin1String(": ") + error;
-}
 
 // Deletes the file when its first line is not the version stamp. A missing
 // file is fine; one that cannot be read, or has no first line, is kept.
@@ -25,15 +19,15 @@ FileResult validate(const QString &path)
         return FileResult::success();
     QStringList lines;
     if (const FileResult result = TextFile::readLines(path, lines); !result)
-        return FileResult::failure(describe(path, result.error));
+        return FileResult::failure(FileResult::describe(path, result.error));
     if (lines.isEmpty())
         return FileResult::failure(
-            describe(path, QStringLiteral("The file is empty, so its version line cannot be checked.")));
+            FileResult::describe(path, QStringLiteral("The file is empty, so its version line cannot be checked.")));
     if (lines.front() == KeyStates::Version)
         return FileResult::success();
     QFile file(path);
     if (!file.remove())
-        return FileResult::failure(describe(path, file.errorString()));
+        return FileResult::failure(FileResult::describe(path, file.errorString()));
     return FileResult::success();
 }
 
@@ -70,7 +64,7 @@ FileResult SettingsFile::read()
     const QString file = path();
     QStringList lines;
     if (const FileResult result = TextFile::readLines(file, lines); !result)
-        return FileResult::failure(describe(file, result.error));
+        return FileResult::failure(FileResult::describe(file, result.error));
 
     // Line 1, the version stamp, has been checked by validateFiles.
     auto line = [&lines](qsizetype number) -> std::optional<QString> {
@@ -84,7 +78,7 @@ FileResult SettingsFile::read()
     if (const std::optional<QString> text = line(3)) {
         const std::optional<int> nationality = DecimalText::toInt16(*text);
         if (!nationality)
-            return FileResult::failure(describe(
+            return FileResult::failure(FileResult::describe(
                 file, QStringLiteral("Line 3, \"%1\", is not a whole number from -32768 to 32767.").arg(*text)));
         KeyStates::Nationality = *nationality;
     } else {
@@ -95,7 +89,7 @@ FileResult SettingsFile::read()
         const std::optional<bool> background = DecimalText::toBool(*text);
         if (!background)
             return FileResult::failure(
-                describe(file, QStringLiteral("Line 4, \"%1\", is neither True nor False.").arg(*text)));
+                FileResult::describe(file, QStringLiteral("Line 4, \"%1\", is neither True nor False.").arg(*text)));
         KeyStates::Background = *background;
     } else {
         KeyStates::Background = false;
@@ -113,6 +107,6 @@ FileResult SettingsFile::write()
                                DecimalText::fromBool(KeyStates::Background),
                                oneLineOrEmpty(KeyStates::BackPath)};
     if (const FileResult result = TextFile::writeLines(file, lines); !result)
-        return FileResult::failure(describe(file, result.error));
+        return FileResult::failure(FileResult::describe(file, result.error));
     return FileResult::success();
 }

@@ -13,7 +13,7 @@ QString path();
 // Deletes the settings file and the colour file when their first line is not
 // the version stamp. Returns the failures met (each a text for the user); a
 // file that could not be checked is kept.
-QStringList validateFiles();
+[[nodiscard]] QStringList validateFiles();
 
 // Reads lines 2 to 5 into Variables::filePath, KeyStates::Nationality,
 // KeyStates::Background and KeyStates::BackPath. Missing lines give their

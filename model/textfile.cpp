@@ -50,7 +50,7 @@ FileResult TextFile::readBytes(const QString &path, QByteArray &bytes)
 FileResult TextFile::readLines(const QString &path, QStringList &lines)
 {
     QByteArray bytes;
-    if (const FileResult result = readBytes(path, bytes); !result)
+    if (FileResult result = readBytes(path, bytes); !result)
         return result;
     lines = splitLines(decode(bytes));
     return FileResult::success();
@@ -76,7 +76,7 @@ namespace {
 // link, for one) come back as "Unknown error" although the system said why.
 QString saveError(const QSaveFile &file, int systemError)
 {
-    const QString error = file.errorString();
+    QString error = file.errorString();
     if (systemError != 0 && (error.isEmpty() || error == QLatin1String("Unknown error")))
         return qt_error_string(systemError);
     return error;

@@ -7,6 +7,11 @@ cd "$(dirname "$0")"
 sans=/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf
 bold=/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf
 italic=/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf
+# The version is written only in the project() line of CMakeLists.txt; the
+# picture carries it as its PNG comment too, and a test compares that comment
+# with the program's version, so a picture left over from an older version fails.
+version=$(sed -n 's/^project(Tolvane VERSION \([0-9.]*\).*/\1/p' ../CMakeLists.txt)
+[ -n "$version" ] || { echo "no version in ../CMakeLists.txt" >&2; exit 1; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -43,11 +48,11 @@ convert "$tmp/back.png" "$tmp/sonar.png" -composite \
   -fill '#f0f8ff' -font "$bold" -pointsize 64 -annotate +0+100 "Tolvane" \
   -fill '#adcfe6' -font "$sans" -pointsize 17 \
   -annotate +0+185 "Keyboard command editor for Silent Hunter III" \
-  -fill '#f0f8ff' -font "$bold" -pointsize 20 -annotate +0+225 "Version 1.3" \
+  -fill '#f0f8ff' -font "$bold" -pointsize 20 -annotate +0+225 "Version $version" \
   -fill '#adcfe6' -font "$sans" -pointsize 17 -annotate +0+255 "December 2026" \
   -gravity northwest "${caps[@]}" \
   -fill '#adcfe6' -font "$sans" -pointsize 15 -annotate +34+395 "Made by the Tolvane developers" \
   "$tmp/button.png" -geometry +381+440 -composite \
   -fill none -stroke '#b8c4d0' -strokewidth 1 -draw "roundrectangle 381,440 466,474 6,6" \
   -stroke none -fill white -font "$bold" -pointsize 15 -annotate +404+448 "Done" \
-  -strip -define png:exclude-chunks=date,time PNG24:about.png
+  -strip -set comment "$version" -define png:exclude-chunk=date,time PNG24:about.png

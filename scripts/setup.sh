@@ -11,6 +11,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xdotool xauth ccache
 )
+# scripts/setup-dev.sh adds the tools of the development checks.
+read -r -a extra <<<"${TOLVANE_EXTRA_PACKAGES:-}"
+packages+=("${extra[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -23,6 +26,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+[ "${1:-}" = --packages-only ] && exit 0
 
 build_type=${TOLVANE_BUILD_TYPE:-Release}
 # ccache makes rebuilds after a branch switch or in a second checkout cheap.

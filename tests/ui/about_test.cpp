@@ -1,5 +1,7 @@
 #include "ui/about/about.h"
 
+#include "app/keystates.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -24,6 +26,16 @@ TEST(About, isABorderlessPictureWithOneTransparentButtonOverTheDrawnDone)
     // The picture under the button is the drawn button, not the background.
     const QImage picture(QStringLiteral(":/pictures/about.png"));
     ASSERT_EQ(picture.size(), QSize(500, 500));
+}
+
+// The picture shows "Version x.y"; resources/make_about.sh writes the version it
+// drew into the picture's comment. A picture not redrawn after the project's
+// version changed would show the old one.
+TEST(About, pictureShowsTheProgramsVersion)
+{
+    const QImage picture(QStringLiteral(":/pictures/about.png"));
+    EXPECT_EQ(picture.text(QStringLiteral("comment")), KeyStates::Version)
+        << "run resources/make_about.sh after changing the version in CMakeLists.txt";
 }
 
 TEST(About, opensCentredOverTheMainWindowWithTheButtonFocused)
@@ -68,8 +80,9 @@ TEST(About, closesOnTheButtonByClickEnterOrSpace_andOnNothingElse)
         case Action::Escape: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
         }
         EXPECT_EQ(about.isHidden(), c.closes);
-        if (c.closes)
+        if (c.closes) {
             EXPECT_EQ(about.result(), QDialog::Accepted);
+        }
         about.close();
     }
 }

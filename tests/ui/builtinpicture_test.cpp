@@ -1,5 +1,5 @@
 #include "testsupport.h"
-#include "ui/common/builtinpicture.h"
+#include "ui/main/builtinpicture.h"
 
 #include <gtest/gtest.h>
 

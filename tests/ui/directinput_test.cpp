@@ -33,7 +33,8 @@ enum : quint32 {
 };
 }
 
-class DirectInput : public ::testing::Test
+// Named apart from the DirectInput namespace, which clang would find ambiguous.
+class DirectInputKeys : public ::testing::Test
 {
 protected:
     TestSupport::CleanState state;
@@ -116,7 +117,7 @@ const Physical physicalKeys[] = {
 
 } // namespace
 
-TEST_F(DirectInput, physicalKeys_selectTheCodeOfTheOnScreenKeyWithTheSameCap)
+TEST_F(DirectInputKeys, physicalKeys_selectTheCodeOfTheOnScreenKeyWithTheSameCap)
 {
     int opened = -1;
     for (const Physical &key : physicalKeys) {
@@ -141,7 +142,7 @@ TEST_F(DirectInput, physicalKeys_selectTheCodeOfTheOnScreenKeyWithTheSameCap)
     }
 }
 
-TEST_F(DirectInput, keysOffTheOnScreenKeyboard_haveTheirWindowsCodes)
+TEST_F(DirectInputKeys, keysOffTheOnScreenKeyboard_haveTheirWindowsCodes)
 {
     const struct
     {
@@ -172,7 +173,7 @@ TEST_F(DirectInput, keysOffTheOnScreenKeyboard_haveTheirWindowsCodes)
     }
 }
 
-TEST_F(DirectInput, controlAndShiftReleases_toggleTheirBoxes)
+TEST_F(DirectInputKeys, controlAndShiftReleases_toggleTheirBoxes)
 {
     open(2);
     const struct
@@ -204,7 +205,7 @@ TEST_F(DirectInput, controlAndShiftReleases_toggleTheirBoxes)
     EXPECT_TRUE(acceptShown());
 }
 
-TEST_F(DirectInput, checkKeyCode_reportsEachKeyInAMessageBox)
+TEST_F(DirectInputKeys, checkKeyCode_reportsEachKeyInAMessageBox)
 {
     KeyStates::CheckKeyCode = true;
     open(0);
@@ -234,7 +235,7 @@ TEST_F(DirectInput, checkKeyCode_reportsEachKeyInAMessageBox)
     EXPECT_EQ(display(), QString("CTRL SHIFT F5 (x74)"));
 }
 
-TEST_F(DirectInput, ignoresAutoRepeatTheFocusKeysAltAndReleasesWithoutTheirPress)
+TEST_F(DirectInputKeys, ignoresAutoRepeatTheFocusKeysAltAndReleasesWithoutTheirPress)
 {
     open(0);
     // Q held down: the repeats select nothing, the final release selects Q.
@@ -273,7 +274,7 @@ TEST_F(DirectInput, ignoresAutoRepeatTheFocusKeysAltAndReleasesWithoutTheirPress
     EXPECT_EQ(display(), QString("Tab (x09)"));
 }
 
-TEST_F(DirectInput, checkKeyCode_theReleaseOfTheKeyThatClosedTheBoxIsNoNewKey)
+TEST_F(DirectInputKeys, checkKeyCode_theReleaseOfTheKeyThatClosedTheBoxIsNoNewKey)
 {
     KeyStates::CheckKeyCode = true;
     open(0);
@@ -309,7 +310,7 @@ TEST_F(DirectInput, checkKeyCode_theReleaseOfTheKeyThatClosedTheBoxIsNoNewKey)
     EXPECT_EQ(display(), QString("CTRL Enter (x0D)"));
 }
 
-TEST_F(DirectInput, checkKeyCode_realBoxClosedByEnter_showsOnceAndKeepsTheKey)
+TEST_F(DirectInputKeys, checkKeyCode_realBoxClosedByEnter_showsOnceAndKeepsTheKey)
 {
     KeyStates::CheckKeyCode = true;
     open(0);
@@ -350,7 +351,7 @@ TEST_F(DirectInput, checkKeyCode_realBoxClosedByEnter_showsOnceAndKeepsTheKey)
     dialog->close();
 }
 
-TEST_F(DirectInput, arrowsDoNothingOnTheButton_tabLeavesIt_otherKeysStay)
+TEST_F(DirectInputKeys, arrowsDoNothingOnTheButton_tabLeavesIt_otherKeysStay)
 {
     open(0);
     dialog->show();

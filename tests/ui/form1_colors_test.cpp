@@ -3,8 +3,8 @@
 #include "app/formcolors.h"
 #include "app/programfolder.h"
 #include "model/colorfile.h"
-#include "ui/common/formcolor.h"
 #include "ui/main/formbackground.h"
+#include "ui/main/formcolor.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,7 +75,8 @@ std::array<int, 48> currentFields()
 QColor defaultColour(int colour)
 {
     const auto &d = FormColors::defaults();
-    return QColor(d[colour * 4 + 1], d[colour * 4 + 2], d[colour * 4 + 3], d[colour * 4]);
+    const auto k = static_cast<size_t>(colour) * 4;
+    return QColor(d[k + 1], d[k + 2], d[k + 3], d[k]);
 }
 
 // A window whose colours come from a freshly created default colour file.
@@ -155,7 +156,7 @@ TEST(Form1ColorMenu, resetAsksFirst_andOnYesRewritesTheFileAndRecoloursEverythin
         h.form.menuItem49->trigger();
 
         ASSERT_EQ(h.dialogs.messages().size(), 1);
-        const Dialogs::Call &ask = h.dialogs.messages()[0];
+        const Dialogs::Call ask = h.dialogs.messages()[0]; // a copy: messages() returns a new list
         EXPECT_EQ(ask.text, "Are you sure you want to restore the default colors?");
         EXPECT_EQ(ask.title, "Reset Default Colors");
         EXPECT_EQ(ask.buttons, Dialogs::Buttons::YesNo);

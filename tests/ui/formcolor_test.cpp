@@ -1,6 +1,6 @@
 #include "app/formcolors.h"
 #include "testsupport.h"
-#include "ui/common/formcolor.h"
+#include "ui/main/formcolor.h"
 
 #include <gtest/gtest.h>
 

@@ -44,8 +44,9 @@ TEST(HelpPages, everyNumberButElevenNamesAPageWithTitleAndText)
     // Each menu entry opens the page of the same title (the first is spelt
     // differently on the page).
     for (const HelpPages::MenuEntry &entry : HelpPages::menuEntries()) {
-        if (entry.page != 0)
+        if (entry.page != 0) {
             EXPECT_EQ(HelpPages::page(entry.page)->title, QString::fromLatin1(entry.text));
+        }
     }
     EXPECT_EQ(HelpPages::page(0)->title, "Help on Help");
     EXPECT_EQ(HelpPages::page(10)->title, "The Key Selector (continued 2)");

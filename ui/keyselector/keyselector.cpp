@@ -5,6 +5,7 @@
 #include "model/keycodec.h"
 #include "model/keynames.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/fonts.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
 #include "ui/keyselector/directinput.h"
@@ -21,19 +22,13 @@
 
 namespace {
 
+using Fonts::arial;
+
 constexpr int German = 2;
 constexpr quint16 VkShift = 16;
 constexpr quint16 VkControl = 17;
 
 const QString SharedPrefix = QStringLiteral("Key combination shared with: ");
-
-QFont arial(double pointSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
 
 QLineEdit *displayLine(QWidget *parent, const char *name, const QRect &geometry, const QFont &font)
 {

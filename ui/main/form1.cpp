@@ -1,10 +1,13 @@
 #include "ui/main/form1.h"
 
 #include "app/formcolors.h"
+#include "app/keystates.h"
 #include "app/preferences.h"
-#include "ui/common/builtinpicture.h"
+#include "ui/common/fonts.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
+#include "ui/main/builtinpicture.h"
+#include "ui/main/commandlistbox.h"
 #include "ui/main/formbackground.h"
 
 #include <QAction>
@@ -19,59 +22,14 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyledItemDelegate>
 
-namespace {
-
-QFont arial(qreal points, bool bold = false, bool italic = false, bool underline = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setUnderline(underline);
-    return font;
-}
-
-// Every row of the command list is 15 pixels high, whatever the font says;
-// with uniform item sizes the view never measures more than one row.
-class FixedRowHeight : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), 15};
-    }
-};
-
-// A single-selection list that, like the list box it stands for, always
-// keeps its selected row: Qt would drop it on a Control-click or a click
-// below the last row, and the slots would then go on showing a command that
-// Edit and Clear still change but no refresh shows again.
-class CommandListBox : public QListWidget
-{
-public:
-    using QListWidget::QListWidget;
-
-protected:
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
-                                                         const QEvent *event) const override
-    {
-        const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
-        if (!index.isValid() || flags.testFlag(QItemSelectionModel::Deselect))
-            return QItemSelectionModel::NoUpdate;
-        return flags;
-    }
-};
-
-} // namespace
+using Fonts::arial;
 
 Form1::Form1(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("  Tolvane Version 1.3"));
+    setWindowTitle(QStringLiteral("  Tolvane Version ") + KeyStates::Version);
     setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture::read(QStringLiteral(":/pictures/tolvane.pam")))));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -333,24 +291,7 @@ void Form1::buildMenu()
 
     menu(menuItem2, "menuItem2", QStringLiteral("&Help"), bar);
     menu(menuItem3, "menuItem3", QStringLiteral("&Help"), menuItem2);
-    item(menuItem10, "menuItem10", QStringLiteral("Help on help"), menuItem3);
-    item(menuItem11, "menuItem11", QStringLiteral("Requirements"), menuItem3);
-    item(menuItem12, "menuItem12", QStringLiteral("Selecting a Command"), menuItem3);
-    item(menuItem27, "menuItem27", QStringLiteral("Searching for a Command"), menuItem3);
-    item(menuItem13, "menuItem13", QStringLiteral("Editing a Keymap"), menuItem3);
-    item(menuItem14, "menuItem14", QStringLiteral("Clearing a Keymap"), menuItem3);
-    item(menuItem15, "menuItem15", QStringLiteral("Multiple Keymaps"), menuItem3);
-    item(menuItem16, "menuItem16", QStringLiteral("The Key Selector"), menuItem3);
-    item(menuItem17, "menuItem17", QStringLiteral("The Key Selector: Cancel or Accept"), menuItem3);
-    item(menuItem18, "menuItem18", QStringLiteral("The Key Selector: Clear Redundancies"),
-         menuItem3);
-    item(menuItem28, "menuItem28", QStringLiteral("The Key Selector: Direct Input"), menuItem3);
-    item(menuItem19, "menuItem19", QStringLiteral("About Saving the command_XX.cfg File"),
-         menuItem3);
-    item(menuItem20, "menuItem20", QStringLiteral("International Keyboards"), menuItem3);
-    item(menuItem34, "menuItem34", QStringLiteral("Miscellaneous Features"), menuItem3);
-    item(menuItem21, "menuItem21", QStringLiteral("Liability Disclaimer"), menuItem3);
-    item(menuItem22, "menuItem22", QStringLiteral("Redistribution"), menuItem3);
+    addHelpEntries();
     separator(menuItem5, "menuItem5", menuItem2);
     item(menuItem4, "menuItem4", QStringLiteral("&About"), menuItem2);
 }

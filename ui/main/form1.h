@@ -245,6 +245,8 @@ public:
     // Help pages (form1_help.cpp).
     void refreshHelp();
     void openHelpPage(int page);
+    void addHelpEntries();                      // the page list of Help > Help
+    void openHelpEntry(const QAction *entry);   // the page of a page-list entry
     void menuItem3_Click();
     void menuItem10_Click();
     void menuItem11_Click();

@@ -2,7 +2,7 @@
 
 #include "app/keystates.h"
 #include "app/programfolder.h"
-#include "ui/common/builtinpicture.h"
+#include "ui/main/builtinpicture.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/formbackground.h"
 #include "ui/main/picturefile.h"

@@ -3,8 +3,8 @@
 #include "app/formcolors.h"
 #include "model/colorfile.h"
 #include "ui/common/dialogs.h"
-#include "ui/common/formcolor.h"
 #include "ui/main/formbackground.h"
+#include "ui/main/formcolor.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -12,16 +12,6 @@
 #include <QListWidget>
 
 namespace {
-
-// Colour number colour (0 to 11) of the colour file's order. Every colour is
-// drawn opaque whatever alpha the file gives it: a background must hide what
-// lies under it, and a text with alpha 0 (a hand-edited or damaged file)
-// would vanish from the window.
-QColor colorAt(const std::array<int, 48> &c, int colour)
-{
-    const int k = colour * 4;
-    return FormColor::fromFields(c[k], c[k + 1], c[k + 2], c[k + 3], FormColor::Alpha::Opaque);
-}
 
 void setRole(QWidget *widget, QPalette::ColorRole role, const QColor &color)
 {
@@ -42,22 +32,28 @@ void setTextColor(QWidget *widget, const QColor &color)
 
 void Form1::applyColorComponents(const std::array<int, 48> &c)
 {
-    background->setColor(colorAt(c, 0));
-    setTextColor(label2, colorAt(c, 1));
-    setTextColor(label3, colorAt(c, 1));
-    setTextColor(label1, colorAt(c, 2));
-    setTextColor(lblFind, colorAt(c, 2));
-    setTextColor(labCurrent, colorAt(c, 3));
+    // Every colour is drawn opaque whatever alpha the file gives it: a
+    // background must hide what lies under it, and a text with alpha 0 (a
+    // hand-edited or damaged file) would vanish from the window.
+    auto colorAt = [&c](int colour) {
+        return FormColor::fromComponents(c, colour, FormColor::Alpha::Opaque);
+    };
+    background->setColor(colorAt(0));
+    setTextColor(label2, colorAt(1));
+    setTextColor(label3, colorAt(1));
+    setTextColor(label1, colorAt(2));
+    setTextColor(lblFind, colorAt(2));
+    setTextColor(labCurrent, colorAt(3));
     for (QLabel *slot : labKeyDisp)
-        setTextColor(slot, colorAt(c, 4));
+        setTextColor(slot, colorAt(4));
     // The selectors inherit the group box's palette, so they share its colour.
-    setTextColor(groupBox1, colorAt(c, 5));
-    setTextColor(lblHelp01, colorAt(c, 6));
-    setTextColor(lblHelp02, colorAt(c, 7));
-    setRole(listBox1, QPalette::Base, colorAt(c, 8));
-    setRole(listBox1, QPalette::Text, colorAt(c, 9));
-    setRole(txtFind, QPalette::Base, colorAt(c, 10));
-    setRole(txtFind, QPalette::Text, colorAt(c, 11));
+    setTextColor(groupBox1, colorAt(5));
+    setTextColor(lblHelp01, colorAt(6));
+    setTextColor(lblHelp02, colorAt(7));
+    setRole(listBox1, QPalette::Base, colorAt(8));
+    setRole(listBox1, QPalette::Text, colorAt(9));
+    setRole(txtFind, QPalette::Base, colorAt(10));
+    setRole(txtFind, QPalette::Text, colorAt(11));
 }
 
 void Form1::SetColors()

@@ -15,7 +15,10 @@ void Form1::connectFeatures()
         {menuItem31, &Form1::menuItem31_Click},   {menuItem32, &Form1::menuItem32_Click},
         {menuItem35, &Form1::menuItem35_Click},   {menuItem33, &Form1::menuItem33_Click},
     };
-    for (const auto &[action, handler] : checkable) {
+    // Captured by name: clang before 16 cannot capture structured bindings.
+    for (const auto &entry : checkable) {
+        QAction *const action = entry.first;
+        void (Form1::*const handler)() = entry.second;
         connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
             action->setChecked(!checked);
             (this->*handler)();

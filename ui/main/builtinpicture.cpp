@@ -1,4 +1,4 @@
-#include "ui/common/builtinpicture.h"
+#include "ui/main/builtinpicture.h"
 
 #include <QFile>
 

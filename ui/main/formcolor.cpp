@@ -1,4 +1,4 @@
-#include "ui/common/formcolor.h"
+#include "ui/main/formcolor.h"
 
 #include "app/formcolors.h"
 
@@ -30,6 +30,13 @@ QColor fromFields(int colour, Alpha alpha)
 {
     return fromFields(*field(colour, 0), *field(colour, 1), *field(colour, 2), *field(colour, 3),
                       alpha);
+}
+
+QColor fromComponents(const std::array<int, FormColors::ComponentCount> &components, int colour,
+                      Alpha alpha)
+{
+    const auto k = static_cast<size_t>(colour * 4);
+    return fromFields(components[k], components[k + 1], components[k + 2], components[k + 3], alpha);
 }
 
 void toFields(int colour, const QColor &value)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+// One check per fuzz target. Each takes arbitrary bytes, runs them through a
+// reader of the program the way a user's file would go, and returns what went
+// wrong: an empty text means the input was handled correctly. The fuzzers
+// abort on a non-empty answer; the regression test replays every kept input
+// through the same function, so a fault found once stays fixed.
+namespace FuzzChecks {
+
+// The command file read from the bytes, written back and read again: the
+// second reading must give the same command table, apart from the lines the
+// reader keeps as empty text (they are written as blank lines, which a reader
+// skips).
+QString commandFile(QByteArrayView bytes);
+
+// A key entry decoded from arbitrary text must not read past its end; an
+// entry built by the program must decode to what it was built from.
+QString keyEntry(QByteArrayView bytes);
+
+// The settings file read from the bytes; when it reads, writing the fields and
+// reading them back must give the same fields.
+QString settingsFile(QByteArrayView bytes);
+
+// The colour file read from the bytes; when it reads, writing the colours and
+// reading them back must give the same colours.
+QString colorFile(QByteArrayView bytes);
+
+} // namespace FuzzChecks

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what the development checks need besides the build (only what is
+# missing): clang 14 with its sanitizer and libFuzzer runtimes for the asan and
+# fuzz presets, clang-format and clang-tidy. Running the program needs none of them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+TOLVANE_EXTRA_PACKAGES="clang-14 libclang-rt-14-dev clang-format clang-tidy" \
+  scripts/setup.sh --packages-only
