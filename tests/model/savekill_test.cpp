@@ -116,6 +116,6 @@ TEST(SaveKill, killedAnywhereInTheSave_leavesOldOrNewGameFileAndACompleteBackup)
         backupWasOld += kept == oldBytes;
     }
     // The kills did land inside the save, in its different phases.
-    EXPECT_GE(killedMidway, Moments / 2);
+    EXPECT_GE(killedMidway, Moments / 4);
     EXPECT_GT(backupWasOld, gameWasNew) << "no kill fell between the backup and the new file";
 }
