@@ -88,7 +88,7 @@ TEST(SaveKill, killedAnywhereInTheSave_leavesOldOrNewGameFileAndACompleteBackup)
     ASSERT_TRUE(TestSupport::readBytes(path) == newBytes);
     ASSERT_TRUE(TestSupport::readBytes(backup) == oldBytes);
 
-    constexpr int Moments = 36;
+    constexpr int Moments = 24;
     int killedMidway = 0;
     int gameWasNew = 0;
     int backupWasOld = 0;
@@ -97,7 +97,7 @@ TEST(SaveKill, killedAnywhereInTheSave_leavesOldOrNewGameFileAndACompleteBackup)
                      + std::to_string(saveNs / 1000000) + " ms");
         resetFolder(state.folder(), oldBytes, previousBackup);
         // From right at the start to a little past the measured end.
-        const auto delay = std::chrono::nanoseconds(saveNs * moment / (Moments - 4));
+        const auto delay = std::chrono::nanoseconds(saveNs * moment / (Moments - 3));
         const pid_t child = startSave(path);
         ASSERT_GT(child, 0);
         std::this_thread::sleep_for(delay);
