@@ -21,6 +21,7 @@ void Variables::clearTable()
     PageItem.clear();
     GoBack.clear();
     ExtraKeys.clear();
+    FileEncoding = TextEncoding::Encoding::Utf8;
     KeyStates::strItm.clear();
     KeyStates::LBlist.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/keystates.h"
+#include "model/textencoding.h"
 
 // The path of the command file and the command table: one list per kind of
 // line, entry i of every list belonging to command i in file order.
@@ -29,6 +30,10 @@ public:
     // shown in a slot but are written back right after the sixth slot, so a
     // save does not lose what the game file held.
     static inline QList<QStringList> ExtraKeys;
+
+    // The encoding the command file was read in; the file is written back in
+    // it, so lines nobody edited keep their bytes.
+    static inline TextEncoding::Encoding FileEncoding = TextEncoding::Encoding::Utf8;
 
     // Slot 0 to 5 as one of the six KeyLine lists.
     static LineList &KeyLine(int slot);

@@ -8,6 +8,7 @@
 #include "model/commandfile.h"
 #include "model/keycodec.h"
 #include "model/keynames.h"
+#include "model/textencoding.h"
 #include "model/textfile.h"
 
 #include <QFile>
@@ -52,6 +53,28 @@ QString generatedFile(int commands)
     // An empty path makes every benchmark of the file skip with "read failed".
     if (!TextFile::writeLines(path, lines))
         return {};
+    return path;
+}
+
+// The same layout saved by a German Windows tool: Windows-1252, an umlaut in
+// every name, so the reader takes the path of a file that is not UTF-8.
+QString generated1252File(int commands)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("commands_de_%1.cfg").arg(commands));
+    if (QFile::exists(path))
+        return path;
+    TextEncoding::LineWriter writer(TextEncoding::Encoding::Windows1252);
+    for (const QString &line : {"[Contexts]", "Context0=None", "[Commands]", "CommandsNb=500"})
+        writer.append(line);
+    for (int i = 1; i <= commands; ++i) {
+        writer.append(QStringLiteral("[Cmd%1]").arg(i));
+        writer.append(QStringLiteral("Name=Erzeugter_Befehl_\u00C4_%1").arg(i));
+        writer.append(u"Ctxt=1");
+        writer.append(KeyCodec::build(0, KeyEntry{quint16(0x41 + i % 26), i % 2 == 0}, 2));
+        writer.append(u"");
+    }
+    TextFile::writeBytes(path, writer.take());
     return path;
 }
 
@@ -158,6 +181,8 @@ void BM_ReadGenerated(benchmark::State &state) { readFile(state, generatedFile(i
 void BM_RawReadGenerated(benchmark::State &state) { rawReadFile(state, generatedFile(int(state.range(0)))); }
 void BM_ReopenGenerated(benchmark::State &state) { reopenFile(state, generatedFile(int(state.range(0)))); }
 void BM_WriteGenerated(benchmark::State &state) { writeFile(state, generatedFile(int(state.range(0)))); }
+void BM_ReadGenerated1252(benchmark::State &state) { readFile(state, generated1252File(int(state.range(0)))); }
+void BM_WriteGenerated1252(benchmark::State &state) { writeFile(state, generated1252File(int(state.range(0)))); }
 
 const QStringList &sampleEntries()
 {
@@ -237,6 +262,8 @@ BENCHMARK(BM_RawReadGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillis
 BENCHMARK(BM_ReadGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_ReopenGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_WriteGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReadGenerated1252)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_WriteGenerated1252)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_DecodeEntry)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_BuildEntry)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_KeyText)->ComputeStatistics("min", fastest);

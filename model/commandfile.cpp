@@ -2,10 +2,10 @@
 
 #include "app/keystates.h"
 #include "app/variables.h"
+#include "model/textencoding.h"
 #include "model/textfile.h"
 
 #include <QFile>
-#include <QStringEncoder>
 
 #include <algorithm>
 #include <array>
@@ -228,26 +228,32 @@ void forEachFileLine(Put &&put)
     put(Trailer);
 }
 
-// The file as UTF-8 bytes, CR LF after every line, encoded in one pass
-// without an intermediate list of lines.
-QByteArray encodedFile()
+// The file in the encoding it was read in, CR LF after every line, encoded
+// in one pass without an intermediate list of lines. Fails when a line holds
+// a character the encoding cannot hold (only Windows-1252 can lack one):
+// writing a stand-in instead would change the file without a word.
+FileResult encodedFile(QByteArray &bytes)
 {
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const TextEncoding::Encoding encoding = Variables::FileEncoding;
     // A first guess below a typical file's size; the buffer doubles as needed.
-    QByteArray bytes;
-    bytes.resize(4096 + qsizetype(KeyStates::IndexCount) * 64);
-    qsizetype used = 0;
+    TextEncoding::LineWriter writer(encoding, 4096 + qsizetype(KeyStates::IndexCount) * 64);
+    QString badLine;
     forEachFileLine([&](const QString &line) {
-        const qsizetype needed = used + encoder.requiredSpace(line.size()) + 2;
-        if (needed > bytes.size())
-            bytes.resize(std::max(needed, bytes.size() * 2));
-        char *end = encoder.appendToBuffer(bytes.data() + used, line);
-        *end++ = '\r';
-        *end++ = '\n';
-        used = end - bytes.constData();
+        writer.append(line);
+        if (!writer.ok() && badLine.isNull())
+            badLine = line;
     });
-    bytes.truncate(used);
-    return bytes;
+    if (!writer.ok()) {
+        const char32_t c = writer.badCharacter();
+        return FileResult::failure(
+            QStringLiteral("The file is kept in %1, which has no character \"%2\" (U+%3), found in line %4: "
+                           "\"%5\". Nothing was saved; change that entry and save again.")
+                .arg(TextEncoding::name(encoding), QString::fromUcs4(&c, 1),
+                     QString::number(quint32(c), 16).toUpper().rightJustified(4, u'0'),
+                     QString::number(writer.badLine()), badLine));
+    }
+    bytes = writer.take();
+    return FileResult::success();
 }
 
 // Names the first list of the table that holds fewer entries than there are commands.
@@ -311,6 +317,11 @@ FileResult CommandFile::read(const QString &path)
     QByteArray bytes;
     if (const FileResult result = TextFile::readBytes(path, bytes); !result)
         return FileResult::failure(FileResult::describe(path, result.error));
+    // The lines are split and kept as UTF-8 bytes; a file in another encoding
+    // is turned into UTF-8 first, and remembered for the writing.
+    Variables::FileEncoding = TextEncoding::detect(bytes);
+    if (Variables::FileEncoding != TextEncoding::Encoding::Utf8)
+        bytes = TextEncoding::toUtf8(bytes, Variables::FileEncoding);
 
     // Before the first command header: count the lines that begin with "[";
     // the third of them, or an earlier "[Cmd1]", is that header.
@@ -372,8 +383,10 @@ FileResult CommandFile::write(const QString &path)
 
     if (const QString error = shortList(KeyStates::IndexCount); !error.isEmpty())
         return FileResult::failure(error);
-    const QByteArray bytes = encodedFile();
-    if (FileResult result = backUp(path); !result)
+    QByteArray bytes;
+    if (const FileResult result = encodedFile(bytes); !result)
+        return FileResult::failure(FileResult::describe(path, result.error));
+    if (const FileResult result = backUp(path); !result)
         return result;
     if (const FileResult result = TextFile::writeBytes(path, bytes); !result)
         return FileResult::failure(FileResult::describe(path, result.error));

@@ -11,7 +11,9 @@ namespace CommandFile {
 // Appends the commands of the file at path to the command table and adds to
 // KeyStates::IndexCount and KeyStates::KeyCount. The caller empties the table
 // first. On failure what was read before it stays in the table. Either way
-// KeyStates::ModifiedState becomes false.
+// KeyStates::ModifiedState becomes false. The file's encoding (UTF-8 when its
+// bytes are valid UTF-8, UTF-16 after a UTF-16 byte-order mark, else
+// Windows-1252) goes to Variables::FileEncoding.
 FileResult read(const QString &path);
 
 // The whole file the writer produces for the current table, line by line.
@@ -25,7 +27,9 @@ QString backupPath(const QString &path);
 // Copies the file at path to its backup, then replaces the file with the
 // table. Nothing is written when the backup fails, and a failed write leaves
 // the file exactly as it was. A file that is not there (any more) has nothing
-// to back up and is simply written. On success KeyStates::ModifiedState
+// to back up and is simply written. The file is encoded in
+// Variables::FileEncoding; a character that encoding cannot hold fails the
+// save before anything is written. On success KeyStates::ModifiedState
 // becomes false.
 FileResult write(const QString &path);
 

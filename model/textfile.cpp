@@ -74,12 +74,15 @@ namespace {
 
 // Some failures of QSaveFile::commit() (a name too long for the temporary
 // link, for one) come back as "Unknown error" although the system said why.
+// A short write without any error at all is named in our own words.
 QString saveError(const QSaveFile &file, int systemError)
 {
     QString error = file.errorString();
-    if (systemError != 0 && (error.isEmpty() || error == QLatin1String("Unknown error")))
+    if (!error.isEmpty() && error != QLatin1String("Unknown error"))
+        return error;
+    if (systemError != 0)
         return qt_error_string(systemError);
-    return error;
+    return QStringLiteral("The file could not be written completely.");
 }
 
 } // namespace
@@ -92,7 +95,11 @@ FileResult TextFile::writeBytes(const QString &path, const QByteArray &bytes)
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return FileResult::failure(saveError(file, errno));
-    if (file.write(bytes) != bytes.size()) {
+    // commit() flushes the buffer while closing but does not look at the
+    // outcome, so a file smaller than the buffer would replace the old one
+    // empty or cut short on a full disk. Push everything out and check first.
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         const QString error = saveError(file, errno);
         file.cancelWriting();
         return FileResult::failure(error);

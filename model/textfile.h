@@ -53,7 +53,10 @@ FileResult readLines(const QString &path, QStringList &lines);
 QByteArray encode(const QStringList &lines);
 
 // Writes the bytes to path, replacing the file only once the whole content is
-// on disk (QSaveFile): on failure the previous file is left as it was.
+// on disk (QSaveFile): a short or failed write, a full disk or a file-size
+// limit included, leaves the previous file exactly as it was and comes back
+// with the system's own description of the failure. Every file the program
+// writes goes through here.
 FileResult writeBytes(const QString &path, const QByteArray &bytes);
 
 // Writes the lines to path, replacing the file only once the whole content is

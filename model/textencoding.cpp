@@ -1,0 +1,250 @@
+#include "model/textencoding.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace TextEncoding {
+
+namespace {
+
+// Characters of the bytes 0x80 to 0x9F. Bytes 0xA0 to 0xFF are the Latin-1
+// characters of the same value, bytes below 0x80 are ASCII. The five bytes
+// the code page leaves undefined keep the C1 control of their own value, so
+// they survive a reading and a writing.
+constexpr std::array<char16_t, 32> HighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, //
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, //
+};
+
+constexpr char Utf8Mark[] = "\xEF\xBB\xBF";
+constexpr char Utf16LEMark[] = "\xFF\xFE";
+constexpr char Utf16BEMark[] = "\xFE\xFF";
+
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// 0 when c has no byte in Windows-1252.
+char to1252(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    const auto *found = std::find(HighControls.begin(), HighControls.end(), c);
+    if (found == HighControls.end())
+        return 0;
+    return char(0x80 + (found - HighControls.begin()));
+}
+
+QStringEncoder::Encoding qtEncoding(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf16LE: return QStringEncoder::Utf16LE;
+    case Encoding::Utf16BE: return QStringEncoder::Utf16BE;
+    default: return QStringEncoder::Utf8;
+    }
+}
+
+} // namespace
+
+QString name(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf8: return QStringLiteral("UTF-8");
+    case Encoding::Windows1252: return QStringLiteral("Windows-1252");
+    case Encoding::Utf16LE: return QStringLiteral("UTF-16LE");
+    case Encoding::Utf16BE: return QStringLiteral("UTF-16BE");
+    }
+    return {};
+}
+
+bool isValidUtf8(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *const end = p + bytes.size();
+    while (p < end) {
+        // A command file is nearly all ASCII: pass it eight bytes at a time.
+        while (end - p >= 8) {
+            quint64 block;
+            std::memcpy(&block, p, 8);
+            if (block & 0x8080808080808080ULL)
+                break;
+            p += 8;
+        }
+        if (p == end)
+            break;
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        // The allowed range of the second byte excludes overlong forms,
+        // surrogates and code points above U+10FFFF; further bytes are plain
+        // continuation bytes.
+        int length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return false; // a continuation byte without a lead, C0, C1, F5 to FF
+        }
+        if (end - p < length)
+            return false;
+        if (p[1] < low || p[1] > high)
+            return false;
+        for (int i = 2; i < length; ++i) {
+            if (!isContinuation(p[i]))
+                return false;
+        }
+        p += length;
+    }
+    return true;
+}
+
+Encoding detect(QByteArrayView bytes)
+{
+    if (bytes.startsWith(Utf16LEMark))
+        return Encoding::Utf16LE;
+    if (bytes.startsWith(Utf16BEMark))
+        return Encoding::Utf16BE;
+    if (bytes.startsWith(Utf8Mark))
+        bytes = bytes.sliced(3);
+    return isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Windows1252;
+}
+
+QByteArray toUtf8(QByteArrayView bytes, Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf8:
+        if (bytes.startsWith(Utf8Mark))
+            bytes = bytes.sliced(3);
+        return bytes.toByteArray();
+    case Encoding::Utf16LE:
+    case Encoding::Utf16BE: {
+        bytes = bytes.sliced(2);
+        QStringDecoder decoder(encoding == Encoding::Utf16LE ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                               QStringDecoder::Flag::Stateless);
+        return QString(decoder.decode(bytes)).toUtf8();
+    }
+    case Encoding::Windows1252:
+        break;
+    }
+    // A mark before bytes that are not UTF-8 after all is dropped, as it is
+    // from a UTF-8 file.
+    if (bytes.startsWith(Utf8Mark))
+        bytes = bytes.sliced(3);
+    QByteArray text;
+    text.resize(bytes.size() * 3);
+    char *out = text.data();
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value < 0x80) {
+            *out++ = byte;
+            continue;
+        }
+        const char16_t c = value < 0xA0 ? HighControls[value - 0x80] : char16_t(value);
+        if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else {
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    text.truncate(out - text.constData());
+    return text;
+}
+
+QByteArrayView mark(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf16LE: return QByteArrayView(Utf16LEMark, 2);
+    case Encoding::Utf16BE: return QByteArrayView(Utf16BEMark, 2);
+    default: return {};
+    }
+}
+
+LineWriter::LineWriter(Encoding encoding, qsizetype expectedSize)
+    : m_encoding(encoding)
+    , m_encoder(qtEncoding(encoding), QStringEncoder::Flag::Stateless)
+{
+    m_bytes.resize(std::max<qsizetype>(expectedSize, 64));
+    const QByteArrayView start = mark(encoding);
+    std::memcpy(m_bytes.data(), start.data(), size_t(start.size()));
+    m_used = start.size();
+}
+
+char *LineWriter::reserve(qsizetype bytes)
+{
+    const qsizetype needed = m_used + bytes;
+    if (needed > m_bytes.size())
+        m_bytes.resize(std::max(needed, m_bytes.size() * 2));
+    return m_bytes.data() + m_used;
+}
+
+void LineWriter::append(QStringView line)
+{
+    ++m_lines;
+    char *out = nullptr;
+    switch (m_encoding) {
+    case Encoding::Utf8: {
+        out = m_encoder.appendToBuffer(reserve(m_encoder.requiredSpace(line.size()) + 2), line);
+        *out++ = '\r';
+        *out++ = '\n';
+        break;
+    }
+    case Encoding::Utf16LE:
+    case Encoding::Utf16BE: {
+        out = m_encoder.appendToBuffer(reserve(m_encoder.requiredSpace(line.size()) + 4), line);
+        const char *end = m_encoding == Encoding::Utf16LE ? "\r\0\n\0" : "\0\r\0\n";
+        std::memcpy(out, end, 4);
+        out += 4;
+        break;
+    }
+    case Encoding::Windows1252: {
+        out = reserve(line.size() + 2);
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const char16_t c = line[i].unicode();
+            const char byte = to1252(c);
+            if (byte == 0 && c != 0 && ok()) {
+                m_badLine = m_lines;
+                m_badCharacter = c;
+                if (QChar::isHighSurrogate(c) && i + 1 < line.size() && line[i + 1].isLowSurrogate())
+                    m_badCharacter = QChar::surrogateToUcs4(c, line[i + 1].unicode());
+            }
+            *out++ = byte;
+        }
+        *out++ = '\r';
+        *out++ = '\n';
+        break;
+    }
+    }
+    m_used = out - m_bytes.constData();
+}
+
+QByteArray LineWriter::take()
+{
+    m_bytes.truncate(m_used);
+    return std::move(m_bytes);
+}
+
+} // namespace TextEncoding

@@ -1,0 +1,326 @@
+// Every file the program writes, written where the write cannot finish: under
+// a file-size limit (any user) and on a full tmpfs (root only). The old file
+// must keep its bytes, no half-written copy may be left, and the failure must
+// come back with the system's own words.
+
+#include "app/formcolors.h"
+#include "app/keystates.h"
+#include "app/programfolder.h"
+#include "app/variables.h"
+#include "commandtable.h"
+#include "model/colorfile.h"
+#include "model/commandfile.h"
+#include "model/commandlist.h"
+#include "model/settingsfile.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QMap>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr qint64 QtWriteBuffer = 16384;
+constexpr qint64 Page = 4096;
+
+using Files = QMap<QString, QByteArray>;
+
+// Every file of the folder by name with its bytes.
+Files snapshot(const QString &folder)
+{
+    Files files;
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : names)
+        files.insert(name, TestSupport::readBytes(QDir(folder).filePath(name)));
+    return files;
+}
+
+qint64 composedSize()
+{
+    QStringList lines;
+    EXPECT_TRUE(CommandFile::compose(lines).ok);
+    qint64 size = 0;
+    for (const QString &line : lines)
+        size += line.toUtf8().size() + 2;
+    return size;
+}
+
+// Adds commands to the table until the command file would be at least bytes
+// long, a few dozen bytes more at most.
+void growTableTo(qint64 bytes)
+{
+    int added = 0;
+    for (qint64 size = composedSize(); size < bytes; size = composedSize()) {
+        // A generated command takes some 70 bytes; aim a little short.
+        const qint64 batch = std::max<qint64>(1, (bytes - size) / 80);
+        for (qint64 i = 0; i < batch; ++i, ++added)
+            CommandTable::add(QStringLiteral("Name=Generated_Command_%1").arg(added), {CommandTable::key("41")});
+    }
+}
+
+// One writer in one situation: prepare() lays down the old files in the
+// folder and fills the holders; save() is the write that must fail.
+struct SaveCase
+{
+    QString name;
+    bool large = false;
+    qint64 sizeLimit = 0; // for the file-size limit: lets the earlier writes of the save through
+    qint64 freeBytes = 0; // for the full disk: what is left free for those writes
+    std::function<void(const QString &folder)> prepare;
+    std::function<FileResult()> save;
+    // The file the failed save leaves as a full copy of the old game file,
+    // in place of an earlier one.
+    QString backupOfOld;
+};
+
+const QByteArray PreviousBackup = "previous backup\r\n";
+
+QList<SaveCase> saveCases()
+{
+    QList<SaveCase> cases;
+    const QByteArray fixture = TestSupport::readBytes(TestSupport::fixture("small_commands_saved.cfg"));
+    const QString game = QStringLiteral("commands_en.cfg");
+    const QString backup = QStringLiteral("commands_en.bak");
+
+    for (const bool large : {false, true}) {
+        // The backup itself fails: nothing at all may change.
+        SaveCase backupCase;
+        backupCase.name = QStringLiteral("backup");
+        backupCase.large = large;
+        backupCase.prepare = [=](const QString &folder) {
+            if (large) {
+                // Large, yet small enough for the tiny tmpfs to hold it.
+                growTableTo(40000);
+                ASSERT_TRUE(CommandFile::write(QDir(folder).filePath(game)).ok);
+                QFile::remove(QDir(folder).filePath(backup));
+            } else {
+                TestSupport::writeBytes(QDir(folder).filePath(game), fixture);
+            }
+            TestSupport::writeBytes(QDir(folder).filePath(backup), PreviousBackup);
+            Variables::clearTable();
+            KeyStates::IndexCount = 0;
+            KeyStates::KeyCount = 0;
+            ASSERT_TRUE(CommandFile::read(QDir(folder).filePath(game)).ok);
+            KeyStates::ModifiedState = true;
+        };
+        backupCase.sizeLimit = large ? 20000 : 800;
+        backupCase.save = [=] { return CommandFile::write(Variables::filePath); };
+        cases.append(backupCase);
+
+        // The backup succeeds, the new game file does not.
+        SaveCase gameCase;
+        gameCase.name = QStringLiteral("command file");
+        gameCase.large = large;
+        gameCase.prepare = [=](const QString &folder) {
+            TestSupport::writeBytes(QDir(folder).filePath(game), fixture);
+            TestSupport::writeBytes(QDir(folder).filePath(backup), PreviousBackup);
+            ASSERT_TRUE(CommandFile::read(QDir(folder).filePath(game)).ok);
+            growTableTo(large ? 100000 : 14000);
+            KeyStates::ModifiedState = true;
+            if (!large)
+                ASSERT_LT(composedSize(), QtWriteBuffer);
+            ASSERT_GT(composedSize(), 3 * Page);
+        };
+        gameCase.sizeLimit = fixture.size();
+        gameCase.freeBytes = Page;
+        gameCase.save = [=] { return CommandFile::write(Variables::filePath); };
+        gameCase.backupOfOld = backup;
+        cases.append(gameCase);
+
+        SaveCase settings;
+        settings.name = QStringLiteral("settings");
+        settings.large = large;
+        settings.prepare = [=](const QString &folder) {
+            TestSupport::writeBytes(QDir(folder).filePath("Tolvane.cfg"), "1.3\r\nold.cfg\r\n0\r\nFalse\r\n\r\n");
+            KeyStates::Nationality = 2;
+            // A path is short, but nothing in the format keeps it short.
+            Variables::filePath = large ? QStringLiteral("/games/") + QString(40000, u'x') + QStringLiteral(".cfg")
+                                        : QStringLiteral("/games/commands_de.cfg");
+        };
+        settings.sizeLimit = large ? 1000 : 10;
+        settings.save = [] { return SettingsFile::write(); };
+        cases.append(settings);
+
+        SaveCase list;
+        list.name = QStringLiteral("printable list");
+        list.large = large;
+        list.prepare = [=](const QString &folder) {
+            TestSupport::writeBytes(QDir(folder).filePath("CommandList.txt"), "old list\r\n");
+            TestSupport::writeBytes(QDir(folder).filePath(game), fixture);
+            ASSERT_TRUE(CommandFile::read(QDir(folder).filePath(game)).ok);
+            if (large)
+                growTableTo(100000);
+        };
+        list.sizeLimit = large ? 1000 : 10;
+        list.save = [] { return CommandList::write(ProgramFolder::file(QStringLiteral("/CommandList.txt"))); };
+        cases.append(list);
+    }
+
+    // The colour file is always small: 49 short lines.
+    for (const bool defaults : {false, true}) {
+        SaveCase colours;
+        colours.name = defaults ? QStringLiteral("default colours") : QStringLiteral("colours");
+        colours.prepare = [](const QString &folder) {
+            TestSupport::writeBytes(QDir(folder).filePath("FormColors.cfg"), "1.3\r\n1\r\n2\r\n3\r\n");
+            FormColors::reset();
+        };
+        colours.sizeLimit = 10;
+        colours.save = [defaults] { return defaults ? ColorFile::writeDefaultColors() : ColorFile::writeColors(); };
+        cases.append(colours);
+    }
+    return cases;
+}
+
+QString describe(const SaveCase &c)
+{
+    return c.name + (c.large ? QStringLiteral(" (large)") : QStringLiteral(" (small)"));
+}
+
+// The folder after the failed save: the old files as they were, a backup of
+// the old game file where the save got that far, and nothing else.
+void expectUntouched(const SaveCase &c, const QString &folder, const Files &before, const FileResult &result,
+                     int systemError)
+{
+    Files expected = before;
+    if (!c.backupOfOld.isEmpty())
+        expected[c.backupOfOld] = before.value(QStringLiteral("commands_en.cfg"));
+    const Files after = snapshot(folder);
+    EXPECT_EQ(after.keys(), expected.keys());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        EXPECT_TRUE(after.value(it.key()) == it.value()) << it.key().toStdString() << " changed";
+    EXPECT_FALSE(result.ok);
+    const QString systemText = qt_error_string(systemError);
+    EXPECT_TRUE(result.error.contains(systemText))
+        << "error \"" << result.error.toStdString() << "\" lacks \"" << systemText.toStdString() << '"';
+}
+
+} // namespace
+
+TEST(SaveFailure, underAFileSizeLimit_everyWriterFailsAndKeepsTheOldFile)
+{
+    for (const SaveCase &c : saveCases()) {
+        SCOPED_TRACE(describe(c).toStdString());
+        TestSupport::CleanState state;
+        Variables::filePath = state.file("commands_en.cfg");
+        c.prepare(state.folder());
+        if (::testing::Test::HasFatalFailure())
+            return;
+        const Files before = snapshot(state.folder());
+
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = rlim_t(c.sizeLimit);
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const FileResult result = c.save();
+            const QByteArray error = result.error.toUtf8();
+            [[maybe_unused]] const auto written = write(pipeEnds[1], error.constData(), size_t(error.size()));
+            _exit(result.ok ? 1 : 0);
+        }
+        close(pipeEnds[1]);
+        QByteArray error;
+        char buffer[4096];
+        for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+            error.append(buffer, n);
+        close(pipeEnds[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "the writer died of signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reported success";
+
+        expectUntouched(c, state.folder(), before, FileResult{false, QString::fromUtf8(error)}, EFBIG);
+    }
+}
+
+namespace {
+
+// A tmpfs of 64 KB mounted over a folder for the life of the object.
+class TinyTmpfs
+{
+public:
+    explicit TinyTmpfs(const QString &folder)
+        : m_folder(QFile::encodeName(folder))
+    {
+        if (geteuid() != 0) {
+            m_error = "not running as root";
+            return;
+        }
+        if (mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=64k") != 0)
+            m_error = std::string("mounting a tmpfs is not allowed here: ") + std::strerror(errno);
+        else
+            m_mounted = true;
+    }
+    ~TinyTmpfs()
+    {
+        if (m_mounted)
+            umount2(m_folder.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    const std::string &error() const { return m_error; }
+
+    // Takes all the space but about freeBytes (whole pages).
+    void fill(qint64 freeBytes)
+    {
+        const QByteArray path = m_folder + "/filler";
+        const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        const QByteArray block(Page, 'f');
+        qint64 size = 0;
+        for (ssize_t n; (n = write(fd, block.constData(), size_t(block.size()))) > 0;)
+            size += n;
+        ASSERT_EQ(errno, ENOSPC);
+        const qint64 kept = std::max<qint64>(0, size / Page * Page - freeBytes);
+        ASSERT_EQ(ftruncate(fd, kept), 0);
+        close(fd);
+    }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+    std::string m_error;
+};
+
+} // namespace
+
+TEST(SaveFailure, onAFullDisk_everyWriterFailsAndKeepsTheOldFile)
+{
+    for (const SaveCase &c : saveCases()) {
+        SCOPED_TRACE(describe(c).toStdString());
+        TestSupport::CleanState state;
+        TinyTmpfs disk(state.folder());
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.error();
+        Variables::filePath = state.file("commands_en.cfg");
+        c.prepare(state.folder());
+        if (::testing::Test::HasFatalFailure())
+            return;
+        disk.fill(c.freeBytes);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        Files before = snapshot(state.folder());
+        before.remove(QStringLiteral("filler"));
+
+        const FileResult result = c.save();
+
+        QFile::remove(state.file("filler"));
+        expectUntouched(c, state.folder(), before, result, ENOSPC);
+    }
+}
