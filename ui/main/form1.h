@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <array>
 
+struct CommandSet;
 class FormBackground;
 class PictureButton;
 class ToolTipSwitch;
@@ -145,6 +146,9 @@ public:
     QAction *menuItem56 = nullptr;
     QAction *menuItem55 = nullptr;
     QAction *menuItem57 = nullptr; // Print, never shown
+    QAction *menuImportSeparator = nullptr;
+    QAction *menuImportKeys = nullptr;
+    QAction *menuCompare = nullptr;
     QAction *menuItem8 = nullptr;
     QAction *menuItem7 = nullptr;
     QMenu *menuItem25 = nullptr; // &Edit
@@ -296,7 +300,18 @@ public:
     // refreshes the counters and the slots (form1_undo.cpp).
     void changeKeyLines(const QString &stepName, const QList<KeyLinesChange> &changes);
 
+    // Import Key Maps... and Compare... (form1_import.cpp): the keys of the
+    // commands of another command file, taken over after a preview, or
+    // compared with the table and restored command by command.
+    void menuImportKeys_Click();
+    void menuCompare_Click();
+    void compareWithBackup();
+    void compareWithFile();
+
 private:
+    void connectImport();
+    // The comparison window for the table and there, until the user closes it.
+    void showComparison(const CommandSet &there, const QString &otherName);
     void setNationality(int nationality);
     void chooseColor(int colour, const QColor &current);
     void connectFind();

@@ -70,6 +70,8 @@ constexpr InterfaceText Texts[] = {
     {"menuItem51", u"Find Text Box Text", u"Text Such-Fenster"},
     {"menuItem49", u"Reset Default Colors", u"Standard-Farben wiederherstellen"},
     {"menuItem55", u"Create printable keymap list", u"Tastaturbelegungsliste erstellen"},
+    {"menuImportKeys", u"Import Key Maps...", u"Tastenbelegungen importieren..."},
+    {"menuCompare", u"Compare...", u"Vergleichen..."},
 };
 
 // Sets the text of whatever kind of control or entry carries the name.
