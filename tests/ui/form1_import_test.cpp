@@ -102,8 +102,8 @@ TEST(Form1Import, previewListsTheDifferences_andImportTakesOverTheCheckedRowsOnl
         EXPECT_EQ(column(rows, 2),
                   (QStringList{"STRG F1 (x70)", "S (x53), SHIFT S (x53)", "(Crew) Entf (x2E)"}));
         EXPECT_EQ(checks(rows), (QList<bool>{true, true, true}));
-        EXPECT_TRUE(preview->labNotFound->text().startsWith("1 commands")) << preview->labNotFound->text().toStdString();
-        EXPECT_TRUE(preview->labKept->text().startsWith("1 commands")) << preview->labKept->text().toStdString();
+        EXPECT_TRUE(preview->labNotFound->text().startsWith("1 command ")) << preview->labNotFound->text().toStdString();
+        EXPECT_TRUE(preview->labKept->text().startsWith("1 command ")) << preview->labKept->text().toStdString();
         // The commands without a partner here are listed on request.
         EXPECT_TRUE(preview->lstNotFound->isHidden());
         preview->btnShowNotFound->click();

@@ -45,7 +45,7 @@ CompareKeyMaps::CompareKeyMaps(const QString &otherName, QWidget *parent)
 {
     setObjectName(QStringLiteral("CompareKeyMaps"));
     setWindowTitle(QStringLiteral("Compare Key Maps"));
-    resize(780, 560);
+    resize(860, 580);
 
     labSummary = new QLabel(this);
     labSummary->setObjectName(QStringLiteral("labSummary"));
@@ -131,11 +131,11 @@ void CompareKeyMaps::setComparison(const QList<KeyMapRow> &rows, const QStringLi
                             ? QStringLiteral("Every command found on both sides has the same key maps "
                                              "in this file and in %1.")
                                   .arg(m_otherName)
-                            : QStringLiteral("%1 commands have other key maps in %2. Restoring gives "
-                                             "them the keys of %2; nothing is written to a file "
-                                             "before you save.")
-                                  .arg(rows.size())
-                                  .arg(m_otherName));
+                            : commandCount(rows.size(), " command has", " commands have")
+                                  + QStringLiteral(" other key maps in %1. Restoring gives a "
+                                                   "command the keys of %1; nothing is written to "
+                                                   "a file before you save.")
+                                        .arg(m_otherName));
     labOnlyHere->setText(QStringLiteral("Only in this file: %1").arg(onlyHere.size()));
     labOnlyThere->setText(QStringLiteral("Only in %1: %2").arg(m_otherName).arg(onlyThere.size()));
     lstOnlyHere->clear();

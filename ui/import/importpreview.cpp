@@ -14,16 +14,16 @@ ImportPreview::ImportPreview(const QString &fromFile, const QList<KeyMapRow> &ro
 {
     setObjectName(QStringLiteral("ImportPreview"));
     setWindowTitle(QStringLiteral("Import Key Maps"));
-    resize(760, 480);
+    resize(860, 500);
 
     labSummary = new QLabel(this);
     labSummary->setObjectName(QStringLiteral("labSummary"));
     labSummary->setWordWrap(true);
     labSummary->setText(
-        QStringLiteral("%1 commands have other key maps in %2. The checked ones take them over; "
-                       "nothing is written to a file before you save.")
-            .arg(rows.size())
-            .arg(QDir::toNativeSeparators(fromFile)));
+        commandCount(rows.size(), " command has", " commands have")
+        + QStringLiteral(" other key maps in %1. The checked ones take them over; "
+                         "nothing is written to a file before you save.")
+              .arg(QDir::toNativeSeparators(fromFile)));
 
     m_model = new KeyMapRowsModel(QStringLiteral("Keys after import"), this);
     m_model->setRows(rows, true);
@@ -40,7 +40,8 @@ ImportPreview::ImportPreview(const QString &fromFile, const QList<KeyMapRow> &ro
     labNotFound = new QLabel(this);
     labNotFound->setObjectName(QStringLiteral("labNotFound"));
     labNotFound->setText(
-        QStringLiteral("%1 commands of that file are not found in this one.").arg(notFound.size()));
+        commandCount(notFound.size(), " command of that file is", " commands of that file are")
+        + QStringLiteral(" not found in this one."));
     btnShowNotFound = new QPushButton(QStringLiteral("Show"), this);
     btnShowNotFound->setObjectName(QStringLiteral("btnShowNotFound"));
     btnShowNotFound->setEnabled(!notFound.isEmpty());
@@ -55,8 +56,10 @@ ImportPreview::ImportPreview(const QString &fromFile, const QList<KeyMapRow> &ro
     labKept = new QLabel(this);
     labKept->setObjectName(QStringLiteral("labKept"));
     labKept->setText(
-        QStringLiteral("%1 commands of this file are not in that file; they keep their keys.")
-            .arg(keptHere));
+        keptHere == 1
+            ? QStringLiteral("1 command of this file is not in that file; it keeps its keys.")
+            : QStringLiteral("%1 commands of this file are not in that file; they keep their keys.")
+                  .arg(keptHere));
 
     btnImport = new QPushButton(QStringLiteral("Import"), this);
     btnImport->setObjectName(QStringLiteral("btnImport"));

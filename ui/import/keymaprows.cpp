@@ -7,10 +7,8 @@
 #include <QSet>
 #include <QTreeView>
 
-QString keyLinesText(const QStringList &keyLines, int nationality)
+QStringList keyTexts(const QStringList &keyLines, int nationality)
 {
-    if (keyLines.isEmpty())
-        return QStringLiteral("(none)");
     QStringList texts;
     texts.reserve(keyLines.size());
     for (const QString &line : keyLines) {
@@ -20,8 +18,25 @@ QString keyLinesText(const QStringList &keyLines, int nationality)
                            .trimmed();
         texts.append(text.isEmpty() ? QStringLiteral("(no key)") : text);
     }
-    return texts.join(QLatin1String(", "));
+    return texts;
 }
+
+QString commandCount(qsizetype count, const char *one, const char *many)
+{
+    return QString::number(count) + QLatin1String(count == 1 ? one : many);
+}
+
+namespace {
+
+// All keys on one line for the cell, one key a line for the tooltip.
+QString cellText(const QStringList &keys, bool oneLine)
+{
+    if (keys.isEmpty())
+        return QStringLiteral("(none)");
+    return keys.join(oneLine ? QStringLiteral(", ") : QStringLiteral("\n"));
+}
+
+} // namespace
 
 QList<KeyMapRow> keyMapRows(const CommandSet &here, const CommandSet &there,
                             const QList<CommandPairing::Pair> &pairs, int nationality)
@@ -30,8 +45,8 @@ QList<KeyMapRow> keyMapRows(const CommandSet &here, const CommandSet &there,
     rows.reserve(pairs.size());
     for (const CommandPairing::Pair &pair : pairs) {
         rows.append({pair.here, pair.there, here.displayNames.value(pair.here),
-                     keyLinesText(here.keyLines.at(pair.here), nationality),
-                     keyLinesText(there.keyLines.at(pair.there), nationality)});
+                     keyTexts(here.keyLines.at(pair.here), nationality),
+                     keyTexts(there.keyLines.at(pair.there), nationality)});
     }
     return rows;
 }
@@ -96,10 +111,11 @@ QVariant KeyMapRowsModel::data(const QModelIndex &index, int role) const
     if (role == Qt::CheckStateRole && index.column() == 0)
         return m_checked.at(index.row()) ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+        const bool oneLine = role == Qt::DisplayRole;
         switch (index.column()) {
         case 0: return row.name;
-        case 1: return row.now;
-        case 2: return row.other;
+        case 1: return cellText(row.now, oneLine);
+        case 2: return cellText(row.other, oneLine);
         default: break;
         }
     }

@@ -15,13 +15,16 @@ struct KeyMapRow
     int command = -1;  // the command of the open file
     int partner = -1;  // its partner in the other file
     QString name;      // display name
-    QString now;       // its keys, named as the Key Selector names them
-    QString other;     // the partner's keys, named the same way
+    QStringList now;   // its keys, named as the Key Selector names them
+    QStringList other; // the partner's keys, named the same way
 };
 
 // The keys of a command's key lines as the Key Selector names them in the
-// nationality, one after another; "(none)" for a command without keys.
-QString keyLinesText(const QStringList &keyLines, int nationality);
+// nationality, one text per line.
+QStringList keyTexts(const QStringList &keyLines, int nationality);
+
+// "1 command has", "2 commands have": the count with the words that agree.
+QString commandCount(qsizetype count, const char *one, const char *many);
 
 // One row per pair, in the order of the pairs.
 QList<KeyMapRow> keyMapRows(const CommandSet &here, const CommandSet &there,
