@@ -1,6 +1,7 @@
 #include "app/keystates.h"
 #include "app/variables.h"
 #include "commandtable.h"
+#include "model/commandfile.h"
 #include "model/commandset.h"
 #include "testsupport.h"
 
@@ -100,4 +101,36 @@ TEST(CommandSet, fromTable_takesTheKeyLinesPastTheSixth)
     EXPECT_EQ(set.displayNames, (QStringList{"Open Table", "Second"}));
     EXPECT_EQ(set.keyLines,
               (QList<QStringList>{{CommandTable::key("41")}, sixKeys() << "Key6=0x42,,\"B\""}));
+}
+
+TEST(CommandSet, readingAnotherFile_doesNotChangeHowTheOpenFileIsSaved)
+{
+    // Whatever the reader notes about the file it read (its encoding, say)
+    // belongs to the open file; a save after a look at another file must
+    // give the bytes a save without it gives.
+    TestSupport::CleanState state;
+    QByteArray open = TestSupport::crlf({"[Contexts]", "[Commands]", "[Cmd1]", "Name=Fire_Tube",
+                                         "Ctxt=1", "Key0=0x46,,\"F\""});
+    open.replace("Fire_Tube", "F\xC4hre_Tube"); // Windows-1252, not UTF-8
+    const QByteArray other = "\xEF\xBB\xBF" + TestSupport::crlf({"[Contexts]", "[Commands]", "[Cmd1]",
+                                                                "Name=Fire_Tube", "Ctxt=1"});
+    TestSupport::writeBytes(state.file("commands_en.cfg"), open);
+    TestSupport::writeBytes(state.file("commands_de.cfg"), other);
+
+    QByteArray saved[2];
+    for (int lookAtOther = 0; lookAtOther < 2; ++lookAtOther) {
+        Variables::clearTable();
+        KeyStates::IndexCount = 0;
+        KeyStates::KeyCount = 0;
+        const QString path = state.file(QStringLiteral("saved%1.cfg").arg(lookAtOther));
+        TestSupport::writeBytes(path, open);
+        ASSERT_TRUE(CommandFile::read(path).ok);
+        if (lookAtOther) {
+            CommandSet set;
+            ASSERT_TRUE(CommandSet::read(state.file("commands_de.cfg"), set).ok);
+        }
+        ASSERT_TRUE(CommandFile::write(path).ok);
+        saved[lookAtOther] = TestSupport::readBytes(path);
+    }
+    EXPECT_EQ(saved[1], saved[0]);
 }
