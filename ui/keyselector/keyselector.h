@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class PictureButton;
 class DirectInputButton;
+class KeysInUse;
 class ToolTipSwitch;
 
 namespace KeyTable {
@@ -91,4 +92,6 @@ private:
     DirectInputButton *btnTypeKey = nullptr;
     ToolTipSwitch *toolTip1 = nullptr;
     QList<QPair<const KeyTable::KeyButton *, PictureButton *>> m_keys;
+    // Marks the keys other commands hold (keysinuse.h).
+    KeysInUse *keysInUse = nullptr;
 };

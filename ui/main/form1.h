@@ -7,8 +7,10 @@
 #include <array>
 
 struct CommandSet;
+class FindKeyWindow;
 class FormBackground;
 class PictureButton;
+class SharedKeysWindow;
 class ToolTipSwitch;
 class QAction;
 class QGroupBox;
@@ -319,6 +321,29 @@ public:
     void compareWithBackup();
     void compareWithFile();
 
+    // Shared Key Maps, Find Key Map and Show Keys in Use (form1_sharedkeys.cpp).
+    QAction *menuKeysSeparator = nullptr;
+    QAction *menuSharedKeys = nullptr;
+    QAction *menuFindKey = nullptr;
+    QAction *menuKeysInUse = nullptr;
+    // Created when first asked for; they live as long as the window.
+    SharedKeysWindow *sharedKeysWindow = nullptr;
+    FindKeyWindow *findKeyWindow = nullptr;
+    void menuSharedKeys_Click();
+    void menuFindKey_Click();
+    void menuKeysInUse_Click(bool on);
+    // Selects command in the command list and makes its key line at position
+    // the current slot; a line past the sixth has no selector of its own, so
+    // the command is shown with its free slot current.
+    void showKeyLine(int command, int position);
+
+signals:
+    // The command table was read or its key lines changed: windows that show
+    // the table (the Shared Key Maps overview) read it again.
+    void tableChanged();
+
+public:
+
 private:
     void connectImport();
     // The comparison window for the table and there, until the user closes it.
@@ -327,6 +352,7 @@ private:
     void chooseColor(int colour, const QColor &current);
     void connectFind();
     void connectHelp();
+    void connectSharedKeys();
     void connectOptions();
 
     // Whether KeyStates::SearchPos holds the row of the last match. Row 0 is

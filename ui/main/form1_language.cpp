@@ -74,6 +74,9 @@ constexpr InterfaceText Texts[] = {
     {"menuItem55", u"Create printable keymap list", u"Tastaturbelegungsliste erstellen"},
     {"menuImportKeys", u"Import Key Maps...", u"Tastenbelegungen importieren..."},
     {"menuCompare", u"Compare...", u"Vergleichen..."},
+    {"menuSharedKeys", u"Shared Key Maps...", u"Mehrfach belegte Tasten..."},
+    {"menuFindKey", u"Find Key Map...", u"Befehl zu einer Taste suchen..."},
+    {"menuKeysInUse", u"Show Keys in Use", u"Belegte Tasten anzeigen"},
 };
 
 // Sets the text of whatever kind of control or entry carries the name.

@@ -236,6 +236,7 @@ void Form1::button1_Click()
         Variables::KeyLine(slot)[command] = BuildKey(QString());
         showCounts();
         RefreshForm1();
+        emit tableChanged();
     } else {
         // Undo whatever was toggled in the dialog.
         ClearKeyStates();
@@ -266,4 +267,5 @@ void Form1::button2_Click()
     RefreshForm1();
     setModified(true);
     showCounts();
+    emit tableChanged();
 }
