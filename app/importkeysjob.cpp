@@ -1,16 +1,54 @@
 #include "app/commandline.h"
 
+#include "app/keystates.h"
+#include "app/variables.h"
+#include "model/commandfile.h"
+#include "model/commandkeys.h"
+#include "model/commandpairing.h"
+#include "model/commandset.h"
+
+#include <QDir>
 #include <QTextStream>
 
 namespace CommandLine {
 
 int importKeys(const QString &from, const QString &file, QTextStream &out, QTextStream &err)
 {
-    Q_UNUSED(file);
-    Q_UNUSED(from);
-    Q_UNUSED(out);
-    err << "tolvane: --import-keys is not built yet" << Qt::endl;
-    return 2;
+    const auto fail = [&err](const QString &message) {
+        err << "tolvane: " << message << Qt::endl;
+        return 2;
+    };
+
+    CommandSet source;
+    if (const FileResult result = CommandSet::read(from, source); !result)
+        return fail(QStringLiteral("can't read the file to import from: ") + result.error);
+
+    // FILE goes into the table as File, Open would read it, so that it is
+    // saved exactly as File, Save saves it.
+    Variables::clearTable();
+    KeyStates::IndexCount = 0;
+    KeyStates::KeyCount = 0;
+    Variables::filePath = file;
+    if (const FileResult result = CommandFile::read(file); !result)
+        return fail(QStringLiteral("can't read the file to import into: ") + result.error);
+
+    const CommandSet target = CommandSet::fromTable();
+    const CommandPairing::Result pairing = CommandPairing::pair(target, source);
+    const QList<KeyLinesChange> changes =
+        CommandPairing::takeOver(target, source, pairing.differing);
+    for (const KeyLinesChange &change : changes)
+        CommandKeys::setKeyLines(change.command, change.after);
+
+    // Nothing taken over, nothing written: a second run must not replace the
+    // backup of the file as it was before the first.
+    if (!changes.isEmpty()) {
+        if (const FileResult result = CommandFile::write(file); !result)
+            return fail(QStringLiteral("can't save the file, it is left as it was: ") + result.error);
+    }
+
+    out << changes.size() << " commands changed, " << pairing.onlyThere.size() << " commands of "
+        << QDir::toNativeSeparators(from) << " not found" << Qt::endl;
+    return 0;
 }
 
 } // namespace CommandLine

@@ -249,6 +249,9 @@ void Form1::buildMenu()
     item(menuItem55, "menuItem55", QStringLiteral("Create a printable keymap list"), menuItem1);
     item(menuItem57, "menuItem57", QStringLiteral("Print"), menuItem1);
     menuItem57->setVisible(false);
+    separator(menuImportSeparator, "menuImportSeparator", menuItem1);
+    item(menuImportKeys, "menuImportKeys", QStringLiteral("Import Key Maps..."), menuItem1);
+    item(menuCompare, "menuCompare", QStringLiteral("Compare..."), menuItem1);
     separator(menuItem8, "menuItem8", menuItem1);
     item(menuItem7, "menuItem7", QStringLiteral("E&xit"), menuItem1);
 
@@ -342,4 +345,5 @@ void Form1::connectHandlers()
     connect(menuItem6, &QAction::triggered, this, &Form1::menuItem6_Click);
     connect(menuItem9, &QAction::triggered, this, &Form1::menuItem9_Click);
     connect(menuItem7, &QAction::triggered, this, &Form1::menuItem7_Click);
+    connectImport();
 }

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <array>
 
+struct CommandSet;
 class FindKeyWindow;
 class FormBackground;
 class PictureButton;
@@ -149,6 +150,9 @@ public:
     QAction *menuItem56 = nullptr;
     QAction *menuItem55 = nullptr;
     QAction *menuItem57 = nullptr; // Print, never shown
+    QAction *menuImportSeparator = nullptr;
+    QAction *menuImportKeys = nullptr;
+    QAction *menuCompare = nullptr;
     QAction *menuItem8 = nullptr;
     QAction *menuItem7 = nullptr;
     QMenu *menuItem25 = nullptr; // &Edit
@@ -311,6 +315,14 @@ public:
     // refreshes the counters and the slots (form1_undo.cpp).
     void changeKeyLines(const QString &stepName, const QList<KeyLinesChange> &changes);
 
+    // Import Key Maps... and Compare... (form1_import.cpp): the keys of the
+    // commands of another command file, taken over after a preview, or
+    // compared with the table and restored command by command.
+    void menuImportKeys_Click();
+    void menuCompare_Click();
+    void compareWithBackup();
+    void compareWithFile();
+
     // Shared Key Maps, Find Key Map and Show Keys in Use (form1_sharedkeys.cpp).
     QAction *menuKeysSeparator = nullptr;
     QAction *menuSharedKeys = nullptr;
@@ -335,6 +347,9 @@ signals:
 public:
 
 private:
+    void connectImport();
+    // The comparison window for the table and there, until the user closes it.
+    void showComparison(const CommandSet &there, const QString &otherName);
     void setNationality(int nationality);
     void chooseColor(int colour, const QColor &current);
     void connectFind();

@@ -1,0 +1,140 @@
+#include "app/keystates.h"
+#include "app/variables.h"
+#include "commandtable.h"
+#include "model/commandkeys.h"
+#include "model/commandpairing.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Command
+{
+    std::optional<QString> name; // the whole Name line
+    QStringList keys;
+};
+
+CommandSet setOf(const QList<Command> &commands)
+{
+    CommandSet set;
+    for (const Command &command : commands) {
+        set.names.append(command.name);
+        set.keyLines.append(command.keys);
+        set.displayNames.append(command.name ? command.name->mid(5) : QString());
+    }
+    return set;
+}
+
+QStringList keys(int count, const char *tag = "k")
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines.append(QStringLiteral("Key%1=0x%2,,\"%3\"").arg(i).arg(0x41 + i, 2, 16).arg(QLatin1String(tag)));
+    return lines;
+}
+
+using Pairs = QList<std::pair<int, int>>;
+
+Pairs differing(const CommandPairing::Result &result)
+{
+    Pairs pairs;
+    for (const CommandPairing::Pair &p : result.differing)
+        pairs.append({p.here, p.there});
+    return pairs;
+}
+
+const QString A = QStringLiteral("Name=Fire_Torpedo");
+const QString B = QStringLiteral("Name=Surface");
+const QString C = QStringLiteral("Name=Crash_Dive");
+const QStringList one = {QStringLiteral("Key0=0x46,,\"F\"")};
+const QStringList two = {QStringLiteral("Key0=0x47,,\"G\"")};
+const QStringList three = {QStringLiteral("Key0=0x48,c,\"CTRL H\"")};
+
+} // namespace
+
+TEST(CommandPairing, repeatedNames_pairInTheirOrderOnEachSide)
+{
+    // The second "Fire" here meets the second one there; the third one there
+    // has no partner, nor has the extra "Surface" here.
+    const CommandSet here = setOf({{A, one}, {B, one}, {A, two}, {B, two}});
+    const CommandSet there = setOf({{A, one}, {A, three}, {B, one}, {A, two}});
+    const CommandPairing::Result result = CommandPairing::pair(here, there);
+
+    EXPECT_EQ(differing(result), (Pairs{{2, 1}}));
+    EXPECT_EQ(result.paired, 3);
+    EXPECT_EQ(result.onlyHere, QList<int>{3});
+    EXPECT_EQ(result.onlyThere, QList<int>{3});
+}
+
+TEST(CommandPairing, namesOnOneSideOnly_areListedOnTheirSideInFileOrder)
+{
+    const CommandSet here = setOf({{A, one}, {B, one}, {std::nullopt, one}});
+    const CommandSet there = setOf({{C, two}, {A, two}, {std::nullopt, one},
+                                    {QStringLiteral("Name=Fire_torpedo"), one},
+                                    {QStringLiteral("Name=Fire_Torpedo "), one}});
+    const CommandPairing::Result result = CommandPairing::pair(here, there);
+
+    // Only the whole Name line, compared exactly, pairs; a command without
+    // a Name line never does.
+    EXPECT_EQ(differing(result), (Pairs{{0, 1}}));
+    EXPECT_EQ(result.paired, 1);
+    EXPECT_EQ(result.onlyHere, (QList<int>{1, 2}));
+    EXPECT_EQ(result.onlyThere, (QList<int>{0, 2, 3, 4}));
+}
+
+TEST(CommandPairing, keyLinesDiffer_byTextOrderAndCount)
+{
+    const QStringList swapped = {two.first(), one.first()};
+    const CommandSet here = setOf({{A, {}}, {B, one}, {C, {}}, {A, QStringList{one.first(), two.first()}},
+                                   {B, one}});
+    const CommandSet there = setOf({{A, one}, {B, {}}, {C, {}}, {A, swapped}, {B, one}});
+    const CommandPairing::Result result = CommandPairing::pair(here, there);
+
+    // No keys against some and some against none differ; none against none
+    // and equal lines do not; the same keys in another order do.
+    EXPECT_EQ(differing(result), (Pairs{{0, 0}, {1, 1}, {3, 3}}));
+    EXPECT_EQ(result.paired, 5);
+    EXPECT_TRUE(result.onlyHere.isEmpty());
+    EXPECT_TRUE(result.onlyThere.isEmpty());
+}
+
+TEST(CommandPairing, keyLinesPastTheSixth_countInTheComparisonAndAreTakenOver)
+{
+    const QStringList eight = keys(8);
+    QStringList eightOther = eight;
+    eightOther[7] = QStringLiteral("Key7=0x70,,\"F1\"");
+    const CommandSet here = setOf({{A, eight}, {B, eight}, {C, keys(6)}});
+    const CommandSet there = setOf({{A, eight}, {B, eightOther}, {C, eight}});
+    const CommandPairing::Result result = CommandPairing::pair(here, there);
+    EXPECT_EQ(differing(result), (Pairs{{1, 1}, {2, 2}}));
+
+    const QList<KeyLinesChange> changes = CommandPairing::takeOver(here, there, result.differing);
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_EQ(changes[0].command, 1);
+    EXPECT_EQ(changes[0].before, eight);
+    EXPECT_EQ(changes[0].after, eightOther);
+    EXPECT_EQ(changes[1].command, 2);
+    EXPECT_EQ(changes[1].before, keys(6));
+    EXPECT_EQ(changes[1].after, eight);
+}
+
+TEST(CommandPairing, takenOverLines_arePackedIntoTheSlotsAndKeyCountFollows)
+{
+    TestSupport::CleanState state;
+    CommandTable::add(A, keys(2));
+    CommandTable::add(B, keys(3));
+    ASSERT_EQ(KeyStates::KeyCount, 5);
+    const CommandSet here = CommandSet::fromTable();
+    const CommandSet there = setOf({{B, {}}, {A, keys(7, "x")}});
+
+    const CommandPairing::Result result = CommandPairing::pair(here, there);
+    for (const KeyLinesChange &change : CommandPairing::takeOver(here, there, result.differing))
+        CommandKeys::setKeyLines(change.command, change.after);
+
+    const QStringList seven = keys(7, "x");
+    EXPECT_EQ(CommandTable::slotLines(0), seven.mid(0, 6));
+    EXPECT_EQ(Variables::ExtraKeys[0], seven.mid(6));
+    EXPECT_EQ(CommandTable::slotLines(1), QStringList(6, QStringLiteral("-")));
+    EXPECT_EQ(KeyStates::KeyCount, 7);
+}

@@ -1,0 +1,170 @@
+#include "ui/import/keymaprows.h"
+
+#include "model/keycodec.h"
+#include "model/keynames.h"
+
+#include <QHeaderView>
+#include <QSet>
+#include <QTreeView>
+
+QStringList keyTexts(const QStringList &keyLines, int nationality)
+{
+    QStringList texts;
+    texts.reserve(keyLines.size());
+    for (const QString &line : keyLines) {
+        const KeyEntry entry = KeyCodec::decode(line);
+        QString text = KeyNames::keyText(entry.code, entry.crew, entry.repeat, entry.ctrl,
+                                         entry.shift, nationality)
+                           .trimmed();
+        texts.append(text.isEmpty() ? QStringLiteral("(no key)") : text);
+    }
+    return texts;
+}
+
+QString commandCount(qsizetype count, const char *one, const char *many)
+{
+    return QString::number(count) + QLatin1String(count == 1 ? one : many);
+}
+
+namespace {
+
+// All keys on one line for the cell, one key a line for the tooltip.
+QString cellText(const QStringList &keys, bool oneLine)
+{
+    if (keys.isEmpty())
+        return QStringLiteral("(none)");
+    return keys.join(oneLine ? QStringLiteral(", ") : QStringLiteral("\n"));
+}
+
+} // namespace
+
+QList<KeyMapRow> keyMapRows(const CommandSet &here, const CommandSet &there,
+                            const QList<CommandPairing::Pair> &pairs, int nationality)
+{
+    QList<KeyMapRow> rows;
+    rows.reserve(pairs.size());
+    for (const CommandPairing::Pair &pair : pairs) {
+        rows.append({pair.here, pair.there, here.displayNames.value(pair.here),
+                     keyTexts(here.keyLines.at(pair.here), nationality),
+                     keyTexts(there.keyLines.at(pair.there), nationality)});
+    }
+    return rows;
+}
+
+KeyMapRowsModel::KeyMapRowsModel(const QString &otherHeader, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_otherHeader(otherHeader)
+{
+}
+
+void KeyMapRowsModel::setRows(const QList<KeyMapRow> &rows, bool checkNew)
+{
+    QSet<int> wasChecked;
+    QSet<int> wasShown;
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        wasShown.insert(m_rows.at(i).command);
+        if (m_checked.at(i))
+            wasChecked.insert(m_rows.at(i).command);
+    }
+    beginResetModel();
+    m_rows = rows;
+    m_checked.clear();
+    m_checked.reserve(rows.size());
+    for (const KeyMapRow &row : rows)
+        m_checked.append(wasShown.contains(row.command) ? wasChecked.contains(row.command) : checkNew);
+    endResetModel();
+}
+
+QList<KeyMapRow> KeyMapRowsModel::checkedRows() const
+{
+    QList<KeyMapRow> result;
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (m_checked.at(i))
+            result.append(m_rows.at(i));
+    }
+    return result;
+}
+
+void KeyMapRowsModel::setAllChecked(bool checked)
+{
+    if (m_rows.isEmpty())
+        return;
+    m_checked.fill(checked);
+    emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
+}
+
+int KeyMapRowsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int KeyMapRowsModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 3;
+}
+
+QVariant KeyMapRowsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const KeyMapRow &row = m_rows.at(index.row());
+    if (role == Qt::CheckStateRole && index.column() == 0)
+        return m_checked.at(index.row()) ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+        const bool oneLine = role == Qt::DisplayRole;
+        switch (index.column()) {
+        case 0: return row.name;
+        case 1: return cellText(row.now, oneLine);
+        case 2: return cellText(row.other, oneLine);
+        default: break;
+        }
+    }
+    return {};
+}
+
+bool KeyMapRowsModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::CheckStateRole || index.column() != 0 || index.row() >= m_rows.size())
+        return false;
+    m_checked[index.row()] = value.value<Qt::CheckState>() == Qt::Checked;
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+Qt::ItemFlags KeyMapRowsModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (index.column() == 0)
+        result |= Qt::ItemIsUserCheckable;
+    return result;
+}
+
+QVariant KeyMapRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case 0: return QStringLiteral("Command");
+    case 1: return QStringLiteral("Keys now");
+    case 2: return m_otherHeader;
+    default: return {};
+    }
+}
+
+QTreeView *keyMapRowsView(KeyMapRowsModel *model, QWidget *parent)
+{
+    auto *view = new QTreeView(parent);
+    view->setModel(model);
+    view->setRootIsDecorated(false);
+    view->setUniformRowHeights(true);
+    view->setAllColumnsShowFocus(true);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setTextElideMode(Qt::ElideRight);
+    view->header()->setStretchLastSection(true);
+    view->header()->setSectionsMovable(false);
+    view->setColumnWidth(0, 220);
+    view->setColumnWidth(1, 240);
+    return view;
+}

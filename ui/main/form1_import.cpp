@@ -1,0 +1,163 @@
+#include "ui/main/form1.h"
+
+#include "app/keystates.h"
+#include "app/variables.h"
+#include "model/commandfile.h"
+#include "model/commandpairing.h"
+#include "model/commandset.h"
+#include "ui/common/dialogs.h"
+#include "ui/import/comparekeymaps.h"
+#include "ui/import/importpreview.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The other command file, asked for with the filter of the command-file
+// question, starting beside the open file, where a player keeps the others.
+std::optional<QString> askForCommandFile(QWidget *parent, const QString &englishTitle,
+                                         const QString &germanTitle)
+{
+    const QString folder =
+        Variables::filePath.isEmpty() ? QString() : QFileInfo(Variables::filePath).absolutePath();
+    return Dialogs::openFile(parent, KeyStates::Nationality == 2 ? germanTitle : englishTitle,
+                             QStringLiteral("KeyCommand file "), QStringLiteral("commands_??.cfg"),
+                             folder, QString());
+}
+
+QStringList displayNames(const CommandSet &set, const QList<int> &commands)
+{
+    QStringList names;
+    names.reserve(commands.size());
+    for (int command : commands)
+        names.append(set.displayNames.value(command));
+    return names;
+}
+
+// The rows the user picked, as changes giving each command its partner's keys.
+QList<KeyLinesChange> takeOver(const CommandSet &here, const CommandSet &there,
+                               const QList<KeyMapRow> &rows)
+{
+    QList<CommandPairing::Pair> pairs;
+    pairs.reserve(rows.size());
+    for (const KeyMapRow &row : rows)
+        pairs.append({row.command, row.partner});
+    return CommandPairing::takeOver(here, there, pairs);
+}
+
+} // namespace
+
+void Form1::connectImport()
+{
+    connect(menuImportKeys, &QAction::triggered, this, &Form1::menuImportKeys_Click);
+    connect(menuCompare, &QAction::triggered, this, &Form1::menuCompare_Click);
+}
+
+void Form1::menuImportKeys_Click()
+{
+    const std::optional<QString> path =
+        askForCommandFile(this, QStringLiteral("Select the command file to import key maps from"),
+                          QStringLiteral("Command-Datei auswählen, aus der importiert wird"));
+    if (!path)
+        return;
+    CommandSet there;
+    if (const FileResult result = CommandSet::read(*path, there); !result) {
+        Dialogs::notice(this, result.error, Dialogs::RuntimeError);
+        return;
+    }
+
+    const CommandSet here = CommandSet::fromTable();
+    const CommandPairing::Result pairing = CommandPairing::pair(here, there);
+    if (pairing.differing.isEmpty()) {
+        Dialogs::message(this,
+                         QStringLiteral("There is nothing to import: every command of %1 that this "
+                                        "file holds too already has the same key maps here.\n\n"
+                                        "%2 commands of that file are not found in this one.")
+                             .arg(QDir::toNativeSeparators(*path))
+                             .arg(pairing.onlyThere.size()),
+                         QStringLiteral("Import Key Maps"), Dialogs::Buttons::Ok,
+                         Dialogs::Icon::Information);
+        return;
+    }
+
+    ImportPreview preview(*path,
+                          keyMapRows(here, there, pairing.differing, KeyStates::Nationality),
+                          displayNames(there, pairing.onlyThere), pairing.onlyHere.size(), this);
+    if (Dialogs::exec(preview) != QDialog::Accepted)
+        return;
+    changeKeyLines(QStringLiteral("Import Key Maps"), takeOver(here, there, preview.checkedRows()));
+}
+
+void Form1::menuCompare_Click()
+{
+    CompareChoice choice(this);
+    switch (Dialogs::exec(choice)) {
+    case CompareChoice::WithBackup: compareWithBackup(); break;
+    case CompareChoice::WithFile: compareWithFile(); break;
+    default: break;
+    }
+}
+
+void Form1::compareWithBackup()
+{
+    const QString title = QStringLiteral("Compare with Backup");
+    if (Variables::filePath.isEmpty()) {
+        Dialogs::message(this, QStringLiteral("No command file is open, so there is no backup to compare with."),
+                         title, Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+        return;
+    }
+    const QString backup = CommandFile::backupPath(Variables::filePath);
+    if (!QFileInfo(backup).isFile()) {
+        Dialogs::message(this,
+                         QStringLiteral("There is no backup of this file yet:\n%1\n\n"
+                                        "The backup is made each time the file is saved.")
+                             .arg(QDir::toNativeSeparators(backup)),
+                         title, Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+        return;
+    }
+    CommandSet there;
+    if (const FileResult result = CommandSet::read(backup, there); !result) {
+        Dialogs::notice(this, result.error, Dialogs::RuntimeError);
+        return;
+    }
+    showComparison(there, QStringLiteral("the backup"));
+}
+
+void Form1::compareWithFile()
+{
+    const std::optional<QString> path =
+        askForCommandFile(this, QStringLiteral("Select the command file to compare with"),
+                          QStringLiteral("Command-Datei zum Vergleichen auswählen"));
+    if (!path)
+        return;
+    CommandSet there;
+    if (const FileResult result = CommandSet::read(*path, there); !result) {
+        Dialogs::notice(this, result.error, Dialogs::RuntimeError);
+        return;
+    }
+    showComparison(there, QFileInfo(*path).fileName());
+}
+
+void Form1::showComparison(const CommandSet &there, const QString &otherName)
+{
+    CompareKeyMaps window(otherName, this);
+    CommandSet here;
+    // The table changes under the window with every restore, so each time
+    // the comparison is made again from the table as it now is.
+    const auto compare = [&] {
+        here = CommandSet::fromTable();
+        const CommandPairing::Result pairing = CommandPairing::pair(here, there);
+        window.setComparison(keyMapRows(here, there, pairing.differing, KeyStates::Nationality),
+                             displayNames(here, pairing.onlyHere),
+                             displayNames(there, pairing.onlyThere));
+    };
+    connect(&window, &CompareKeyMaps::restoreRequested, this,
+            [&](const QList<KeyMapRow> &rows) {
+                changeKeyLines(QStringLiteral("Restore Key Maps"), takeOver(here, there, rows));
+                compare();
+            });
+    compare();
+    Dialogs::exec(window);
+}
