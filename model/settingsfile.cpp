@@ -41,7 +41,7 @@ FileResult validate(const QString &path)
 
 QString SettingsFile::path()
 {
-    return ProgramFolder::file(QStringLiteral("/Tolvane.cfg"));
+    return ProgramFolder::settingsFile(QStringLiteral("/Tolvane.cfg"));
 }
 
 QStringList SettingsFile::validateFiles()
