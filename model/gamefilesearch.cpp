@@ -159,6 +159,9 @@ public:
                     // The game's folder goes first, before the budget is
                     // spent on the other games of the library.
                     queue.push_front({entry.filePath(), m_limits.gameDepth, true});
+                } else if (step.inGame) {
+                    // And so do its own subfolders.
+                    queue.push_front({entry.filePath(), step.depth - 1, true});
                 } else {
                     queue.push_back({entry.filePath(), step.depth - 1, step.inGame});
                 }

@@ -208,7 +208,8 @@ TEST_F(InstalledE2E, readOnlyInstall_keepsTheSettingsInTheUsersConfigFolder)
     EXPECT_FALSE(windowShown(QStringLiteral("Select path"))) << "asked for the command file";
 
     // Options, Keyboard Nationality, German.
-    keys({"alt+o", "Down", "Down", "Down", "Down", "Right", "Down", "Down", "Return"});
+    display.xdotool({"windowfocus", "--sync", main.id});
+    keys({"alt+o", "Down", "Down", "Down", "Right", "Down", "Down", "Return"});
     exitAndWait();
 
     EXPECT_EQ(TestSupport::readBytes(userSettings()),

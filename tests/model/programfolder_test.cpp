@@ -53,7 +53,7 @@ TEST(ProgramFolderPortable, aWritableFolderKeepsEveryOwnFileBesideTheProgram)
               state.file(QStringLiteral("CommandList.txt")));
 }
 
-TEST(ProgramFolderPortable, aReadOnlyFolderSendsTheFilesToTheUser)
+TEST(ProgramFolderPortable, aFolderNobodyMayWriteToSendsTheFilesToTheUser)
 {
     TestSupport::CleanState state;
     QTemporaryDir user;
@@ -61,12 +61,15 @@ TEST(ProgramFolderPortable, aReadOnlyFolderSendsTheFilesToTheUser)
     ASSERT_TRUE(QDir().mkpath(program));
     ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
     // Whoever may write anyway (the superuser) keeps the portable way.
-    const bool stillWritable = QFile(program + QStringLiteral("/probe")).open(QIODevice::WriteOnly);
-    if (stillWritable) {
-        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "this user can write into read-only folders";
+    // The superuser writes into read-only folders all the same; not even it
+    // creates files in /proc.
+    QString folder = program;
+    if (QFile(program + QStringLiteral("/probe")).open(QIODevice::WriteOnly)) {
+        if (!QFileInfo(QStringLiteral("/proc/self")).exists())
+            GTEST_SKIP() << "no folder here is read-only for this user";
+        folder = QStringLiteral("/proc");
     }
-    ProgramFolder::setOverride(program);
+    ProgramFolder::setOverride(folder);
     ProgramFolder::setUserFolders(user.filePath(QStringLiteral("config")), user.filePath(QStringLiteral("docs")));
     const auto restore = qScopeGuard([&program] {
         ProgramFolder::setUserFolders(QString(), QString());
