@@ -127,16 +127,17 @@ public:
             const Step step = queue.front();
             queue.pop_front();
             // A folder is walked again only when it is reached with more
-            // levels to go than before (as a game folder, or from a place
-            // nearer to it); through a link loop it never is, so every loop
-            // ends.
+            // levels to go than before, inside a game folder or outside one
+            // (a prefix may first be met as a game's subfolder, too deep to
+            // be searched through). Through a link loop the levels only
+            // shrink, so every loop ends.
             const QString real = QFileInfo(step.folder).canonicalFilePath();
             if (real.isEmpty())
                 continue;
-            const int reach = step.depth + (step.inGame ? 1000 : 0);
-            if (const auto seen = m_visited.constFind(real); seen != m_visited.constEnd() && *seen >= reach)
+            const QString key = (step.inGame ? QLatin1Char('g') : QLatin1Char('p')) + real;
+            if (const auto seen = m_visited.constFind(key); seen != m_visited.constEnd() && *seen >= step.depth)
                 continue;
-            m_visited.insert(real, reach);
+            m_visited.insert(key, step.depth);
 
             QDirIterator entries(step.folder, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
             while (entries.hasNext() && m_read < m_limits.entries) {

@@ -7,12 +7,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// Readable failure messages for paths.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 // A made-up home with the game in the places players have it: a second
@@ -98,7 +92,7 @@ TEST_F(FakeHome, findsEveryCommandFileOnce_inSteamProtonWineAndHeroic)
     QStringList found = GameFileSearch::find(environment());
     for (QString &name : found)
         name = QFileInfo(name).canonicalFilePath();
-    EXPECT_EQ(sorted(found), sorted(expected));
+    EXPECT_EQ(sorted(found).join(u'\n').toStdString(), sorted(expected).join(u'\n').toStdString());
 }
 
 TEST_F(FakeHome, libraryfoldersVdfAddsTheOtherLibraries)

@@ -112,7 +112,7 @@ TEST(HiDpi, windowsScaleAsAWhole_keyLabelsStayInsideTheirKeys)
             // more sharply. A window whose controls stayed put while it grew
             // would differ in whole areas.
             const QImage back = large.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            EXPECT_LT(difference(back, small), 8.0);
+            EXPECT_LT(difference(back, small), 5.0);
         }
     }
 }
