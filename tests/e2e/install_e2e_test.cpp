@@ -216,7 +216,9 @@ TEST_F(InstalledE2E, readOnlyInstall_keepsTheSettingsInTheUsersConfigFolder)
               TestSupport::crlf({"1.3", commandPath(), "2", "True", ""}));
     EXPECT_TRUE(QFile::exists(home() + QStringLiteral("/.config/tolvane/FormColors.cfg")));
     EXPECT_EQ(TestSupport::readBytes(bin() + QStringLiteral("/Tolvane.cfg")), portable);
-    EXPECT_EQ(QDir(bin()).entryList(QDir::Files | QDir::Hidden), QStringList({"Tolvane.cfg", "tolvane"}));
+    QStringList besideTheProgram = QDir(bin()).entryList(QDir::Files | QDir::Hidden);
+    besideTheProgram.sort();
+    EXPECT_EQ(besideTheProgram.join(' ').toStdString(), "Tolvane.cfg tolvane");
 }
 
 TEST_F(InstalledE2E, fileOnTheCommandLine_isOpenedWithoutAQuestion)
@@ -228,9 +230,13 @@ TEST_F(InstalledE2E, fileOnTheCommandLine_isOpenedWithoutAQuestion)
     // The first command of the file, in the Key Selector's title.
     clickMain(40, 88 + 7);
     clickMain(16 + 100, 8 + 12); // Edit Current Key Map
-    EXPECT_FALSE(waitForWindow(QStringLiteral("Lock Depth Gauge")).id.isEmpty())
-        << "the command file was not loaded";
-    keys({"Escape"});
+    const Window selector = waitForWindow(QStringLiteral("Lock Depth Gauge"));
+    ASSERT_FALSE(selector.id.isEmpty()) << "the command file was not loaded";
+    const int top = selector.y + selector.height - 404;
+    display.xdotool({"mousemove", "--sync", QString::number(selector.x + 496 + 48),
+                     QString::number(top + 368 + 11)});
+    display.xdotool({"click", "1"}); // Cancel
+    QThread::msleep(250);
     exitAndWait();
     EXPECT_EQ(TestSupport::readBytes(userSettings()).split('\n').value(1), commandPath().toUtf8() + "\r");
 }
