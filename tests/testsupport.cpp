@@ -16,11 +16,15 @@ CleanState::CleanState()
     Variables::reset();
     FormColors::reset();
     ProgramFolder::setOverride(m_dir.path());
+    // Where an installed program would write: never the real user's folders.
+    ProgramFolder::setUserFolders(m_dir.filePath(QStringLiteral("user-config")),
+                                  m_dir.filePath(QStringLiteral("user-documents")));
 }
 
 CleanState::~CleanState()
 {
     ProgramFolder::setOverride(QString());
+    ProgramFolder::setUserFolders(QString(), QString());
     KeyStates::reset();
     Variables::reset();
     FormColors::reset();
