@@ -11,8 +11,8 @@ namespace {
 
 // A made-up home with the game in the places players have it: a second
 // Steam library named in libraryfolders.vdf, a Proton prefix, the Wine
-// prefix, a WINEPREFIX elsewhere, a Heroic prefix, and links that lead in
-// circles.
+// prefix, a WINEPREFIX elsewhere, a Heroic prefix, a Lutris prefix outside
+// the home, and links that lead in circles.
 class FakeHome : public ::testing::Test
 {
 protected:
@@ -43,7 +43,15 @@ protected:
                                      "commands_fr.cfg"))),
             file(home() + QStringLiteral("/Games/Heroic/Prefixes/Silent Hunter III/pfx/drive_c/"
                                          "Program Files/Silent Hunter III/commands_it.cfg")),
+            // Lutris, with the prefix named in its game settings.
+            file(path(QStringLiteral("lutris/sh3/drive_c/Program Files/Ubisoft/Silent Hunter III/"
+                                     "data/Cfg/commands_pl.cfg"))),
         };
+        write(home() + QStringLiteral("/.config/lutris/games/silent-hunter-iii-1702.yml"),
+              QStringLiteral("game:\n  exe: %1/drive_c/Program Files/Ubisoft/Silent Hunter III/sh3.exe\n"
+                             "  prefix: %1\nsystem: {}\n")
+                  .arg(path(QStringLiteral("lutris/sh3")))
+                  .toUtf8());
         // Names the dialog's pattern does not take.
         file(library2 + QStringLiteral("/steamapps/common/Silent Hunter III/data/Cfg/commands_eng.cfg"));
         file(library2 + QStringLiteral("/steamapps/common/Silent Hunter III/data/Cfg/commands_en.cfg.bak"));
@@ -87,7 +95,7 @@ protected:
 
 } // namespace
 
-TEST_F(FakeHome, findsEveryCommandFileOnce_inSteamProtonWineAndHeroic)
+TEST_F(FakeHome, findsEveryCommandFileOnce_inSteamProtonWineLutrisAndHeroic)
 {
     QStringList found = GameFileSearch::find(environment());
     for (QString &name : found)
