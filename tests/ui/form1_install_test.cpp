@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -116,6 +117,7 @@ TEST_F(Form1Install, startFile_takesThePlaceOfTheSettingsPath_withoutAQuestion)
 
         EXPECT_TRUE(openFileCalls(dialogs).isEmpty());
         EXPECT_EQ(Variables::filePath, mine);
+        EXPECT_EQ(form->statPath->text(), mine);
         EXPECT_EQ(form->listBox1->count(), 1);
         // Everything else comes from the settings as usual.
         EXPECT_EQ(form->menuItem35->isChecked(), withSettings);

@@ -35,6 +35,7 @@ void Form1::Form1_Load(const QString &startFile)
         statPath->setText(Variables::filePath);
     } else {
         takeStartFile();
+        statPath->setText(Variables::filePath);
     }
     if (!QFile::exists(Variables::filePath)) {
         GetPathname();
