@@ -30,6 +30,13 @@ CleanState::~CleanState()
     FormColors::reset();
 }
 
+void folderBelowAPlainFile(const QString &path)
+{
+    writeBytes(path, "x");
+    ProgramFolder::setOverride(path);
+    ProgramFolder::setUserFolders(path + QStringLiteral("/config"), path + QStringLiteral("/documents"));
+}
+
 QByteArray readBytes(const QString &path)
 {
     QFile file(path);

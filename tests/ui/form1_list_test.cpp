@@ -79,12 +79,8 @@ TEST(Form1List, aFailedWriteShowsTheErrorAndNothingElse)
     h.form.radKey0->setChecked(true);
     const quint16 keyState = KeyStates::KeyState;
     ASSERT_NE(keyState, 0);
-    // The program folder and the user's documents folder lie inside a plain
-    // file: nothing can be created there, whoever runs the test.
-    const QString plain = h.state.file("plain");
-    TestSupport::writeBytes(plain, "x");
-    ProgramFolder::setOverride(plain);
-    ProgramFolder::setUserFolders(plain + "/config", plain + "/documents");
+    // Nothing can be created where the list would go, whoever runs the test.
+    TestSupport::folderBelowAPlainFile(h.state.file("plain"));
 
     h.form.menuItem55->trigger();
 
