@@ -1,6 +1,7 @@
 #include "ui/keyselector/keyselector.h"
 
 #include "app/keystates.h"
+#include "app/preferences.h"
 #include "model/keycodec.h"
 #include "model/keynames.h"
 #include "ui/common/dialogs.h"
@@ -8,6 +9,7 @@
 #include "ui/common/tooltipswitch.h"
 #include "ui/keyselector/directinput.h"
 #include "ui/keyselector/keypictures.h"
+#include "ui/keyselector/keysinuse.h"
 #include "ui/keyselector/keytable.h"
 #include "model/sharedkeys.h"
 
@@ -97,6 +99,7 @@ KeySelector::KeySelector(QWidget *parent)
     button101->hide();
     applyNationality();
     openOn();
+    keysInUse = new KeysInUse(this, m_keys, checkBox1, checkBox2);
 }
 
 void KeySelector::createControls()
@@ -291,7 +294,8 @@ void KeySelector::CheckRedundant()
     for (QLineEdit *line : lines)
         line->clear();
 
-    const SharedKeys::Hits hits = SharedKeys::find(KeyCodec::keyState(), KeyStates::Index, 3);
+    const SharedKeys::Hits hits =
+        SharedKeys::find(KeyCodec::keyState(), KeyStates::Index, 3, Preferences::sameContextOnly());
     for (qsizetype i = 0; i < hits.names.size() && i < 3; ++i)
         lines[i]->setText(SharedPrefix + hits.names.at(i));
     SharedCombination = hits.count > 0;
@@ -300,7 +304,10 @@ void KeySelector::CheckRedundant()
 
 void KeySelector::ClearRedundant()
 {
-    KeyStates::KeyCount -= SharedKeys::clear(KeyCodec::keyState(), KeyStates::Index);
+    // The clearing lowers KeyStates::KeyCount itself.
+    ClearedChanges = SharedKeys::clear(KeyCodec::keyState(), KeyStates::Index,
+                                       Preferences::sameContextOnly())
+                         .changes;
     button17->hide();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/commandkeys.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -8,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class PictureButton;
 class DirectInputButton;
+class KeysInUse;
 class ToolTipSwitch;
 
 namespace KeyTable {
@@ -37,8 +40,13 @@ public:
     // Fills the three shared lines and shows "Clear Redundancies" when another
     // command uses the key state's combination. Leaves the key state alone.
     void CheckRedundant();
-    // Removes the key state's combination from every other command.
+    // Removes the key state's combination from every other command (with
+    // Shared Keys: Same Context Only, from those sharing a context with the
+    // edited one) and keeps what it changed in ClearedChanges.
     void ClearRedundant();
+    // The commands the last ClearRedundant changed, their key lines before
+    // and after; empty when it did not run.
+    QList<KeyLinesChange> ClearedChanges;
 
     void button100_Click(); // Cancel
     void button101_Click(); // Accept Key Map
@@ -84,4 +92,6 @@ private:
     DirectInputButton *btnTypeKey = nullptr;
     ToolTipSwitch *toolTip1 = nullptr;
     QList<QPair<const KeyTable::KeyButton *, PictureButton *>> m_keys;
+    // Marks the keys other commands hold (keysinuse.h).
+    KeysInUse *keysInUse = nullptr;
 };

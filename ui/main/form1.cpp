@@ -1,6 +1,7 @@
 #include "ui/main/form1.h"
 
 #include "app/formcolors.h"
+#include "app/preferences.h"
 #include "ui/common/builtinpicture.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
@@ -92,6 +93,8 @@ Form1::Form1(QWidget *parent)
     toolTip1->setObjectName(QStringLiteral("toolTip1"));
     connectHandlers();
     connectFeatures();
+    connectOptions();
+    watchFurtherKeyLinesTip();
 }
 
 Form1::~Form1() = default;
@@ -293,6 +296,9 @@ void Form1::buildMenu()
 
     menu(menuItem25, "menuItem25", QStringLiteral("&Edit"), bar);
     item(menuItem26, "menuItem26", QStringLiteral("Find..."), menuItem25);
+    separator(menuKeysSeparator, "menuKeysSeparator", menuItem25);
+    item(menuSharedKeys, "menuSharedKeys", QStringLiteral("Shared Key Maps..."), menuItem25);
+    item(menuFindKey, "menuFindKey", QStringLiteral("Find Key Map..."), menuItem25);
 
     menu(menuItem23, "menuItem23", QStringLiteral("&Options"), bar);
     check(menuItem24, "menuItem24", QStringLiteral("Background Image"), menuItem23, true);
@@ -319,6 +325,11 @@ void Form1::buildMenu()
     check(menuItem35, "menuItem35", QStringLiteral("German"), menuItem30, false);
     separator(menuItem47, "menuItem47", menuItem23);
     check(menuItem33, "menuItem33", QStringLiteral("Check KeyCode"), menuItem23, false);
+    separator(menuSameContextLine, "menuSameContextLine", menuItem23);
+    check(menuSameContext, "menuSameContext", QStringLiteral("Shared Keys: Same Context Only"),
+          menuItem23, Preferences::sameContextOnly());
+    check(menuKeysInUse, "menuKeysInUse", QStringLiteral("Show Keys in Use"), menuItem23,
+          Preferences::showKeysInUse());
 
     menu(menuItem2, "menuItem2", QStringLiteral("&Help"), bar);
     menu(menuItem3, "menuItem3", QStringLiteral("&Help"), menuItem2);

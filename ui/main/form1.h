@@ -6,8 +6,10 @@
 #include <QPixmap>
 #include <array>
 
+class FindKeyWindow;
 class FormBackground;
 class PictureButton;
+class SharedKeysWindow;
 class ToolTipSwitch;
 class QAction;
 class QGroupBox;
@@ -177,6 +179,8 @@ public:
     QAction *menuItem35 = nullptr;
     QAction *menuItem47 = nullptr;
     QAction *menuItem33 = nullptr;
+    QAction *menuSameContextLine = nullptr; // separator
+    QAction *menuSameContext = nullptr;     // Shared Keys: Same Context Only
     QMenu *menuItem2 = nullptr; // &Help
     QMenu *menuItem3 = nullptr; // &Help, the help pages
     QAction *menuItem10 = nullptr;
@@ -216,6 +220,10 @@ private:
     void showCounts();
     void setModified(bool modified);
     QString emptySlotText() const;
+    // Tells, in statCmdName's tooltip, of key lines past the sixth.
+    void showFurtherKeyLines(int row);
+    // Lets that tooltip show even while ToolTips is off; after toolTip1 exists.
+    void watchFurtherKeyLinesTip();
 
     // The save prompt of Open and Exit; true when the operation may go on
     // (No, or Yes and saved), false on Cancel or a failed save.
@@ -265,6 +273,8 @@ public:
     void menuItem35_Click();
     void menuItem33_Click();
     void menuItem54_Click();
+    // Shared Keys: Same Context Only, kept in Tolvane.ini (form1_options.cpp).
+    void menuSameContext_Click();
 
     // The Custom Colors submenu (form1_colormenu.cpp).
     void menuItem46_Click();
@@ -300,11 +310,36 @@ public:
     // refreshes the counters and the slots (form1_undo.cpp).
     void changeKeyLines(const QString &stepName, const QList<KeyLinesChange> &changes);
 
+    // Shared Key Maps, Find Key Map and Show Keys in Use (form1_sharedkeys.cpp).
+    QAction *menuKeysSeparator = nullptr;
+    QAction *menuSharedKeys = nullptr;
+    QAction *menuFindKey = nullptr;
+    QAction *menuKeysInUse = nullptr;
+    // Created when first asked for; they live as long as the window.
+    SharedKeysWindow *sharedKeysWindow = nullptr;
+    FindKeyWindow *findKeyWindow = nullptr;
+    void menuSharedKeys_Click();
+    void menuFindKey_Click();
+    void menuKeysInUse_Click(bool on);
+    // Selects command in the command list and makes its key line at position
+    // the current slot; a line past the sixth has no selector of its own, so
+    // the command is shown with its free slot current.
+    void showKeyLine(int command, int position);
+
+signals:
+    // The command table was read or its key lines changed: windows that show
+    // the table (the Shared Key Maps overview) read it again.
+    void tableChanged();
+
+public:
+
 private:
     void setNationality(int nationality);
     void chooseColor(int colour, const QColor &current);
     void connectFind();
     void connectHelp();
+    void connectSharedKeys();
+    void connectOptions();
 
     // Whether KeyStates::SearchPos holds the row of the last match. Row 0 is
     // also the "from the top" mark, so the position alone cannot tell.

@@ -94,6 +94,7 @@ void Form1::ReadCommandFile()
     }
     setModified(false);
     statCmdName->clear();
+    emit tableChanged();
 }
 
 bool Form1::WriteCommandFile()

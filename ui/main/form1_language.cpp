@@ -44,6 +44,8 @@ constexpr InterfaceText Texts[] = {
     {"menuItem36", u"Custom Colors", u"Farbeinstellungen"},
     {"menuItem30", u"Keyboard Nationality", u"Tastatur-Ländereinstellung"},
     {"menuItem33", u"Check KeyCode", u"Tastatur-Code prüfen"},
+    {"menuSameContext", u"Shared Keys: Same Context Only",
+     u"Doppelte Belegung: nur gleicher Kontext"},
     {"menuItem3", u"Help", u"Hilfe"},
     {"menuItem4", u"About...", u"Über..."},
     {"label1", u"Command Name:", u"Befehlsliste:"},
@@ -70,6 +72,9 @@ constexpr InterfaceText Texts[] = {
     {"menuItem51", u"Find Text Box Text", u"Text Such-Fenster"},
     {"menuItem49", u"Reset Default Colors", u"Standard-Farben wiederherstellen"},
     {"menuItem55", u"Create printable keymap list", u"Tastaturbelegungsliste erstellen"},
+    {"menuSharedKeys", u"Shared Key Maps...", u"Mehrfach belegte Tasten..."},
+    {"menuFindKey", u"Find Key Map...", u"Befehl zu einer Taste suchen..."},
+    {"menuKeysInUse", u"Show Keys in Use", u"Belegte Tasten anzeigen"},
 };
 
 // Sets the text of whatever kind of control or entry carries the name.

@@ -10,4 +10,5 @@ void Form1::changeKeyLines(const QString &stepName, const QList<KeyLinesChange> 
     setModified(true);
     showCounts();
     RefreshForm1();
+    emit tableChanged();
 }
