@@ -8,6 +8,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Names the per-user folders (~/.config/tolvane) whatever the executable
+    // is called.
+    QCoreApplication::setApplicationName(QStringLiteral("tolvane"));
     // A job without a window decides before any GUI object exists, so it
     // also runs where there is no display.
     if (CommandLine::runsWithoutWindow(argc, argv)) {
@@ -18,8 +21,11 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    // Lets the desktop match the window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvane.Tolvane"));
+    const CommandLine::Request request = CommandLine::parse(QCoreApplication::arguments());
     Form1 form;
-    form.Form1_Load();
+    form.Form1_Load(request.files.value(0));
     form.show();
     return app.exec();
 }

@@ -27,7 +27,7 @@ void setValue(const QString &key, bool on)
 
 QString path()
 {
-    return ProgramFolder::file(QStringLiteral("/Tolvane.ini"));
+    return ProgramFolder::settingsFile(QStringLiteral("/Tolvane.ini"));
 }
 
 bool sameContextOnly() { return value(SameContextKey, false); }

@@ -28,7 +28,7 @@ FileResult writeValues(const Values &values)
 
 QString ColorFile::path()
 {
-    return ProgramFolder::file(QStringLiteral("/FormColors.cfg"));
+    return ProgramFolder::settingsFile(QStringLiteral("/FormColors.cfg"));
 }
 
 FileResult ColorFile::readColors()

@@ -46,7 +46,7 @@ QString oneLineOrEmpty(const QString &path)
 
 QString SettingsFile::path()
 {
-    return ProgramFolder::file(QStringLiteral("/Tolvane.cfg"));
+    return ProgramFolder::settingsFile(QStringLiteral("/Tolvane.cfg"));
 }
 
 QStringList SettingsFile::validateFiles()

@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xdotool xauth ccache
+  desktop-file-utils appstream dpkg-dev file
 )
 # scripts/setup-dev.sh adds the tools of the development checks.
 read -r -a extra <<<"${TOLVANE_EXTRA_PACKAGES:-}"

@@ -22,6 +22,12 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Writes a plain file at path and points the program folder below it, and
+// the user's folders that a program folder nobody can write to falls back
+// to: no file of the program can be created anywhere, whoever runs the test
+// (root included).
+void folderBelowAPlainFile(const QString &path);
+
 QByteArray readBytes(const QString &path);
 void writeBytes(const QString &path, const QByteArray &bytes);
 // Lines joined with CR LF after each, as UTF-8.

@@ -292,8 +292,7 @@ TEST(Form1Colors, aColourFileThatCannotBeCreatedOrRead_givesTheDefaultsInMemory)
     Harness h;
     // The program folder is a path below a plain file: nothing can be
     // created in it, whoever runs the test (root included).
-    TestSupport::writeBytes(h.state.file("plain"), "x");
-    ProgramFolder::setOverride(h.state.file("plain"));
+    TestSupport::folderBelowAPlainFile(h.state.file("plain"));
     h.form.ReadColors();
     h.form.SetColors();
     ProgramFolder::setOverride(h.state.folder());

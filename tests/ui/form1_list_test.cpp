@@ -79,11 +79,8 @@ TEST(Form1List, aFailedWriteShowsTheErrorAndNothingElse)
     h.form.radKey0->setChecked(true);
     const quint16 keyState = KeyStates::KeyState;
     ASSERT_NE(keyState, 0);
-    // The program folder is a plain file: nothing can be created inside it,
-    // whoever runs the test.
-    const QString plain = h.state.file("plain");
-    TestSupport::writeBytes(plain, "x");
-    ProgramFolder::setOverride(plain);
+    // Nothing can be created where the list would go, whoever runs the test.
+    TestSupport::folderBelowAPlainFile(h.state.file("plain"));
 
     h.form.menuItem55->trigger();
 

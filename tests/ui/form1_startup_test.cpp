@@ -321,8 +321,7 @@ TEST_F(Form1Startup, firstStartInAFolderThatCannotBeWritten_showsTheDefaultColou
     writeCommands(commandPath(), TwoCommands);
     // The program folder lies below a plain file: neither the settings nor
     // the colour file can be created there, whoever runs the test.
-    TestSupport::writeBytes(state.file(QStringLiteral("plain")), "x");
-    ProgramFolder::setOverride(state.file(QStringLiteral("plain")));
+    TestSupport::folderBelowAPlainFile(state.file(QStringLiteral("plain")));
     dialogs.answerFile(commandPath());
     load();
     ProgramFolder::setOverride(state.folder());

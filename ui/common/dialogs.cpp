@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace Dialogs {
 
@@ -94,7 +95,8 @@ Answer askOrCancel(QWidget *parent, const QString &text, const QString &title, I
 
 std::optional<QString> openFile(QWidget *parent, const QString &title,
                                 const QString &filterDescription, const QString &pattern,
-                                const QString &initialFolder, const QString &fileName)
+                                const QString &initialFolder, const QString &fileName,
+                                const QStringList &places)
 {
     if (g_scripted) {
         Call call;
@@ -104,6 +106,7 @@ std::optional<QString> openFile(QWidget *parent, const QString &title,
         call.pattern = pattern;
         call.initialFolder = initialFolder;
         call.fileName = fileName;
+        call.places = places;
         return g_scripted->nextFile(call);
     }
     QFileDialog dialog(parent, title, initialFolder);
@@ -112,6 +115,17 @@ std::optional<QString> openFile(QWidget *parent, const QString &title,
     dialog.setNameFilter(filterDescription + QLatin1String("(") + pattern + QLatin1String(")"));
     if (!fileName.isEmpty())
         dialog.selectFile(fileName);
+    if (!places.isEmpty()) {
+        // The system's own dialogs have no room for places of ours.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QList<QUrl> urls = dialog.sidebarUrls();
+        for (const QString &place : places) {
+            const QUrl url = QUrl::fromLocalFile(place);
+            if (!urls.contains(url))
+                urls.append(url);
+        }
+        dialog.setSidebarUrls(urls);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -41,10 +42,12 @@ Answer askOrCancel(QWidget *parent, const QString &text, const QString &title, I
 
 // The open-file dialog: one filter made of a description and a wildcard
 // pattern ("KeyCommand file " and "commands_??.cfg"). Returns the chosen full
-// path, or nothing when the user cancels.
+// path, or nothing when the user cancels. Places are folders offered in the
+// dialog's sidebar besides the usual ones.
 std::optional<QString> openFile(QWidget *parent, const QString &title,
                                 const QString &filterDescription, const QString &pattern,
-                                const QString &initialFolder, const QString &fileName);
+                                const QString &initialFolder, const QString &fileName,
+                                const QStringList &places = {});
 
 // The colour dialog, starting from initial. Returns an opaque colour, or
 // nothing when the user cancels.
@@ -66,6 +69,7 @@ struct Call
     QString pattern;
     QString initialFolder;
     QString fileName;
+    QStringList places;
     QColor initialColor;
 };
 

@@ -33,8 +33,9 @@ public:
     ~Form1() override;
 
     // Start-up, run once before the window is first shown: settings, language,
-    // background, colours, then the command file.
-    void Form1_Load();
+    // background, colours, then the command file. A start file (given on the
+    // command line) takes the place of the command file of the settings.
+    void Form1_Load(const QString &startFile = QString());
 
     // The settings file and the command-file question.
     void ValidateFiles();

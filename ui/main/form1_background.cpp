@@ -43,7 +43,7 @@ void Form1::ApplyBackgroundAtStartup()
         return;
     }
     menuItem24->setChecked(true);
-    const QString path = KeyStates::BackPath.isEmpty() ? ProgramFolder::file(KeyStates::BackFile)
+    const QString path = KeyStates::BackPath.isEmpty() ? ProgramFolder::defaultBackground()
                                                        : KeyStates::BackPath;
     if (!loadBackgroundPicture(path)) {
         // The window keeps the picture it was built with.
@@ -82,7 +82,7 @@ void Form1::menuItem24_Click_1()
 
 void Form1::menuItem52_Click()
 {
-    const QString defaultPath = ProgramFolder::file(KeyStates::BackFile);
+    const QString defaultPath = ProgramFolder::defaultBackground();
     const QString title = KeyStates::Nationality == 2
                               ? QStringLiteral("Pfad zum Hintergrundbild angeben")
                               : QStringLiteral("Select path to Background File");

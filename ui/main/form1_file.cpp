@@ -3,11 +3,14 @@
 #include "app/keystates.h"
 #include "app/variables.h"
 #include "model/commandfile.h"
+#include "model/gamefilesearch.h"
 #include "model/keycodec.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/picturebutton.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -15,6 +18,17 @@
 #include <QSignalBlocker>
 
 namespace {
+
+QStringList foundCommandFolders()
+{
+    QStringList folders;
+    for (const QString &file : GameFileSearch::find(GameFileSearch::fromSystem())) {
+        const QString folder = QFileInfo(file).absolutePath();
+        if (!folders.contains(folder))
+            folders.append(folder);
+    }
+    return folders;
+}
 
 bool holdsLineBreak(const QString &path)
 {
@@ -34,9 +48,20 @@ bool Form1::GetPathname()
     const QString title = KeyStates::Nationality == 2
                               ? QStringLiteral("Pfad zur Command-Datei angeben")
                               : QStringLiteral("Select path to Command File");
+    // Start beside the last command file; without one, offer the folders in
+    // which the game's command files were found.
+    QString folder = openFileDialog1Folder;
+    QStringList places;
+    const QFileInfo last(Variables::filePath);
+    if (!Variables::filePath.isEmpty() && last.absoluteDir().exists())
+        folder = last.absolutePath();
+    else
+        places = foundCommandFolders();
+    if (folder.isEmpty() && !places.isEmpty())
+        folder = places.constFirst();
     std::optional<QString> chosen =
         Dialogs::openFile(this, title, QStringLiteral("KeyCommand file "),
-                          QStringLiteral("commands_??.cfg"), openFileDialog1Folder, QString());
+                          QStringLiteral("commands_??.cfg"), folder, QString(), places);
     // The settings file keeps the path on one line of its own; a name with a
     // line break (Linux allows it) would split it and shift every later line.
     if (chosen && holdsLineBreak(*chosen)) {

@@ -6,15 +6,23 @@
 #include "model/keycodec.h"
 #include "ui/common/dialogs.h"
 
+#include <QDir>
+
 void Form1::WriteCommandList(const QString &FileName)
 {
     // The list decodes entries on its own, so a failure leaves the key state
     // of the current slot as it was.
-    if (const FileResult result = CommandList::write(ProgramFolder::file(FileName)); !result) {
+    const QString path = ProgramFolder::listFile(FileName);
+    if (const FileResult result = CommandList::write(path); !result) {
         Dialogs::notice(this, result.error, QStringLiteral("File save:"));
         return;
     }
-    Dialogs::notice(this, QStringLiteral("List save completed"), QStringLiteral("List Saved"));
+    // Beside the program the user knows where to look; elsewhere the
+    // message says where the list went.
+    QString done = QStringLiteral("List save completed");
+    if (!ProgramFolder::isPortable())
+        done += QStringLiteral(":\n") + QDir::toNativeSeparators(path);
+    Dialogs::notice(this, done, QStringLiteral("List Saved"));
     ClearKeyStates();
     if (KeyStates::Index >= 0)
         RefreshForm1();

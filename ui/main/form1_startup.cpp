@@ -11,24 +11,35 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
 
-void Form1::Form1_Load()
+void Form1::Form1_Load(const QString &startFile)
 {
     ValidateFiles();
     toolTip1->setActive(false);
 
+    // The file the user named when starting the program is the one to edit:
+    // it replaces the settings' path, and asks nothing while it exists.
+    const auto takeStartFile = [&startFile] {
+        if (!startFile.isEmpty())
+            Variables::filePath = QFileInfo(startFile).absoluteFilePath();
+    };
     if (QFile::exists(SettingsFile::path())) {
         ReadSettings();
+        takeStartFile();
         if (!QFile::exists(Variables::filePath))
             GetPathname();
+        statPath->setText(Variables::filePath);
+    } else {
+        takeStartFile();
         statPath->setText(Variables::filePath);
     }
     if (!QFile::exists(Variables::filePath)) {
         GetPathname();
-        KeyStates::BackPath = ProgramFolder::file(KeyStates::BackFile);
+        KeyStates::BackPath = ProgramFolder::defaultBackground();
         WriteSettings();
         statPath->setText(Variables::filePath);
     }

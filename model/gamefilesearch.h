@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Looks for the game's command files (commands_??.cfg) where the game is
+// usually installed: Steam libraries and their Proton prefixes, Wine
+// prefixes, the game folders of Lutris and Heroic and, on Windows, the
+// program folders. The search is bounded in depth and in the number of
+// folder entries it reads, follows a symbolic link only to a folder it has
+// not been in yet, and only reports: it opens nothing.
+namespace GameFileSearch {
+
+struct Limits
+{
+    // Folder levels below a place before a game folder is met.
+    int placeDepth = 4;
+    // Folder levels below a game folder (data/Cfg and the like).
+    int gameDepth = 3;
+    // Folder entries read in all, over every place.
+    int entries = 20000;
+};
+
+// What the search starts from; taken from the running system by
+// fromSystem(), made up by tests.
+struct Environment
+{
+    QString home;
+    QString winePrefix;
+    // Windows: the program folders and the usual game folders of the drive.
+    QStringList windowsFolders;
+};
+
+Environment fromSystem();
+
+// The Steam libraries of a Steam folder: itself and every "path" entry of
+// its libraryfolders.vdf.
+QStringList steamLibraries(const QString &steamFolder);
+
+// The folders the search walks, in the order it walks them: Steam game
+// folders, the drive_c of every Wine and Proton prefix, the Lutris and
+// Heroic game folders, the Windows folders. Only folders that exist, each
+// once.
+QStringList places(const Environment &environment);
+
+// The command files found, each once, the first found first.
+QStringList find(const Environment &environment, const Limits &limits = {});
+
+// True for a name the dialog's pattern commands_??.cfg accepts, in any
+// letter case (the game's own files are named Commands_en.cfg).
+bool isCommandFileName(const QString &name);
+
+} // namespace GameFileSearch
