@@ -10,6 +10,7 @@
 #include "ui/keyselector/keypictures.h"
 #include "ui/keyselector/keytable.h"
 #include "model/sharedkeys.h"
+#include "model/changedkeylines.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -300,7 +301,12 @@ void KeySelector::CheckRedundant()
 
 void KeySelector::ClearRedundant()
 {
-    KeyStates::KeyCount -= SharedKeys::clear(KeyCodec::keyState(), KeyStates::Index);
+    const KeyEntry combination = KeyCodec::keyState();
+    const int edited = KeyStates::Index;
+    m_clearedKeyLines.append(ChangedKeyLines::around(ChangedKeyLines::holding(combination, edited), [&] {
+        KeyStates::KeyCount -= SharedKeys::clear(combination, edited);
+    }));
+    m_redundanciesCleared = true;
     button17->hide();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/commandkeys.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -39,6 +41,10 @@ public:
     void CheckRedundant();
     // Removes the key state's combination from every other command.
     void ClearRedundant();
+    // Whether ClearRedundant ran, and what it changed: the key lines of the
+    // other commands it touched, before and after, for the main window's undo.
+    bool redundanciesCleared() const { return m_redundanciesCleared; }
+    const QList<KeyLinesChange> &clearedKeyLines() const { return m_clearedKeyLines; }
 
     void button100_Click(); // Cancel
     void button101_Click(); // Accept Key Map
@@ -84,4 +90,6 @@ private:
     DirectInputButton *btnTypeKey = nullptr;
     ToolTipSwitch *toolTip1 = nullptr;
     QList<QPair<const KeyTable::KeyButton *, PictureButton *>> m_keys;
+    bool m_redundanciesCleared = false;
+    QList<KeyLinesChange> m_clearedKeyLines;
 };

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
+#include <QUndoStack>
 
 namespace {
 
@@ -94,7 +95,12 @@ Form1::Form1(QWidget *parent)
     connectFeatures();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // The history goes first: emptying it reports to the entries and the
+    // status panel, which must still be there.
+    delete undoStack;
+}
 
 void Form1::buildControls()
 {
@@ -293,6 +299,7 @@ void Form1::buildMenu()
 
     menu(menuItem25, "menuItem25", QStringLiteral("&Edit"), bar);
     item(menuItem26, "menuItem26", QStringLiteral("Find..."), menuItem25);
+    buildUndo();
 
     menu(menuItem23, "menuItem23", QStringLiteral("&Options"), bar);
     check(menuItem24, "menuItem24", QStringLiteral("Background Image"), menuItem23, true);

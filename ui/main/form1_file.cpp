@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QUndoStack>
 
 void Form1::GetPathname()
 {
@@ -39,6 +40,8 @@ void Form1::ReadCommandFile()
     } else {
         Dialogs::notice(this, result.error, Dialogs::RuntimeError);
     }
+    // The steps name commands of the table just replaced.
+    undoStack->clear();
     setModified(false);
     statCmdName->clear();
 }
@@ -49,6 +52,7 @@ void Form1::WriteCommandFile()
         Dialogs::notice(this, result.error, QStringLiteral("File save:"));
         return;
     }
+    undoStack->setClean();
     setModified(false);
     Dialogs::notice(this, QStringLiteral("File save completed"), QStringLiteral("File Save"));
 }

@@ -2,6 +2,7 @@
 
 #include "app/keystates.h"
 #include "app/variables.h"
+#include "model/commandkeys.h"
 #include "model/keycodec.h"
 #include "model/keynames.h"
 #include "ui/common/dialogs.h"
@@ -159,6 +160,10 @@ void Form1::button1_Click()
         return;
     WriteColors();
 
+    // The dialog changes neither the selection nor the edited command; Clear
+    // Redundancies reports what it did to the others.
+    const StepSide before = stepSide();
+    const QStringList editedBefore = CommandKeys::keyLines(KeyStates::Index);
     KeySelector dialog(this);
     const bool accepted = Dialogs::exec(dialog) == QDialog::Accepted;
     const int slot = KeyStates::RadioState;
@@ -176,6 +181,12 @@ void Form1::button1_Click()
         Variables::KeyLine(slot)[command] = BuildKey(QString());
         showCounts();
         RefreshForm1();
+
+        QList<KeyLinesChange> changes = dialog.clearedKeyLines();
+        changes.prepend({command, editedBefore, CommandKeys::keyLines(command)});
+        pushKeyLinesStep(dialog.redundanciesCleared() ? StepName::ClearRedundancies
+                                                      : StepName::EditKeyMap,
+                         std::move(changes), before);
     } else {
         // Undo whatever was toggled in the dialog.
         ClearKeyStates();
@@ -195,14 +206,14 @@ void Form1::button2_Click()
     if (command < 0 || command >= Variables::KeyLine(5).size())
         return;
 
-    if (slotEntry(slot, command)) {
-        --KeyStates::KeyCount;
-        // Later entries move up so the command stays packed.
-        for (int j = slot; j < 5; ++j)
-            Variables::KeyLine(j)[command] = Variables::KeyLine(j + 1)[command];
-        Variables::KeyLine(5)[command] = std::nullopt;
-    }
+    const StepSide before = stepSide();
+    const QStringList linesBefore = CommandKeys::keyLines(command);
+    // Later entries move up so the command stays packed; an empty slot
+    // changes nothing.
+    CommandKeys::removeKeyLine(command, slot);
     RefreshForm1();
     setModified(true);
     showCounts();
+    pushKeyLinesStep(StepName::ClearKeyMap, {{command, linesBefore, CommandKeys::keyLines(command)}},
+                     before);
 }
