@@ -120,15 +120,19 @@ void BM_UndoStep_Memory(benchmark::State &state)
 }
 BENCHMARK(BM_UndoStep_Memory)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Clear Redundancies on 100,000 commands, every one holding the combination
-// once: the clearing alone, and with the recording of what it changed.
+// Clear Redundancies on 100,000 commands, the clearing alone and with the
+// recording of what it changed: with a combination every other command holds
+// (range 1 = 1), so every one of them is recorded, and with one nobody holds,
+// where the recording costs only its own look for holders.
 void clearRedundancies(benchmark::State &state, bool recorded)
 {
     const int count = static_cast<int>(state.range(0));
+    const bool everyone = state.range(1) == 1;
     LoadedWindow window(count);
-    KeyEntry ctrlA;
-    ctrlA.code = 0x41;
-    ctrlA.ctrl = true;
+    KeyEntry combination;
+    combination.code = 0x41;
+    combination.ctrl = true;
+    combination.shift = !everyone;
     const LineList slot0 = Variables::KeyLine0;
     const LineList slot1 = Variables::KeyLine1;
     const int keyCount = KeyStates::KeyCount;
@@ -142,20 +146,21 @@ void clearRedundancies(benchmark::State &state, bool recorded)
         KeyStates::KeyCount = keyCount;
         state.ResumeTiming();
         if (recorded) {
-            changed = ChangedKeyLines::around(ChangedKeyLines::holding(ctrlA, 0), [&] {
-                          KeyStates::KeyCount -= SharedKeys::clear(ctrlA, 0);
+            changed = ChangedKeyLines::around(ChangedKeyLines::holding(combination, 0), [&] {
+                          KeyStates::KeyCount -= SharedKeys::clear(combination, 0);
                       }).size();
         } else {
-            KeyStates::KeyCount -= SharedKeys::clear(ctrlA, 0);
-            changed = count - 1;
+            changed = SharedKeys::clear(combination, 0);
+            KeyStates::KeyCount -= static_cast<int>(changed);
         }
     }
-    if (changed != count - 1 || KeyStates::KeyCount != keyCount - (count - 1))
-        state.SkipWithError("the combination was not cleared from every other command");
+    const int expected = everyone ? count - 1 : 0;
+    if (changed != expected || KeyStates::KeyCount != keyCount - expected)
+        state.SkipWithError("the combination was not cleared as expected");
 }
 void BM_ClearRedundancies(benchmark::State &state) { clearRedundancies(state, false); }
 void BM_ClearRedundanciesRecorded(benchmark::State &state) { clearRedundancies(state, true); }
-BENCHMARK(BM_ClearRedundancies)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClearRedundanciesRecorded)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClearRedundancies)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClearRedundanciesRecorded)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond);
 
 } // namespace
