@@ -29,7 +29,6 @@ constexpr StepText StepTexts[] = {
     {u"Clear Redundancies", u"Mehrfachbelegungen löschen"},
     {u"Import Key Maps", u"Tastenbelegungen importieren"},
     {u"Restore Key Maps", u"Tastenbelegungen wiederherstellen"},
-    {u"Clear Shared Key Map", u"Gemeinsame Belegung löschen"},
 };
 
 QString stepText(const QString &name, bool german)
