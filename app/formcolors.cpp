@@ -1,5 +1,7 @@
 #include "app/formcolors.h"
 
+#include <cstddef>
+
 const std::array<int *, FormColors::ComponentCount> &FormColors::fields()
 {
     static const std::array<int *, ComponentCount> all = {
@@ -42,4 +44,11 @@ void FormColors::reset()
 {
     for (int *field : fields())
         *field = 0;
+}
+
+void FormColors::setDefaults()
+{
+    const auto &values = defaults();
+    for (std::size_t k = 0; k < values.size(); ++k)
+        *fields()[k] = values[k];
 }

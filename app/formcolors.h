@@ -34,4 +34,7 @@ public:
 
     // Puts every field back to zero, as at program start.
     static void reset();
+
+    // Sets every field to its default.
+    static void setDefaults();
 };

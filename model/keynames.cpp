@@ -100,7 +100,14 @@ QString KeyNames::keyName(quint16 code, int nationality)
         return {};
     if (code <= 90) {
         const QString special = specialName(code, nationality);
-        return special.isEmpty() ? QString(QChar(code)) : special;
+        if (!special.isEmpty())
+            return special;
+        // Codes below the blank name no character (Alt is 0x12, a hand-edited
+        // entry may hold 0x0A): their character would put a control
+        // character, even a line break, into the command file and the list.
+        if (code < 0x20)
+            return QStringLiteral("0x") + hexCode(code);
+        return QString(QChar(code));
     }
     return tableName(code, nationality);
 }

@@ -8,7 +8,8 @@ namespace KeyNames {
 
 inline const QString Unknown = QStringLiteral("<UNKNOWN>");
 
-// The display name of a key code; empty for code 0 (no key).
+// The display name of a key code; empty for code 0 (no key). A code whose
+// name would be a control character is named by its code ("0x12").
 QString keyName(quint16 code, int nationality);
 
 // The code in upper-case hexadecimal, at least two digits ("05", "70", "1A2").

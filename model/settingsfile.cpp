@@ -37,6 +37,17 @@ FileResult validate(const QString &path)
     return FileResult::success();
 }
 
+// A path holding a line break would spill onto the next line and shift every
+// later setting; such a path is not stored at all. The empty line is what
+// the reader takes for "no path": the next start asks for the command file,
+// or shows the default picture, and keeps the nationality and background.
+QString oneLineOrEmpty(const QString &path)
+{
+    if (path.contains(u'\n') || path.contains(u'\r'))
+        return {};
+    return path;
+}
+
 } // namespace
 
 QString SettingsFile::path()
@@ -97,9 +108,10 @@ FileResult SettingsFile::read()
 FileResult SettingsFile::write()
 {
     const QString file = path();
-    const QStringList lines = {KeyStates::Version, Variables::filePath,
+    const QStringList lines = {KeyStates::Version, oneLineOrEmpty(Variables::filePath),
                                QString::number(KeyStates::Nationality),
-                               DecimalText::fromBool(KeyStates::Background), KeyStates::BackPath};
+                               DecimalText::fromBool(KeyStates::Background),
+                               oneLineOrEmpty(KeyStates::BackPath)};
     if (const FileResult result = TextFile::writeLines(file, lines); !result)
         return FileResult::failure(describe(file, result.error));
     return FileResult::success();

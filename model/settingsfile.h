@@ -21,7 +21,8 @@ QStringList validateFiles();
 // the fields read so far.
 FileResult read();
 
-// Writes the five lines from the current fields, replacing the file.
+// Writes the five lines from the current fields, replacing the file. A path
+// with a line break in it is written as an empty line, never split in two.
 FileResult write();
 
 } // namespace SettingsFile

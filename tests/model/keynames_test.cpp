@@ -1,5 +1,9 @@
 #include "model/keynames.h"
 
+#include "model/keycodec.h"
+
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,8 +74,36 @@ TEST(KeyNames, keyName_perNationality)
             EXPECT_EQ(KeyNames::keyName(c.code, nationality), QString::fromUtf8(names[nationality]))
                 << "code " << c.code << " nationality " << nationality;
     }
-    // A code below 91 without a name of its own is its character, even a control character.
-    EXPECT_EQ(KeyNames::keyName(7, 1), QString(QChar(7)));
+}
+
+TEST(KeyNames, codesWhoseCharacterIsAControlCharacter_areNamedByTheirCode)
+{
+    // Alt (0x12) and a hand-edited line feed (0x0A) among them:
+    // no name, text or built entry may carry a control character into a file.
+    const std::pair<quint16, const char *> cases[] = {
+        {0x01, "0x01"}, {0x07, "0x07"}, {0x0A, "0x0A"}, {0x0B, "0x0B"}, {0x10, "0x10"},
+        {0x11, "0x11"}, {0x12, "0x12"}, {0x1A, "0x1A"}, {0x1F, "0x1F"},
+    };
+    for (int nationality = 0; nationality < 4; ++nationality) {
+        for (const auto &[code, name] : cases) {
+            SCOPED_TRACE(std::to_string(code) + " nationality " + std::to_string(nationality));
+            EXPECT_EQ(KeyNames::keyName(code, nationality), QString::fromLatin1(name));
+            EXPECT_EQ(KeyNames::keyText(code, false, true, true, false, nationality),
+                      QStringLiteral("(Repeat) ") + KeyNames::ctrlWord(nationality) + name + " (x"
+                          + QString::fromLatin1(name).mid(2) + ")");
+            const QString entry = KeyCodec::build(2, KeyEntry{.code = code, .shift = true}, nationality);
+            EXPECT_EQ(entry, QStringLiteral("Key2=0x") + QString::fromLatin1(name).mid(2) + ",s,\"SHIFT "
+                                 + name + "\"");
+        }
+        // The codes below the blank that have a name of their own keep it.
+        for (quint16 code = 1; code < 0x20; ++code) {
+            const QString text = KeyNames::keyText(code, true, true, true, true, nationality);
+            EXPECT_FALSE(std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+                << code;
+        }
+    }
+    EXPECT_EQ(KeyNames::keyName(0x0D, 0), QStringLiteral("Enter"));
+    EXPECT_EQ(KeyNames::keyName(0x1B, 2), QStringLiteral("Esc"));
 }
 
 TEST(KeyNames, keyTextAndEntryLabel_composeFlagsNameAndCode)

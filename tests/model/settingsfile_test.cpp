@@ -161,3 +161,25 @@ TEST(SettingsFile, write_failureLeavesFileAndReportsText)
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_TRUE(QFileInfo(SettingsFile::path()).isDir());
 }
+
+TEST(SettingsFile, write_aPathWithALineBreakIsNotWritten_theFileKeepsItsFiveLines)
+{
+    TestSupport::CleanState state;
+    KeyStates::Nationality = 2;
+    KeyStates::Background = true;
+    for (const char *breakChars : {"\n", "\r", "\r\n"}) {
+        SCOPED_TRACE(breakChars[0] == '\n' ? "LF" : breakChars[1] ? "CR LF" : "CR");
+        Variables::filePath = QString("/games/sh3") + breakChars + "x/commands_en.cfg";
+        KeyStates::BackPath = QString("/pictures") + breakChars + "sea.bmp";
+        ASSERT_TRUE(SettingsFile::write().ok);
+        EXPECT_EQ(TestSupport::readBytes(SettingsFile::path()), QByteArray("1.3\r\n\r\n2\r\nTrue\r\n\r\n"));
+
+        // The next start reads no path, and keeps the nationality and background.
+        Variables::filePath = "old";
+        KeyStates::Nationality = 0;
+        ASSERT_TRUE(SettingsFile::read().ok);
+        EXPECT_TRUE(Variables::filePath.isEmpty());
+        EXPECT_EQ(KeyStates::Nationality, 2);
+        EXPECT_TRUE(KeyStates::Background);
+    }
+}

@@ -11,6 +11,9 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -59,6 +62,12 @@ protected:
                  bool autoRepeat = false)
     {
         send(QEvent::KeyRelease, scan, key, modifiers, autoRepeat);
+    }
+    // A key pressed and released on the button.
+    void type(quint32 scan, int key = Qt::Key_unknown, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        send(QEvent::KeyPress, scan, key, modifiers);
+        release(scan, key, modifiers);
     }
 };
 
@@ -123,7 +132,7 @@ TEST_F(DirectInput, physicalKeys_selectTheCodeOfTheOnScreenKeyWithTheSameCap)
         EXPECT_EQ(onScreen->text(), QString::fromUtf16(key.cap));
 
         KeyStates::KeyState = 0;
-        release(key.scan);
+        type(key.scan);
         const quint16 typed = KeyStates::KeyState;
         KeyStates::KeyState = 0;
         onScreen->click();
@@ -146,7 +155,6 @@ TEST_F(DirectInput, keysOffTheOnScreenKeyboard_haveTheirWindowsCodes)
         {2, X::Iso102nd, Qt::Key_Less, 226, "< (xE2)"},
         {0, X::Menu, Qt::Key_Menu, 93, "<UNKNOWN> (x5D)"},
         {0, X::LeftMeta, Qt::Key_Super_L, 91, "<UNKNOWN> (x5B)"},
-        {0, X::LeftAlt, Qt::Key_Alt, 18, QString(QChar(18)) + " (x12)"},
         {2, X::Print, Qt::Key_Print, 44, "Druck (x2C)"},
         // A key the table does not know falls back to Qt's key.
         {0, 200, Qt::Key_F13, 124, "<UNKNOWN> (x7C)"},
@@ -157,7 +165,7 @@ TEST_F(DirectInput, keysOffTheOnScreenKeyboard_haveTheirWindowsCodes)
     for (const auto &c : cases) {
         ClearKeyStates();
         open(c.nationality);
-        release(c.scan, c.qtKey);
+        type(c.scan, c.qtKey);
         EXPECT_EQ(KeyStates::KeyState, c.code) << c.scan;
         EXPECT_EQ(display(), c.shown) << c.scan;
         EXPECT_TRUE(acceptShown());
@@ -179,7 +187,7 @@ TEST_F(DirectInput, controlAndShiftReleases_toggleTheirBoxes)
         {X::RightShift, Qt::Key_Shift, ""},
     };
     for (const auto &step : steps) {
-        release(step.scan, step.qtKey);
+        type(step.scan, step.qtKey);
         EXPECT_EQ(display(), step.shown);
         EXPECT_FALSE(acceptShown());
         EXPECT_EQ(KeyStates::KeyState, 0);
@@ -207,9 +215,9 @@ TEST_F(DirectInput, checkKeyCode_reportsEachKeyInAMessageBox)
                     (box("checkBox2")->isChecked() ? "s" : ""));
     });
 
-    release(X::F5, Qt::Key_F5);
-    release(X::LeftShift, Qt::Key_Shift);
-    release(X::RightCtrl, Qt::Key_Control);
+    type(X::F5, Qt::Key_F5);
+    type(X::LeftShift, Qt::Key_Shift);
+    type(X::RightCtrl, Qt::Key_Control);
 
     const QList<Dialogs::Call> messages = scripted.messages();
     ASSERT_EQ(messages.size(), 3);
@@ -226,26 +234,123 @@ TEST_F(DirectInput, checkKeyCode_reportsEachKeyInAMessageBox)
     EXPECT_EQ(display(), QString("CTRL SHIFT F5 (x74)"));
 }
 
-TEST_F(DirectInput, ignoresAutoRepeatAndTheKeysThatMoveTheFocus)
+TEST_F(DirectInput, ignoresAutoRepeatTheFocusKeysAltAndReleasesWithoutTheirPress)
 {
     open(0);
+    // Q held down: the repeats select nothing, the final release selects Q.
+    send(QEvent::KeyPress, X::Q, Qt::Key_Q);
     release(X::Q, Qt::Key_Q, Qt::NoModifier, /*autoRepeat=*/true);
-    release(X::LeftCtrl, Qt::Key_Control, Qt::NoModifier, true);
+    send(QEvent::KeyPress, X::Q, Qt::Key_Q, Qt::NoModifier, /*autoRepeat=*/true);
+    EXPECT_EQ(KeyStates::KeyState, 0);
+    release(X::Q, Qt::Key_Q);
+    EXPECT_EQ(display(), QString("Q (x51)"));
+
+    // The Tab that brought the focus here, arrows, Alt, AltGr, a key without
+    // a code, and releases whose press went to another window.
     release(X::Tab, Qt::Key_Tab);
     release(X::Tab, Qt::Key_Backtab, Qt::ShiftModifier);
-    release(X::Left, Qt::Key_Left);
-    release(X::Up, Qt::Key_Up);
-    release(0, Qt::Key_unknown);
-    EXPECT_EQ(KeyStates::KeyState, 0);
+    type(X::Left, Qt::Key_Left);
+    type(X::Up, Qt::Key_Up);
+    type(X::LeftAlt, Qt::Key_Alt);
+    type(100 + 8, Qt::Key_AltGr); // the right Alt key
+    type(0, Qt::Key_Alt);
+    type(0, Qt::Key_unknown);
+    release(X::Enter, Qt::Key_Return);
+    release(X::LeftCtrl, Qt::Key_Control);
+    release(X::Space, Qt::Key_Space);
+    EXPECT_EQ(KeyStates::KeyState, 81);
     EXPECT_FALSE(box("checkBox1")->isChecked());
-    EXPECT_EQ(display(), QString());
+    EXPECT_EQ(display(), QString("Q (x51)"));
+
+    // Alt held over a key selects the key alone.
+    send(QEvent::KeyPress, X::LeftAlt, Qt::Key_Alt);
+    type(X::A, Qt::Key_A, Qt::AltModifier);
+    release(X::LeftAlt, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(display(), QString("A (x41)"));
 
     // With Control held Tab does not move the focus, so it is captured.
-    release(X::Tab, Qt::Key_Tab, Qt::ControlModifier);
+    type(X::Tab, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(display(), QString("Tab (x09)"));
 }
 
-TEST_F(DirectInput, arrowsMoveTheFocus_otherKeysStayOnTheButton)
+TEST_F(DirectInput, checkKeyCode_theReleaseOfTheKeyThatClosedTheBoxIsNoNewKey)
+{
+    KeyStates::CheckKeyCode = true;
+    open(0);
+    Dialogs::ScriptedDialogs scripted;
+    for (int closer : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        SCOPED_TRACE(closer);
+        const quint32 scan = closer == Qt::Key_Escape ? X::Esc : closer == Qt::Key_Enter ? X::KpEnter : X::Enter;
+        ClearKeyStates();
+        box("checkBox1")->setChecked(false);
+        scripted.clearCalls();
+
+        // F5 is reported in a box; the user closes it with the key, whose
+        // press the box took and whose release comes to the button.
+        type(X::F5, Qt::Key_F5);
+        release(scan, closer);
+        // The same after Control, whose box comes with the check box ticked.
+        type(X::LeftCtrl, Qt::Key_Control);
+        release(scan, closer);
+
+        const QList<Dialogs::Call> messages = scripted.messages();
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages[0].title, QString("Pressed key"));
+        EXPECT_EQ(messages[0].text, QString("116"));
+        EXPECT_EQ(messages[1].title, QString("Pressed Ctrl"));
+        EXPECT_EQ(KeyStates::KeyState, 116);
+        EXPECT_TRUE(box("checkBox1")->isChecked());
+        EXPECT_EQ(display(), QString("CTRL F5 (x74)"));
+    }
+
+    // Enter typed on the button itself is still a key of its own.
+    type(X::Enter, Qt::Key_Return);
+    EXPECT_EQ(scripted.messages().size(), 3);
+    EXPECT_EQ(display(), QString("CTRL Enter (x0D)"));
+}
+
+TEST_F(DirectInput, checkKeyCode_realBoxClosedByEnter_showsOnceAndKeepsTheKey)
+{
+    KeyStates::CheckKeyCode = true;
+    open(0);
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    typeKey()->setFocus();
+
+    // Every box that comes up is closed as the user does: Enter pressed on
+    // it. Its release then reaches the button, which has the focus again.
+    // (Were that release taken as a key, each box would bring the next; the
+    // third is closed without a release, so that the test ends either way.)
+    int boxes = 0;
+    bool stop = false;
+    std::function<void()> closeBoxes = [&] {
+        QTimer::singleShot(10, [&] {
+            if (stop)
+                return;
+            closeBoxes(); // armed first: a box that the release opens is closed too
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                ++boxes;
+                EXPECT_EQ(box->windowTitle(), QString("Pressed key"));
+                QTest::keyPress(box, Qt::Key_Return);
+                if (boxes < 3)
+                    QTest::keyRelease(typeKey(), Qt::Key_Return);
+            }
+        });
+    };
+    closeBoxes();
+    QTest::keyClick(typeKey(), Qt::Key_F5);
+    QTest::qWait(50);
+    stop = true;
+    QTest::qWait(30);
+
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(KeyStates::KeyState, 116);
+    EXPECT_EQ(display(), QString("F5 (x74)"));
+    dialog->close();
+}
+
+TEST_F(DirectInput, arrowsDoNothingOnTheButton_tabLeavesIt_otherKeysStay)
 {
     open(0);
     dialog->show();
@@ -261,9 +366,27 @@ TEST_F(DirectInput, arrowsMoveTheFocus_otherKeysStayOnTheButton)
     }
     EXPECT_EQ(display(), QString("Esc (x1B)"));
 
-    QTest::keyClick(typeKey(), Qt::Key_Left);
+    // The arrows keep the focus here, so the Space after them is the Space
+    // key and not a click on whatever button the focus would have reached.
+    for (int key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}) {
+        QTest::keyClick(typeKey(), static_cast<Qt::Key>(key));
+        EXPECT_TRUE(typeKey()->hasFocus()) << key;
+        EXPECT_EQ(display(), QString("Esc (x1B)"));
+        EXPECT_FALSE(box("checkBox1")->isChecked() || box("checkBox2")->isChecked()) << key;
+    }
+    QTest::keyClick(typeKey(), Qt::Key_Space);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(display(), QString("Space (x20)"));
+
+    // Tab and Shift+Tab still leave it. Each event goes to the widget that
+    // has the focus at that moment, as the keyboard's would.
+    QWidget *const focused = nullptr;
+    QTest::keyClick(focused, Qt::Key_Tab);
+    EXPECT_FALSE(typeKey()->hasFocus());
+    typeKey()->setFocus();
+    QTest::keyClick(focused, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), box("checkBox4"));
-    EXPECT_EQ(display(), QString("Esc (x1B)"));
+    EXPECT_EQ(display(), QString("Space (x20)"));
     dialog->close();
 }
 
@@ -294,6 +417,8 @@ TEST(DirectInputFallback, qtKeysWithoutScanCode)
         {0, Qt::Key_Control, Qt::NoModifier, 17},
         {0, Qt::Key_Shift, Qt::NoModifier, 16},
         {0, Qt::Key_Menu, Qt::NoModifier, 93},
+        {0, Qt::Key_Alt, Qt::NoModifier, 0},
+        {0, Qt::Key_AltGr, Qt::NoModifier, 0},
         {0, Qt::Key_Comma, Qt::NoModifier, 188},
         {0, Qt::Key_Minus, Qt::NoModifier, 189},
         {0, Qt::Key_Slash, Qt::NoModifier, 191},

@@ -1,7 +1,9 @@
 #include "featuresupport.h"
 
 #include "app/formcolors.h"
+#include "app/programfolder.h"
 #include "model/colorfile.h"
+#include "ui/common/formcolor.h"
 #include "ui/main/formbackground.h"
 
 #include <QDir>
@@ -213,3 +215,117 @@ TEST(Form1ColorMenu, handEditedComponentsAreClampedOnTheWindow_andKeptInTheFile)
 }
 
 } // namespace
+
+namespace {
+
+// Every text of the window is opaque and differs from what it is drawn on.
+void expectReadableTexts(const Form1 &form)
+{
+    const QColor window = form.background->color();
+    const QList<std::pair<const char *, QColor>> onWindow = {
+        {"label2", textOf(form.label2)},     {"label1", textOf(form.label1)},
+        {"labCurrent", textOf(form.labCurrent)}, {"labKeyDisp0", textOf(form.labKeyDisp0)},
+        {"groupBox1", textOf(form.groupBox1)}, {"lblHelp01", textOf(form.lblHelp01)},
+        {"lblHelp02", textOf(form.lblHelp02)},
+    };
+    for (const auto &[name, colour] : onWindow) {
+        EXPECT_EQ(colour.alpha(), 255) << name;
+        EXPECT_NE(colour.rgb(), window.rgb()) << name;
+    }
+    for (const QWidget *box : {static_cast<const QWidget *>(form.listBox1), static_cast<const QWidget *>(form.txtFind)}) {
+        const QColor text = box->palette().color(QPalette::Text);
+        EXPECT_EQ(text.alpha(), 255) << box->objectName().toStdString();
+        EXPECT_NE(text.rgb(), box->palette().color(QPalette::Base).rgb()) << box->objectName().toStdString();
+    }
+}
+
+} // namespace
+
+TEST(Form1Colors, aColourFileWithOneUnreadableLine_keepsTheTextReadable)
+{
+    Harness h;
+    // Custom colours 1 and 2, then a line that is no number in colour 3.
+    QStringList lines = {"1.3", "255", "10", "20", "30", "255", "1", "2", "3", "255", "oops"};
+    for (int k = 10; k < 48; ++k)
+        lines << "7";
+    TestSupport::writeBytes(ColorFile::path(), TestSupport::crlf(lines));
+
+    h.form.ReadColors();
+    h.form.SetColors();
+
+    const auto messages = h.dialogs.messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].title, "Runtime Error:");
+    // What the file gave is kept, what it could not give is the default.
+    EXPECT_EQ(h.form.background->color(), QColor(10, 20, 30));
+    EXPECT_EQ(textOf(h.form.label2), QColor(1, 2, 3));
+    for (int k = 8; k < 48; ++k)
+        EXPECT_EQ(*FormColors::fields()[k], FormColors::defaults()[k]) << k;
+    expectReadableTexts(h.form);
+}
+
+TEST(Form1Colors, textColoursWithAlphaZero_areDrawnOpaque_andWrittenBackAsRead)
+{
+    Harness h;
+    QStringList lines = {"1.3"};
+    for (int value : FormColors::defaults())
+        lines << QString::number(value);
+    for (int colour = 0; colour < 12; ++colour)
+        lines[1 + colour * 4] = "0";
+    const QByteArray edited = TestSupport::crlf(lines);
+    TestSupport::writeBytes(ColorFile::path(), edited);
+
+    h.form.ReadColors();
+    h.form.SetColors();
+    EXPECT_TRUE(h.dialogs.messages().isEmpty());
+    expectReadableTexts(h.form);
+    EXPECT_EQ(textOf(h.form.labKeyDisp5), QColor(240, 248, 255));
+    EXPECT_EQ(h.form.txtFind->palette().color(QPalette::Text), QColor(255, 255, 255));
+
+    h.form.WriteColors();
+    EXPECT_EQ(TestSupport::readBytes(ColorFile::path()), edited);
+}
+
+TEST(Form1Colors, aColourFileThatCannotBeCreatedOrRead_givesTheDefaultsInMemory)
+{
+    Harness h;
+    // The program folder is a path below a plain file: nothing can be
+    // created in it, whoever runs the test (root included).
+    TestSupport::writeBytes(h.state.file("plain"), "x");
+    ProgramFolder::setOverride(h.state.file("plain"));
+    h.form.ReadColors();
+    h.form.SetColors();
+    ProgramFolder::setOverride(h.state.folder());
+
+    ASSERT_EQ(h.dialogs.messages().size(), 1);
+    EXPECT_EQ(h.dialogs.messages()[0].title, "Runtime Error:");
+    for (int k = 0; k < 48; ++k)
+        EXPECT_EQ(*FormColors::fields()[k], FormColors::defaults()[k]) << k;
+    EXPECT_EQ(h.form.background->color(), defaultColour(0));
+    expectReadableTexts(h.form);
+
+    // A colour file that exists but cannot be read: a folder in its place.
+    FormColors::reset();
+    h.dialogs.clearCalls();
+    ASSERT_TRUE(QDir(h.state.folder()).mkdir("FormColors.cfg"));
+    h.form.ReadColors();
+    h.form.SetColors();
+    ASSERT_EQ(h.dialogs.messages().size(), 1);
+    for (int k = 0; k < 48; ++k)
+        EXPECT_EQ(*FormColors::fields()[k], FormColors::defaults()[k]) << k;
+    expectReadableTexts(h.form);
+}
+
+TEST(Form1Colors, resetWhenTheFileCannotBeWritten_stillShowsTheDefaults)
+{
+    Harness h;
+    for (int colour = 0; colour < 12; ++colour)
+        FormColor::toFields(colour, QColor(colour, 2 * colour, 3 * colour));
+    h.form.SetColors();
+    ASSERT_TRUE(QDir(h.state.folder()).mkdir("FormColors.cfg"));
+    h.dialogs.answerMessage(Dialogs::Answer::Yes);
+    h.form.menuItem49->trigger();
+    for (int k = 0; k < 48; ++k)
+        EXPECT_EQ(*FormColors::fields()[k], FormColors::defaults()[k]) << k;
+    EXPECT_EQ(h.form.background->color(), defaultColour(0));
+}

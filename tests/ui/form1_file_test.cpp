@@ -56,23 +56,33 @@ protected:
     {
         EXPECT_EQ(call.text, QStringLiteral("Do you want to save?"));
         EXPECT_EQ(call.title, title);
-        EXPECT_EQ(call.buttons, Dialogs::Buttons::YesNo);
+        EXPECT_EQ(call.buttons, Dialogs::Buttons::YesNoCancel);
         EXPECT_EQ(call.icon, Dialogs::Icon::Question);
         EXPECT_EQ(call.defaultButton, Answer::No);
     }
+
+    // The edited table as clearFirstEntry leaves it, row 0 selected.
+    void expectEditsKept()
+    {
+        EXPECT_TRUE(KeyStates::ModifiedState);
+        EXPECT_EQ(form->statModified->text(), QStringLiteral("Modified"));
+        EXPECT_EQ(Variables::KeyLine0[0], QStringLiteral("Key1=0x70,c,\"CTRL F1\""));
+        EXPECT_EQ(KeyStates::KeyCount, 2);
+        EXPECT_EQ(form->listBox1->count(), 2);
+        EXPECT_EQ(form->listBox1->currentRow(), 0);
+        EXPECT_EQ(Variables::filePath, commandPath());
+        EXPECT_FALSE(form->groupBox1->isHidden());
+    }
 };
 
-TEST_F(Form1File, openWithChanges_no_cancelledQuestion_readsSameFileAgain)
+TEST_F(Form1File, openWithoutChanges_cancelledQuestion_readsSameFileAgain)
 {
     startWith(First);
     const QByteArray onDisk = TestSupport::readBytes(commandPath());
-    clearFirstEntry();
+    select(0);
     form->menuItem6_Click();
 
-    ASSERT_EQ(summary(dialogs.calls()),
-              (QStringList{QStringLiteral("Save before opening new file"),
-                           QStringLiteral("file: Select path to Command File")}));
-    expectSavePrompt(dialogs.calls()[0], QStringLiteral("Save before opening new file"));
+    ASSERT_EQ(summary(dialogs.calls()), (QStringList{QStringLiteral("file: Select path to Command File")}));
     EXPECT_EQ(TestSupport::readBytes(commandPath()), onDisk);
     EXPECT_EQ(Variables::KeyLine0[0], QStringLiteral("Key0=0x50,,\"P\""));
     EXPECT_EQ(KeyStates::KeyCount, 3);
@@ -226,4 +236,186 @@ TEST_F(Form1File, frameClose_offersToSaveChangesButWritesNoSettings)
         form.reset();
         dialogs.clearCalls();
     }
+}
+
+namespace {
+
+// The three ways out of the edited table that ask to save first.
+enum class Leave { OpenFile, ExitButton, ExitMenu, FrameClose };
+
+const char *leaveName(Leave leave)
+{
+    switch (leave) {
+    case Leave::OpenFile: return "File, Open";
+    case Leave::ExitButton: return "Exit button";
+    case Leave::ExitMenu: return "File, Exit";
+    case Leave::FrameClose: return "frame close";
+    }
+    return "";
+}
+
+} // namespace
+
+class Form1FileStay : public Form1File
+{
+protected:
+    void SetUp() override
+    {
+        Form1File::SetUp();
+        // The test closes the window on purpose; the test program goes on.
+        quitOnClose = QApplication::quitOnLastWindowClosed();
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void TearDown() override { QApplication::setQuitOnLastWindowClosed(quitOnClose); }
+
+    // Starts on the First table with its first entry cleared and the window
+    // shown, and remembers the files that leaving must not touch.
+    void startEdited()
+    {
+        KeyStates::reset();
+        Variables::reset();
+        form.reset();
+        startWith(First);
+        form->show();
+        clearFirstEntry();
+        fileBefore = TestSupport::readBytes(commandPath());
+        settingsBefore = TestSupport::readBytes(settingsPath());
+        QFile::remove(colorPath());
+    }
+
+    // Leaves the way given; true when the window is still open afterwards.
+    bool leave(Leave how)
+    {
+        switch (how) {
+        case Leave::OpenFile: form->menuItem6_Click(); break;
+        case Leave::ExitButton: QTest::mouseClick(form->btnOK, Qt::LeftButton); break;
+        case Leave::ExitMenu: form->menuItem7->trigger(); break;
+        case Leave::FrameClose: form->close(); break;
+        }
+        return !form->isHidden();
+    }
+
+    static QString promptTitle(Leave how)
+    {
+        return how == Leave::OpenFile ? QStringLiteral("Save before opening new file")
+                                      : QStringLiteral("Save before Exit");
+    }
+
+    // Nothing was written, read or asked beyond the calls the test expects.
+    void expectNothingElseHappened()
+    {
+        EXPECT_EQ(TestSupport::readBytes(commandPath()), fileBefore);
+        EXPECT_EQ(TestSupport::readBytes(settingsPath()), settingsBefore);
+        EXPECT_FALSE(QFile::exists(colorPath()));
+        expectEditsKept();
+    }
+
+    bool quitOnClose = true;
+    QByteArray fileBefore;
+    QByteArray settingsBefore;
+};
+
+TEST_F(Form1FileStay, failedSaveBeforeLeaving_staysWithTheEdits_andASecondSaveWorks)
+{
+    for (Leave how : {Leave::OpenFile, Leave::ExitButton, Leave::ExitMenu, Leave::FrameClose}) {
+        SCOPED_TRACE(leaveName(how));
+        startEdited();
+        // A folder where the backup should go: the save fails before writing.
+        const QString backup = state.file(QStringLiteral("commands_en.bak"));
+        QFile::remove(backup);
+        ASSERT_TRUE(QDir(state.folder()).mkdir(QStringLiteral("commands_en.bak")));
+        dialogs.answerMessage(Answer::Yes);
+        dialogs.answerFile(commandPath()); // never asked for: Open must stop first
+
+        EXPECT_TRUE(leave(how));
+        ASSERT_EQ(summary(dialogs.calls()), (QStringList{promptTitle(how), QStringLiteral("File save:")}));
+        expectSavePrompt(dialogs.calls()[0], promptTitle(how));
+        EXPECT_FALSE(dialogs.calls()[1].text.isEmpty());
+        expectNothingElseHappened();
+
+        // The user mends the cause and saves again.
+        ASSERT_TRUE(QDir(state.folder()).rmdir(QStringLiteral("commands_en.bak")));
+        dialogs.clearCalls();
+        form->menuItem9_Click();
+        EXPECT_EQ(summary(dialogs.calls()), QStringList{QStringLiteral("File Save")});
+        EXPECT_EQ(TestSupport::readBytes(backup), fileBefore);
+        EXPECT_FALSE(TestSupport::readBytes(commandPath()).contains("Key0=0x50"));
+        EXPECT_FALSE(KeyStates::ModifiedState);
+        dialogs.clearCalls();
+    }
+}
+
+TEST_F(Form1FileStay, cancelInTheSaveQuestion_leavesEverythingAsItWas)
+{
+    for (Leave how : {Leave::OpenFile, Leave::ExitButton, Leave::ExitMenu, Leave::FrameClose}) {
+        for (bool esc : {false, true}) {
+            SCOPED_TRACE(std::string(leaveName(how)) + (esc ? ", Esc" : ", Cancel"));
+            startEdited();
+            // An unscripted question is answered as Esc would answer it.
+            if (!esc)
+                dialogs.answerMessage(Answer::Cancel);
+            dialogs.answerFile(commandPath());
+
+            EXPECT_TRUE(leave(how));
+            ASSERT_EQ(summary(dialogs.calls()), QStringList{promptTitle(how)});
+            expectSavePrompt(dialogs.calls()[0], promptTitle(how));
+            expectNothingElseHappened();
+            dialogs.clearCalls();
+        }
+    }
+}
+
+TEST_F(Form1FileStay, openWithChanges_noThenCancelledFileDialog_keepsTheEdits)
+{
+    startEdited();
+    dialogs.answerMessage(Answer::No);
+    dialogs.answerFile(std::nullopt);
+    EXPECT_TRUE(leave(Leave::OpenFile));
+
+    EXPECT_EQ(summary(dialogs.calls()),
+              (QStringList{QStringLiteral("Save before opening new file"),
+                           QStringLiteral("file: Select path to Command File")}));
+    EXPECT_EQ(TestSupport::readBytes(commandPath()), fileBefore);
+    expectEditsKept();
+    EXPECT_EQ(slotTexts()[0], QStringLiteral("CTRL F1 (x70)"));
+
+    // The edits are still there to be saved.
+    form->menuItem9_Click();
+    EXPECT_FALSE(TestSupport::readBytes(commandPath()).contains("Key0=0x50"));
+}
+
+TEST_F(Form1File, commandFileWithALineBreakInItsPath_isRefusedAndNeverWrittenToTheSettings)
+{
+    const QString broken = state.file(QStringLiteral("sh3\ngame/commands_en.cfg"));
+    ASSERT_TRUE(QDir(state.folder()).mkdir(QStringLiteral("sh3\ngame")));
+    writeCommands(broken, Second);
+    const QStringList settingsLines = {QStringLiteral("1.3"), QString(), QStringLiteral("0"),
+                                       QStringLiteral("True"), state.file(QStringLiteral("Tolvane.bmp"))};
+
+    // At a first start: the path question refuses it, as if cancelled.
+    dialogs.answerFile(broken);
+    load();
+    QList<Call> messages = dialogs.messages();
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages[0].title, QStringLiteral("Select path to Command File"));
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("line break")));
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("sh3\\ngame/commands_en.cfg")));
+    EXPECT_TRUE(Variables::filePath.isEmpty());
+    EXPECT_EQ(TestSupport::readBytes(settingsPath()), TestSupport::crlf(settingsLines));
+
+    // File, Open: refused again, and the file in use stays.
+    form.reset();
+    KeyStates::reset();
+    Variables::reset();
+    startWith(First);
+    const QByteArray settings = TestSupport::readBytes(settingsPath());
+    dialogs.answerFile(broken);
+    form->menuItem6_Click();
+    messages = dialogs.messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Select path to Command File"));
+    EXPECT_EQ(Variables::filePath, commandPath());
+    EXPECT_EQ(form->statPath->text(), commandPath());
+    EXPECT_EQ(TestSupport::readBytes(settingsPath()), settings);
+    EXPECT_EQ(KeyStates::LBlist, (QStringList{QStringLiteral("Toggle Periscope"), QStringLiteral("Crash Dive")}));
 }

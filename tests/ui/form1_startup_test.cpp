@@ -2,6 +2,7 @@
 
 #include "app/formcolors.h"
 #include "app/keystates.h"
+#include "app/programfolder.h"
 #include "app/variables.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
@@ -313,4 +314,28 @@ TEST_F(Form1Startup, colours_areReadAndApplied)
     EXPECT_EQ(form->listBox1->palette().color(QPalette::Text), colour(9));
     EXPECT_EQ(form->txtFind->palette().color(QPalette::Base), colour(10));
     EXPECT_EQ(form->txtFind->palette().color(QPalette::Text), colour(11));
+}
+
+TEST_F(Form1Startup, firstStartInAFolderThatCannotBeWritten_showsTheDefaultColours)
+{
+    writeCommands(commandPath(), TwoCommands);
+    // The program folder lies below a plain file: neither the settings nor
+    // the colour file can be created there, whoever runs the test.
+    TestSupport::writeBytes(state.file(QStringLiteral("plain")), "x");
+    ProgramFolder::setOverride(state.file(QStringLiteral("plain")));
+    dialogs.answerFile(commandPath());
+    load();
+    ProgramFolder::setOverride(state.folder());
+
+    QStringList titles;
+    for (const Call &call : dialogs.messages())
+        titles << call.title;
+    EXPECT_TRUE(titles.count(Dialogs::RuntimeError) >= 2) << titles.join(", ").toStdString();
+    for (int k = 0; k < FormColors::ComponentCount; ++k)
+        EXPECT_EQ(*FormColors::fields()[k], FormColors::defaults()[k]) << k;
+    EXPECT_EQ(form->background->color(), QColor(0, 46, 96));
+    EXPECT_EQ(form->label2->palette().color(QPalette::WindowText), QColor(0, 191, 255));
+    EXPECT_EQ(form->labKeyDisp0->palette().color(QPalette::WindowText), QColor(240, 248, 255));
+    EXPECT_EQ(form->listBox1->palette().color(QPalette::Text), QColor(248, 248, 255));
+    EXPECT_EQ(form->listBox1->count(), 2);
 }

@@ -33,6 +33,28 @@ QMessageBox::Icon toIcon(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButtons toStandardButtons(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return QMessageBox::Ok;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+// What Esc and the close box answer: Cancel where the box offers it, else the
+// preselected button, so that leaving a question never says Yes.
+Answer escapeAnswer(Buttons buttons, Answer defaultButton)
+{
+    switch (buttons) {
+    case Buttons::Ok: return Answer::Ok;
+    case Buttons::YesNo: return Answer::No;
+    case Buttons::YesNoCancel: return Answer::Cancel;
+    }
+    return defaultButton;
+}
+
 } // namespace
 
 Answer message(QWidget *parent, const QString &text, const QString &title, Buttons buttons,
@@ -48,24 +70,26 @@ Answer message(QWidget *parent, const QString &text, const QString &title, Butto
         call.defaultButton = defaultButton;
         return g_scripted->nextMessage(call);
     }
-    QMessageBox box(toIcon(icon), title, text,
-                    buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No)
-                                              : QMessageBox::StandardButtons(QMessageBox::Ok),
-                    parent);
+    QMessageBox box(toIcon(icon), title, text, toStandardButtons(buttons), parent);
     box.setDefaultButton(toStandard(defaultButton));
-    if (buttons == Buttons::YesNo)
-        box.setEscapeButton(QMessageBox::No);
+    box.setEscapeButton(toStandard(escapeAnswer(buttons, defaultButton)));
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Ok: return Answer::Ok;
-    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return escapeAnswer(buttons, defaultButton);
     }
 }
 
 bool ask(QWidget *parent, const QString &text, const QString &title, Icon icon)
 {
     return message(parent, text, title, Buttons::YesNo, icon, Answer::No) == Answer::Yes;
+}
+
+Answer askOrCancel(QWidget *parent, const QString &text, const QString &title, Icon icon)
+{
+    return message(parent, text, title, Buttons::YesNoCancel, icon, Answer::No);
 }
 
 std::optional<QString> openFile(QWidget *parent, const QString &title,
@@ -168,7 +192,7 @@ Answer ScriptedDialogs::nextMessage(const Call &call)
     if (m_messageObserver)
         m_messageObserver(call);
     if (m_messageAnswers.isEmpty())
-        return call.defaultButton;
+        return call.buttons == Buttons::YesNoCancel ? Answer::Cancel : call.defaultButton;
     return m_messageAnswers.takeFirst();
 }
 

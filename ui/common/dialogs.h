@@ -15,7 +15,7 @@ class QWidget;
 // answers from a script and records every call.
 namespace Dialogs {
 
-enum class Buttons { Ok, YesNo };
+enum class Buttons { Ok, YesNo, YesNoCancel };
 enum class Icon { None, Information, Question, Warning };
 enum class Answer { Ok, Yes, No, Cancel };
 
@@ -35,6 +35,9 @@ inline void notice(QWidget *parent, const QString &text, const QString &title)
 
 // A Yes/No question with No preselected; true on Yes.
 bool ask(QWidget *parent, const QString &text, const QString &title, Icon icon);
+
+// A Yes/No/Cancel question with No preselected; Esc and the close box give Cancel.
+Answer askOrCancel(QWidget *parent, const QString &text, const QString &title, Icon icon);
 
 // The open-file dialog: one filter made of a description and a wildcard
 // pattern ("KeyCommand file " and "commands_??.cfg"). Returns the chosen full
@@ -68,8 +71,9 @@ struct Call
 
 // While an instance lives, every call above is answered from its queues and
 // recorded in calls(), instead of showing a dialog. A call without a queued
-// answer gets what Esc or the close box would give: a message box its default
-// button, the file and colour dialogs a cancel, exec() a rejection.
+// answer gets what Esc or the close box would give: Cancel from a box that has
+// it, any other message box its default button, the file and colour dialogs a
+// cancel, exec() a rejection.
 class ScriptedDialogs
 {
 public:

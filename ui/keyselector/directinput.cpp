@@ -18,6 +18,13 @@ bool isArrow(quint16 code)
     return code >= VkLeft && code <= VkDown;
 }
 
+// Alt and AltGr (VK_MENU, VK_LMENU, VK_RMENU): the game's file has no flag
+// for Alt, and as a key of its own its code names no key a player can bind.
+bool isAlt(quint16 code)
+{
+    return code == 18 || code == 164 || code == 165;
+}
+
 quint16 numberPadKey(int key)
 {
     switch (key) {
@@ -70,8 +77,6 @@ quint16 namedKey(int key)
     case Qt::Key_PageDown: return 34;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr: return 18;
     case Qt::Key_Meta:
     case Qt::Key_Super_L: return 91;
     case Qt::Key_Super_R: return 92;
@@ -127,7 +132,9 @@ quint16 fromQtKey(int key, Qt::KeyboardModifiers modifiers, int nationality)
     return labelledKey(key, nationality);
 }
 
-quint16 virtualKey(const QKeyEvent &event, int nationality)
+namespace {
+
+quint16 anyVirtualKey(const QKeyEvent &event, int nationality)
 {
 #if defined(Q_OS_WIN)
     if (event.nativeVirtualKey() != 0)
@@ -145,6 +152,16 @@ quint16 virtualKey(const QKeyEvent &event, int nationality)
     return fromQtKey(event.key(), event.modifiers(), nationality);
 }
 
+} // namespace
+
+quint16 virtualKey(const QKeyEvent &event, int nationality)
+{
+    if (event.key() == Qt::Key_Alt || event.key() == Qt::Key_AltGr)
+        return 0;
+    const quint16 code = anyVirtualKey(event, nationality);
+    return isAlt(code) ? 0 : code;
+}
+
 } // namespace DirectInput
 
 DirectInputButton::DirectInputButton(const QString &text, QWidget *parent)
@@ -156,16 +173,15 @@ DirectInputButton::DirectInputButton(const QString &text, QWidget *parent)
 
 void DirectInputButton::keyPressEvent(QKeyEvent *event)
 {
-    // Tab and Shift+Tab never get here: the toolkit moves the focus first.
-    const quint16 code = DirectInput::virtualKey(*event, KeyStates::Nationality);
-    if (DirectInput::isArrow(code)) {
-        focusNextPrevChild(code == 39 || code == 40);
-        event->accept();
-        return;
-    }
     // Keys count on release; swallowing the press keeps Space from pushing
-    // the button and Esc from reaching the dialog.
+    // the button, Esc from reaching the dialog and the arrows from moving the
+    // focus. Tab and Shift+Tab never get here: the toolkit moves the focus first.
     event->accept();
+    if (event->isAutoRepeat())
+        return;
+    const quint16 code = DirectInput::virtualKey(*event, KeyStates::Nationality);
+    if (code != 0 && !DirectInput::isArrow(code))
+        m_pressed.insert(code);
 }
 
 void DirectInputButton::keyReleaseEvent(QKeyEvent *event)
@@ -173,13 +189,11 @@ void DirectInputButton::keyReleaseEvent(QKeyEvent *event)
     event->accept();
     if (event->isAutoRepeat())
         return;
-    // The release of a Tab or arrow whose press brought the focus here.
-    const bool focusTab = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
-                          && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (focusTab)
-        return;
+    // Only a key pressed here counts. The release of the Enter or Esc that
+    // closed a message box, or of the Tab that brought the focus here, comes
+    // to the button without its press and is no key of the user's.
     const quint16 code = DirectInput::virtualKey(*event, KeyStates::Nationality);
-    if (code == 0 || DirectInput::isArrow(code))
+    if (!m_pressed.remove(code))
         return;
     emit keyReleased(code);
 }

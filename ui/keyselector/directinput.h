@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <QSet>
 
 class QKeyEvent;
 
@@ -9,7 +10,8 @@ class QKeyEvent;
 namespace DirectInput {
 
 // The code of the key that a key event reports, under the keyboard
-// nationality (0 US, 1 UK, 2 German); 0 when the key has no code.
+// nationality (0 US, 1 UK, 2 German); 0 when the key has no code, and for
+// Alt and AltGr, which the game's file cannot hold.
 // On Windows the event carries the code itself. On X11 and Wayland the scan
 // code names the physical key, which the on-screen keyboard's table turns into
 // the code of the key with the same label; Qt's key is the fallback for keys
@@ -24,14 +26,16 @@ quint16 fromQtKey(int key, Qt::KeyboardModifiers modifiers, int nationality);
 } // namespace DirectInput
 
 // The Key Selector's direct-input button: while it has the focus, every key
-// released on it is reported with its code.
+// pressed and released on it is reported with its code. A release whose press
+// went elsewhere (the Enter that closed a message box) is ignored.
 //
 // Tab and Shift+Tab stay with the toolkit to move the focus, so a keyboard
 // user can leave the button; the Tab key itself can be entered with Control
-// held, or by clicking the on-screen Tab. The arrow keys move the focus too,
-// as on the rest of the dialog: they are left off the on-screen keyboard on
-// purpose and cannot be entered. Every other key is captured, Space, Enter
-// and Esc included: none of them presses the button or closes the dialog.
+// held, or by clicking the on-screen Tab. The arrow keys do nothing here:
+// they are left off the on-screen keyboard on purpose and cannot be entered,
+// and moving the focus would turn the next Space into a click on another
+// button. Alt and AltGr are ignored. Every other key is captured, Space,
+// Enter and Esc included: none of them presses the button or closes the dialog.
 class DirectInputButton : public QPushButton
 {
     Q_OBJECT
@@ -45,4 +49,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The codes whose press came to this button and whose release has not.
+    QSet<quint16> m_pressed;
 };

@@ -39,12 +39,14 @@ public:
     void ValidateFiles();
     void ReadSettings();
     void WriteSettings();
-    void GetPathname();
+    // True when the user chose a file, which is then Variables::filePath.
+    bool GetPathname();
 
     // Reads the command file at Variables::filePath into the (empty) command
-    // table and fills the command list; saves the table back to it.
+    // table and fills the command list; saves the table back to it (false,
+    // after the "File save:" box, when the save failed).
     void ReadCommandFile();
-    void WriteCommandFile();
+    bool WriteCommandFile();
 
     // Command selection and the keymap slots.
     void listBox1_SelectedIndexChanged();
@@ -216,8 +218,9 @@ private:
     void setModified(bool modified);
     QString emptySlotText() const;
 
-    // The save prompt of Open and Exit.
-    void offerToSave(const QString &title);
+    // The save prompt of Open and Exit; true when the operation may go on
+    // (No, or Yes and saved), false on Cancel or a failed save.
+    bool offerToSave(const QString &title);
 
     // True while Exit closes the window, so the frame-close question is skipped.
     bool m_exiting = false;

@@ -13,19 +13,14 @@
 
 namespace {
 
-
-// Colour number colour (0 to 11) of the colour file's order.
+// Colour number colour (0 to 11) of the colour file's order. Every colour is
+// drawn opaque whatever alpha the file gives it: a background must hide what
+// lies under it, and a text with alpha 0 (a hand-edited or damaged file)
+// would vanish from the window.
 QColor colorAt(const std::array<int, 48> &c, int colour)
 {
     const int k = colour * 4;
-    return FormColor::fromFields(c[k], c[k + 1], c[k + 2], c[k + 3]);
-}
-
-// Backgrounds are drawn opaque whatever alpha the file gives them.
-QColor opaque(QColor color)
-{
-    color.setAlpha(255);
-    return color;
+    return FormColor::fromFields(c[k], c[k + 1], c[k + 2], c[k + 3], FormColor::Alpha::Opaque);
 }
 
 void setRole(QWidget *widget, QPalette::ColorRole role, const QColor &color)
@@ -47,7 +42,7 @@ void setTextColor(QWidget *widget, const QColor &color)
 
 void Form1::applyColorComponents(const std::array<int, 48> &c)
 {
-    background->setColor(opaque(colorAt(c, 0)));
+    background->setColor(colorAt(c, 0));
     setTextColor(label2, colorAt(c, 1));
     setTextColor(label3, colorAt(c, 1));
     setTextColor(label1, colorAt(c, 2));
@@ -59,9 +54,9 @@ void Form1::applyColorComponents(const std::array<int, 48> &c)
     setTextColor(groupBox1, colorAt(c, 5));
     setTextColor(lblHelp01, colorAt(c, 6));
     setTextColor(lblHelp02, colorAt(c, 7));
-    setRole(listBox1, QPalette::Base, opaque(colorAt(c, 8)));
+    setRole(listBox1, QPalette::Base, colorAt(c, 8));
     setRole(listBox1, QPalette::Text, colorAt(c, 9));
-    setRole(txtFind, QPalette::Base, opaque(colorAt(c, 10)));
+    setRole(txtFind, QPalette::Base, colorAt(c, 10));
     setRole(txtFind, QPalette::Text, colorAt(c, 11));
 }
 
@@ -76,6 +71,11 @@ void Form1::SetColors()
 
 void Form1::ReadColors()
 {
+    // What the file cannot give keeps the default colour rather than the 0 of
+    // an unread field: a colour file that cannot be created (a program folder
+    // without write access) or opened, or a line that is no number, must not
+    // leave the texts black on black. The fields the file did give are kept.
+    FormColors::setDefaults();
     if (const FileResult result = ColorFile::readColors(); !result)
         Dialogs::notice(this, result.error, Dialogs::RuntimeError);
 }
@@ -125,7 +125,13 @@ void Form1::menuItem49_Click()
     if (!Dialogs::ask(this, QStringLiteral("Are you sure you want to restore the default colors?"),
                       QStringLiteral("Reset Default Colors"), Dialogs::Icon::Question))
         return;
-    WriteDefaultColors();
-    ReadColors();
+    // Reading back a file that could not be rewritten would bring back the
+    // old colours; the defaults the user asked for apply all the same.
+    if (const FileResult result = ColorFile::writeDefaultColors(); !result) {
+        Dialogs::notice(this, result.error, Dialogs::RuntimeError);
+        FormColors::setDefaults();
+    } else {
+        ReadColors();
+    }
     SetColors();
 }

@@ -15,17 +15,45 @@
 #include <QSignalBlocker>
 #include <QUndoStack>
 
-void Form1::GetPathname()
+namespace {
+
+bool holdsLineBreak(const QString &path)
+{
+    return path.contains(u'\n') || path.contains(u'\r');
+}
+
+// The path as one line, its line breaks made visible.
+QString oneLine(QString path)
+{
+    return path.replace(u'\r', QLatin1String("\\r")).replace(u'\n', QLatin1String("\\n"));
+}
+
+} // namespace
+
+bool Form1::GetPathname()
 {
     const QString title = KeyStates::Nationality == 2
                               ? QStringLiteral("Pfad zur Command-Datei angeben")
                               : QStringLiteral("Select path to Command File");
-    if (const std::optional<QString> chosen =
-            Dialogs::openFile(this, title, QStringLiteral("KeyCommand file "),
-                              QStringLiteral("commands_??.cfg"), openFileDialog1Folder, QString()))
+    std::optional<QString> chosen =
+        Dialogs::openFile(this, title, QStringLiteral("KeyCommand file "),
+                          QStringLiteral("commands_??.cfg"), openFileDialog1Folder, QString());
+    // The settings file keeps the path on one line of its own; a name with a
+    // line break (Linux allows it) would split it and shift every later line.
+    if (chosen && holdsLineBreak(*chosen)) {
+        Dialogs::notice(this,
+                        QStringLiteral("The path of the chosen file holds a line break, which the "
+                                       "settings file cannot keep:\n\n%1\n\nRename the file or its "
+                                       "folder without the line break and choose it again.")
+                            .arg(oneLine(*chosen)),
+                        QStringLiteral("Select path to Command File"));
+        chosen.reset();
+    }
+    if (chosen)
         Variables::filePath = *chosen;
     WriteSettings();
     statPath->setText(Variables::filePath);
+    return chosen.has_value();
 }
 
 void Form1::ReadCommandFile()
@@ -46,28 +74,42 @@ void Form1::ReadCommandFile()
     statCmdName->clear();
 }
 
-void Form1::WriteCommandFile()
+bool Form1::WriteCommandFile()
 {
     if (const FileResult result = CommandFile::write(Variables::filePath); !result) {
         Dialogs::notice(this, result.error, QStringLiteral("File save:"));
-        return;
+        return false;
     }
     undoStack->setClean();
     setModified(false);
     Dialogs::notice(this, QStringLiteral("File save completed"), QStringLiteral("File Save"));
+    return true;
 }
 
-void Form1::offerToSave(const QString &title)
+bool Form1::offerToSave(const QString &title)
 {
-    if (Dialogs::ask(this, QStringLiteral("Do you want to save?"), title, Dialogs::Icon::Question))
-        WriteCommandFile();
+    switch (Dialogs::askOrCancel(this, QStringLiteral("Do you want to save?"), title,
+                                 Dialogs::Icon::Question)) {
+    case Dialogs::Answer::Yes:
+        // A failed save has shown its reason; the edits stay so that the
+        // user can mend the cause and save again.
+        return WriteCommandFile();
+    case Dialogs::Answer::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Form1::menuItem6_Click()
 {
-    if (KeyStates::ModifiedState)
-        offerToSave(QStringLiteral("Save before opening new file"));
-    GetPathname();
+    if (KeyStates::ModifiedState && !offerToSave(QStringLiteral("Save before opening new file")))
+        return;
+    // Still modified means the user chose not to save: a cancelled file
+    // dialog then takes the whole Open back instead of reading the file again
+    // over the edits.
+    if (!GetPathname() && KeyStates::ModifiedState)
+        return;
 
     {
         // Emptying the list is no selection by the user: the slot area is
@@ -96,8 +138,8 @@ void Form1::menuItem9_Click()
 
 void Form1::menuItem7_Click()
 {
-    if (KeyStates::ModifiedState)
-        offerToSave(QStringLiteral("Save before Exit"));
+    if (KeyStates::ModifiedState && !offerToSave(QStringLiteral("Save before Exit")))
+        return;
     WriteSettings();
     WriteColors();
     m_exiting = true;
@@ -113,7 +155,9 @@ void Form1::closeEvent(QCloseEvent *event)
 {
     // Leaving by the frame writes neither settings nor colours, but unsaved
     // edits of the command table are offered for saving rather than lost.
-    if (!m_exiting && KeyStates::ModifiedState)
-        offerToSave(QStringLiteral("Save before Exit"));
+    if (!m_exiting && KeyStates::ModifiedState && !offerToSave(QStringLiteral("Save before Exit"))) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
