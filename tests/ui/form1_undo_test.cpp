@@ -286,7 +286,7 @@ TEST_F(Form1Undo, open_clearsTheHistory)
     select(1);
     clearSlot(0);
     dialogs.answerMessage(Answer::No); // do not save
-    dialogs.answerFile(std::nullopt);  // the same file again
+    dialogs.answerFile(commandPath()); // the same file again
     form->menuItem6_Click();
 
     EXPECT_EQ(form->undoStack->count(), 0);
