@@ -1,16 +1,40 @@
 #include "app/commandline.h"
 
+#include "app/keystates.h"
+#include "app/variables.h"
+#include "model/combinationindex.h"
+#include "model/commandfile.h"
+#include "model/sharedkeys.h"
+
+#include <QStringList>
 #include <QTextStream>
 
 namespace CommandLine {
 
 int sharedKeys(const QString &file, bool sameContext, QTextStream &out, QTextStream &err)
 {
-    Q_UNUSED(file);
-    Q_UNUSED(sameContext);
-    Q_UNUSED(out);
-    err << "tolvane: --shared-keys is not built yet" << Qt::endl;
-    return 2;
+    Variables::clearTable();
+    KeyStates::IndexCount = 0;
+    KeyStates::KeyCount = 0;
+    if (const FileResult result = CommandFile::read(file); !result) {
+        err << "tolvane: can't read the command file " << result.error << '\n';
+        err.flush();
+        return 2;
+    }
+
+    CombinationIndex index;
+    index.build();
+    // The US names, whatever the settings say: the output is meant for
+    // scripts and for comparing files, so it must not depend on the machine.
+    constexpr int Us = 0;
+    for (const SharedKeys::Shared &shared : SharedKeys::overview(index, sameContext)) {
+        out << Combination::text(shared.combination, Us);
+        for (const int command : shared.commands)
+            out << '\t' << KeyStates::LBlist.value(command);
+        out << '\n';
+    }
+    out.flush();
+    return 0;
 }
 
 } // namespace CommandLine

@@ -67,7 +67,7 @@ void BM_ClearRedundant(benchmark::State &state)
         for (int slot = 0; slot < 3; ++slot)
             Variables::KeyLine(slot).detach();
         state.ResumeTiming();
-        const int removed = SharedKeys::clear(ctrlF1(), 0);
+        const int removed = SharedKeys::clear(ctrlF1(), 0).removed;
         benchmark::DoNotOptimize(removed);
     }
     state.SetComplexityN(state.range(0));

@@ -1,12 +1,10 @@
 // What an undo step costs on a table of 1,000 and of 100,000 commands: making
 // a change and undoing it, undoing and redoing it, and the memory one step
 // keeps. A step holds only the key lines of the commands it changed, so none
-// of these should grow with the table; the recording that Clear Redundancies
-// adds is measured beside the clearing itself.
+// of these should grow with the table.
 #include "app/keystates.h"
 #include "app/programfolder.h"
 #include "app/variables.h"
-#include "model/changedkeylines.h"
 #include "model/sharedkeys.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/form1.h"
@@ -120,11 +118,10 @@ void BM_UndoStep_Memory(benchmark::State &state)
 }
 BENCHMARK(BM_UndoStep_Memory)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Clear Redundancies on 100,000 commands, the clearing alone and with the
-// recording of what it changed: with a combination every other command holds
-// (range 1 = 1), so every one of them is recorded, and with one nobody holds,
-// where the recording costs only its own look for holders.
-void clearRedundancies(benchmark::State &state, bool recorded)
+// Clear Redundancies on 100,000 commands, every other one holding the
+// combination: the clearing with the record of every command it changed that
+// the undo step keeps, against a clearing that finds nobody to change.
+void BM_ClearRedundancies(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
     const bool everyone = state.range(1) == 1;
@@ -145,22 +142,12 @@ void clearRedundancies(benchmark::State &state, bool recorded)
         Variables::KeyLine1.detach();
         KeyStates::KeyCount = keyCount;
         state.ResumeTiming();
-        if (recorded) {
-            changed = ChangedKeyLines::around(ChangedKeyLines::holding(combination, 0), [&] {
-                          KeyStates::KeyCount -= SharedKeys::clear(combination, 0);
-                      }).size();
-        } else {
-            changed = SharedKeys::clear(combination, 0);
-            KeyStates::KeyCount -= static_cast<int>(changed);
-        }
+        changed = SharedKeys::clear(combination, 0).changes.size();
     }
     const int expected = everyone ? count - 1 : 0;
     if (changed != expected || KeyStates::KeyCount != keyCount - expected)
         state.SkipWithError("the combination was not cleared as expected");
 }
-void BM_ClearRedundancies(benchmark::State &state) { clearRedundancies(state, false); }
-void BM_ClearRedundanciesRecorded(benchmark::State &state) { clearRedundancies(state, true); }
 BENCHMARK(BM_ClearRedundancies)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClearRedundanciesRecorded)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,13 @@
 
 #include "app/keystates.h"
 #include "model/commandkeys.h"
+#include "model/keynames.h"
+
+QString Combination::text(quint32 combination, int nationality)
+{
+    return KeyNames::keyText(code(combination), false, false, ctrl(combination), shift(combination),
+                             nationality);
+}
 
 void CombinationIndex::build()
 {

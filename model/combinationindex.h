@@ -21,6 +21,10 @@ inline quint16 code(quint32 combination) { return quint16(combination & 0xFFFF);
 inline bool ctrl(quint32 combination) { return combination & 0x10000u; }
 inline bool shift(quint32 combination) { return combination & 0x20000u; }
 
+// The combination as the Key Selector names it, without the Crew and Repeat
+// words that play no part in it: "CTRL SHIFT P (x50)".
+QString text(quint32 combination, int nationality);
+
 } // namespace Combination
 
 // One key line that holds a combination: the command and the line's position

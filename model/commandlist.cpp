@@ -23,7 +23,8 @@ Table currentTable()
                  KeyStates::LBlist,
                  {&Variables::KeyLine0, &Variables::KeyLine1, &Variables::KeyLine2,
                   &Variables::KeyLine3, &Variables::KeyLine4, &Variables::KeyLine5},
-                 KeyStates::IndexCount};
+                 KeyStates::IndexCount,
+                 &Variables::ExtraKeys};
 }
 
 QStringList compose(const Table &table, int nationality)
@@ -37,14 +38,20 @@ QStringList compose(const Table &table, int nationality)
               << QStringLiteral(" --------");
         if (!slotAt(table.keyLines[0], row))
             lines << QStringLiteral("<NONE>");
-        for (int slot = 0; slot < 6; ++slot) {
-            const std::optional<QString> &line = slotAt(table.keyLines[slot], row);
-            if (!line)
-                continue;
-            const KeyEntry entry = KeyCodec::decode(*line);
-            lines << QStringLiteral("Keymap %1: ").arg(slot + 1)
+        const auto keymap = [&](int number, QStringView line) {
+            const KeyEntry entry = KeyCodec::decode(line);
+            lines << QStringLiteral("Keymap %1: ").arg(number)
                          + KeyNames::keyText(entry.code, entry.crew, entry.repeat, entry.ctrl,
                                              entry.shift, nationality);
+        };
+        for (int slot = 0; slot < 6; ++slot) {
+            if (const std::optional<QString> &line = slotAt(table.keyLines[slot], row))
+                keymap(slot + 1, *line);
+        }
+        if (table.extraKeys && row < table.extraKeys->size()) {
+            int number = 7;
+            for (const QString &line : table.extraKeys->at(row))
+                keymap(number++, line);
         }
         lines << QString();
     }

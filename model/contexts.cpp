@@ -1,5 +1,7 @@
 #include "model/contexts.h"
 
+#include "app/variables.h"
+
 #include <QStringList>
 #include <array>
 
@@ -14,18 +16,32 @@ Set parse(const std::optional<QString> &ctxtLine)
         return std::nullopt;
     QList<int> indexes;
     const QStringView values = QStringView(*ctxtLine).mid(equals + 1);
-    for (const QStringView token : values.split(u',')) {
-        for (const QStringView part : token.split(u' ', Qt::SkipEmptyParts)) {
-            const QStringView trimmed = part.trimmed();
-            if (trimmed.isEmpty())
-                continue;
-            bool ok = false;
-            const int index = trimmed.toInt(&ok);
-            if (!ok || index < 0 || trimmed.startsWith(u'+'))
-                return std::nullopt;
-            if (!indexes.contains(index))
-                indexes.append(index);
+    // Commas and any blanks (a tab too, as hand-edited files have them)
+    // separate the indexes; a run of separators counts as one.
+    qsizetype start = 0;
+    const auto take = [&](qsizetype end) {
+        const QStringView token = values.sliced(start, end - start);
+        start = end + 1;
+        if (token.isEmpty())
+            return true;
+        // Only plain decimal digits: toInt would also take "+1" or " 1".
+        for (const QChar c : token) {
+            if (c < u'0' || c > u'9')
+                return false;
         }
+        bool ok = false;
+        const int index = token.toInt(&ok);
+        if (!ok)
+            return false;
+        if (!indexes.contains(index))
+            indexes.append(index);
+        return true;
+    };
+    for (qsizetype i = 0; i <= values.size(); ++i) {
+        if (i < values.size() && values.at(i) != u',' && !values.at(i).isSpace())
+            continue;
+        if (!take(i))
+            return std::nullopt;
     }
     if (indexes.isEmpty())
         return std::nullopt;
@@ -41,6 +57,13 @@ bool share(const Set &a, const Set &b)
             return true;
     }
     return false;
+}
+
+Set ofCommand(int command)
+{
+    if (command < 0 || command >= Variables::Ctxt.size())
+        return std::nullopt;
+    return parse(std::as_const(Variables::Ctxt)[command]);
 }
 
 QString name(int index)

@@ -19,6 +19,10 @@ Set parse(const std::optional<QString> &ctxtLine);
 // every context meets every other.
 bool share(const Set &a, const Set &b);
 
+// The contexts of command i of the table (Variables::Ctxt); every context for
+// a command the table does not hold.
+Set ofCommand(int command);
+
 // The name of one context index as the [Contexts] section of the file gives
 // it ("Game"); an index past that list is "Context N".
 QString name(int index);

@@ -1,36 +1,44 @@
 #include "model/sharedkeys.h"
 
 #include "app/variables.h"
+#include "model/combinationindex.h"
+#include "model/contexts.h"
 
-#include <algorithm>
-#include <array>
+#include <QHash>
 #include <utility>
 
 namespace SharedKeys {
 
 namespace {
 
-std::array<LineList *, 6> slotLists()
+bool matches(QStringView line, const KeyEntry &combination)
 {
-    return {&Variables::KeyLine0, &Variables::KeyLine1, &Variables::KeyLine2,
-            &Variables::KeyLine3, &Variables::KeyLine4, &Variables::KeyLine5};
-}
-
-// The commands that every slot list has an entry for; a table that is shorter
-// than its count claims is visited only as far as it goes.
-int commandCount(const std::array<LineList *, 6> &lists)
-{
-    qsizetype count = std::max(KeyStates::IndexCount, 0);
-    for (const LineList *list : lists)
-        count = std::min(count, list->size());
-    return static_cast<int>(count);
-}
-
-bool matches(const std::optional<QString> &line, const KeyEntry &combination)
-{
-    // Each entry is decoded on a clean record, so flags of one entry never
+    // Each line is decoded on a clean record, so flags of one line never
     // carry over to the next.
-    return line && KeyCodec::decode(*line).sameCombination(combination);
+    return KeyCodec::decode(line).sameCombination(combination);
+}
+
+// How many key lines of command hold the combination: the slots, then the
+// lines past the sixth. Reads the lists in place; most commands hold nothing,
+// and the check runs on every key the user picks.
+int matchCount(int command, const KeyEntry &combination)
+{
+    int count = 0;
+    for (int slot = 0; slot < 6; ++slot) {
+        const LineList &lines = Variables::KeyLine(slot);
+        if (command < lines.size()) {
+            const std::optional<QString> &line = lines.at(command);
+            if (line && matches(*line, combination))
+                ++count;
+        }
+    }
+    if (command < Variables::ExtraKeys.size()) {
+        for (const QString &line : Variables::ExtraKeys.at(command)) {
+            if (matches(line, combination))
+                ++count;
+        }
+    }
+    return count;
 }
 
 } // namespace
@@ -45,48 +53,121 @@ QString commandName(int index)
     return line->mid(5);
 }
 
-Hits find(const KeyEntry &combination, int editedIndex, int limit)
+bool meet(int a, int b)
 {
-    const auto lists = slotLists();
-    const int count = commandCount(lists);
+    return Contexts::share(Contexts::ofCommand(a), Contexts::ofCommand(b));
+}
+
+Hits find(const KeyEntry &combination, int editedIndex, int limit, bool sameContext)
+{
+    const Contexts::Set own = sameContext ? Contexts::ofCommand(editedIndex) : std::nullopt;
+    const int count = KeyStates::IndexCount;
     Hits hits;
     for (int i = 0; i < count && hits.count < limit; ++i) {
         if (i == editedIndex)
             continue;
-        for (const LineList *list : lists) {
-            if (!matches(list->at(i), combination))
+        const int held = matchCount(i, combination);
+        if (held == 0)
+            continue;
+        QString name = commandName(i);
+        if (sameContext) {
+            const Contexts::Set theirs = Contexts::ofCommand(i);
+            if (!Contexts::share(own, theirs))
                 continue;
+            name += QStringLiteral(" (") + Contexts::names(theirs) + u')';
+        }
+        for (int k = 0; k < held; ++k) {
             if (hits.count < limit)
-                hits.names.append(commandName(i));
+                hits.names.append(name);
             ++hits.count;
         }
     }
     return hits;
 }
 
-int clear(const KeyEntry &combination, int editedIndex)
+QList<KeyLinesChange> clearing(const KeyEntry &combination, int editedIndex, bool sameContext)
 {
-    const auto lists = slotLists();
-    const int count = commandCount(lists);
-    int removed = 0;
+    const Contexts::Set own = sameContext ? Contexts::ofCommand(editedIndex) : std::nullopt;
+    const int count = KeyStates::IndexCount;
+    QList<KeyLinesChange> changes;
     for (int i = 0; i < count; ++i) {
-        if (i == editedIndex)
+        if (i == editedIndex || matchCount(i, combination) == 0)
             continue;
-        int slot = 0;
-        while (slot < 6) {
-            if (!matches(std::as_const(*lists[slot]).at(i), combination)) {
-                ++slot;
-                continue;
-            }
-            // The later entries move up one slot; the one that lands here is
-            // examined next.
-            for (int later = slot; later < 5; ++later)
-                (*lists[later])[i] = std::move((*lists[later + 1])[i]);
-            (*lists[5])[i] = std::nullopt;
-            ++removed;
+        if (sameContext && !Contexts::share(own, Contexts::ofCommand(i)))
+            continue;
+        KeyLinesChange change{i, CommandKeys::keyLines(i), {}};
+        for (const QString &line : std::as_const(change.before)) {
+            if (!matches(line, combination))
+                change.after.append(line);
         }
+        changes.append(std::move(change));
     }
-    return removed;
+    return changes;
+}
+
+Cleared clear(const KeyEntry &combination, int editedIndex, bool sameContext)
+{
+    Cleared cleared;
+    cleared.changes = clearing(combination, editedIndex, sameContext);
+    for (const KeyLinesChange &change : std::as_const(cleared.changes)) {
+        CommandKeys::setKeyLines(change.command, change.after);
+        cleared.removed += static_cast<int>(change.before.size() - change.after.size());
+    }
+    return cleared;
+}
+
+QList<int> meeting(const QList<int> &commands)
+{
+    // A holder meets another when one of them has every context, or when one
+    // of its contexts is held by a second command as well.
+    QList<Contexts::Set> sets;
+    sets.reserve(commands.size());
+    int everywhere = 0;
+    QHash<int, int> perContext;
+    for (const int command : commands) {
+        sets.append(Contexts::ofCommand(command));
+        const Contexts::Set &set = sets.constLast();
+        if (!set) {
+            ++everywhere;
+            continue;
+        }
+        for (const int context : *set)
+            ++perContext[context];
+    }
+    QList<int> result;
+    for (qsizetype i = 0; i < commands.size(); ++i) {
+        const Contexts::Set &set = sets.at(i);
+        bool meets = false;
+        if (!set) {
+            meets = commands.size() > 1;
+        } else {
+            meets = everywhere > 0;
+            for (qsizetype k = 0; !meets && k < set->size(); ++k)
+                meets = perContext.value(set->at(k)) > 1;
+        }
+        if (meets)
+            result.append(commands.at(i));
+    }
+    return result;
+}
+
+QList<Shared> overview(const CombinationIndex &index, bool sameContext)
+{
+    QList<Shared> result;
+    for (const quint32 combination : index.shared()) {
+        Shared shared{combination, {}};
+        for (const KeyHolder &holder : index.holders(combination)) {
+            // Holders come in file order, so a command's second line follows
+            // its first.
+            if (shared.commands.isEmpty() || shared.commands.constLast() != holder.command)
+                shared.commands.append(holder.command);
+        }
+        if (sameContext)
+            shared.commands = meeting(shared.commands);
+        if (shared.commands.size() >= 2)
+            result.append(std::move(shared));
+    }
+    return result;
 }
 
 } // namespace SharedKeys

@@ -1,37 +1,82 @@
 #pragma once
 
+#include "model/commandkeys.h"
 #include "model/keycodec.h"
 
+#include <QList>
 #include <QStringList>
+
+class CombinationIndex;
 
 // The Key Selector's work on the command table, free of widgets: finding the
 // other commands that use a key combination, and removing it from them.
-// Both read the six KeyLine lists of Variables for commands 0 to
-// KeyStates::IndexCount - 1 and never touch the key state.
+// A command's key lines are its six slots followed by the lines past the
+// sixth (CommandKeys), for commands 0 to KeyStates::IndexCount - 1. The key
+// state is never touched.
+//
+// With sameContext, only commands that share a context (Contexts) with the
+// edited command count: two commands that are never active together do not
+// clash, so their keys are neither reported nor cleared.
 namespace SharedKeys {
 
 struct Hits
 {
-    // The names of the first hits, in file and slot order, at most the limit
-    // given; a command holding the combination twice is named twice.
+    // The names of the first hits, in file and line order, at most the limit
+    // given; a command holding the combination twice is named twice. With
+    // sameContext each name is followed by its contexts: "Zoom (Game)".
     QStringList names;
     // Every hit counted, including those past the limit that fall in the same
     // command as the last shown one; commands after that are not visited.
     int count = 0;
 };
 
-// Looks for entries whose key code, Control and Shift equal those of
+// Looks for key lines whose key code, Control and Shift equal those of
 // combination, skipping the command editedIndex. Repeat, Crew, n and m play
 // no part. The name of a command is its Name line less its first five
 // characters ("Name="), so underscores stay as in the file.
-Hits find(const KeyEntry &combination, int editedIndex, int limit = 3);
+Hits find(const KeyEntry &combination, int editedIndex, int limit = 3, bool sameContext = false);
 
-// Removes every matching entry from every command but editedIndex; the later
-// entries of a command move up so its slots stay packed. Returns the number of
-// entries removed.
-int clear(const KeyEntry &combination, int editedIndex);
+// What clearing the combination would change, without changing anything:
+// one entry per command that loses a line, in file order, with its key lines
+// before and after (the later lines move up, the first past the sixth into
+// the sixth slot).
+QList<KeyLinesChange> clearing(const KeyEntry &combination, int editedIndex, bool sameContext = false);
+
+struct Cleared
+{
+    int removed = 0; // key lines removed in all; KeyStates::KeyCount is already lower by it
+    QList<KeyLinesChange> changes; // as clearing() gives them
+};
+
+// Removes every matching key line from every command but editedIndex (only
+// from those sharing a context with it, with sameContext) and lowers
+// KeyStates::KeyCount by the number removed.
+Cleared clear(const KeyEntry &combination, int editedIndex, bool sameContext = false);
 
 // A command's name for a shared line: its Name line less "Name=".
 QString commandName(int index);
+
+// True when commands a and b of the table share a context.
+bool meet(int a, int b);
+
+// Of the given commands, those that share a context with at least one other
+// of them, in the order given. Linear in the number of commands and their
+// contexts, so a combination held by thousands of commands costs no more
+// than reading them.
+QList<int> meeting(const QList<int> &commands);
+
+// A combination held by two or more commands: the commands, each once, in
+// file order.
+struct Shared
+{
+    quint32 combination = 0;
+    QList<int> commands;
+};
+
+// Every combination of the index that two or more commands hold, in the
+// order of its first appearance in the file. With sameContext a holder stays
+// only when it shares a context with another holder of the combination, and a
+// combination only when two or more holders stay.
+QList<Shared> overview(const CombinationIndex &index, bool sameContext);
 
 } // namespace SharedKeys

@@ -73,6 +73,27 @@ TEST(CommandList, writesEveryCommandWithItsSlotTexts_perNationality)
     }
 }
 
+TEST(CommandList, linesPastTheSixth_followTheSlotsNumberedOn)
+{
+    TestSupport::CleanState state;
+    KeyStates::LBlist = {QStringLiteral("Eight keys"), QStringLiteral("After")};
+    KeyStates::IndexCount = 2;
+    for (int slot = 0; slot < 6; ++slot) {
+        Variables::KeyLine(slot) = {QStringLiteral("Key%1=0x%2,,\"x\"").arg(slot).arg(0x31 + slot, 0, 16),
+                                    std::nullopt};
+    }
+    Variables::ExtraKeys = {{QStringLiteral("Key6=0x70,Cc,\"CTRL F1\""), QStringLiteral("Key7=0x2E,s,\"x\"")},
+                            {}};
+
+    const QStringList lines = CommandList::compose(CommandList::currentTable(), 0);
+    const QString rule(57, u'_');
+    EXPECT_EQ(lines.mid(5), (QStringList{rule, "", " Command: Eight keys", " --------",
+                                         "Keymap 1: 1 (x31)", "Keymap 2: 2 (x32)", "Keymap 3: 3 (x33)",
+                                         "Keymap 4: 4 (x34)", "Keymap 5: 5 (x35)", "Keymap 6: 6 (x36)",
+                                         "Keymap 7: (Crew) CTRL F1 (x70)", "Keymap 8: SHIFT Delete (x2E)", "",
+                                         rule, "", " Command: After", " --------", "<NONE>", ""}));
+}
+
 TEST(CommandList, withoutCommands_holdsTheHeaderOnly)
 {
     TestSupport::CleanState state;

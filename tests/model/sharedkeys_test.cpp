@@ -1,5 +1,8 @@
 #include "model/sharedkeys.h"
 
+#include "model/combinationindex.h"
+#include "model/commandkeys.h"
+
 #include "commandtable.h"
 #include "testsupport.h"
 
@@ -8,6 +11,19 @@
 using CommandTable::add;
 using CommandTable::key;
 using CommandTable::slotLines;
+
+namespace {
+
+// Eight key lines: the six slots and two past the sixth.
+int addEight(const char *name, const QStringList &lines)
+{
+    const int command = add(name, lines.mid(0, 6));
+    Variables::ExtraKeys[command] = lines.mid(6);
+    KeyStates::KeyCount += static_cast<int>(lines.size() - 6);
+    return command;
+}
+
+} // namespace
 
 namespace {
 
@@ -100,9 +116,11 @@ TEST(SharedKeysClear, removesEveryMatchAndPacksTheSlots)
     const int otherModifiers = add("Name=OtherModifiers", {key("41"), key("41", "cs"), key("41", "s")});
     const int all = add("Name=All", {a, a, a, a, a, a});
 
-    const int removed = SharedKeys::clear(combination(0x41, true), edited);
+    const int keysBefore = KeyStates::KeyCount;
+    const int removed = SharedKeys::clear(combination(0x41, true), edited).removed;
 
     EXPECT_EQ(removed, 2 + 1 + 1 + 6);
+    EXPECT_EQ(KeyStates::KeyCount, keysBefore - removed);
     EXPECT_EQ(slotLines(edited), (QStringList{a, x, a, "-", "-", "-"}));
     EXPECT_EQ(slotLines(axa), (QStringList{x, "-", "-", "-", "-", "-"}));
     EXPECT_EQ(slotLines(firstOfTwo), (QStringList{x, "-", "-", "-", "-", "-"}));
@@ -122,6 +140,187 @@ TEST(SharedKeysClear, leavesTheKeyStateAlone)
     const KeyEntry before = KeyCodec::keyState();
 
     EXPECT_EQ(SharedKeys::find(combination(0x41), -1).count, 1);
-    EXPECT_EQ(SharedKeys::clear(combination(0x41), -1), 1);
+    EXPECT_EQ(SharedKeys::clear(combination(0x41), -1).removed, 1);
     EXPECT_EQ(KeyCodec::keyState(), before);
+}
+
+TEST(SharedKeysPastTheSixth, foundAfterTheSlots_andClearedWithTheLaterLinesMovingUp)
+{
+    TestSupport::CleanState state;
+    const QString a = key("41", "c");
+    const QStringList six = {key("31"), key("32"), key("33"), key("34"), key("35"), key("36")};
+    add("Name=Edited", {a});
+    // A in slot 2 and in the seventh line: the eighth moves up twice.
+    const int eight = addEight("Name=Eight", {key("31"), key("32"), a, key("34"), key("35"),
+                                              key("36"), key("41", "cR"), key("38")});
+    // A only past the sixth: found although no slot shows it.
+    const int hidden = addEight("Name=Hidden", six + QStringList{key("37"), a});
+    const int keysBefore = KeyStates::KeyCount;
+
+    const SharedKeys::Hits hits = SharedKeys::find(combination(0x41, true), 0, 10);
+    EXPECT_EQ(hits.names, (QStringList{"Eight", "Eight", "Hidden"}));
+    EXPECT_EQ(hits.count, 3);
+
+    const SharedKeys::Cleared cleared = SharedKeys::clear(combination(0x41, true), 0);
+    EXPECT_EQ(cleared.removed, 3);
+    EXPECT_EQ(KeyStates::KeyCount, keysBefore - 3);
+    EXPECT_EQ(CommandKeys::keyLines(eight),
+              (QStringList{key("31"), key("32"), key("34"), key("35"), key("36"), key("38")}));
+    EXPECT_TRUE(Variables::ExtraKeys[eight].isEmpty());
+    EXPECT_EQ(slotLines(hidden), six);
+    EXPECT_EQ(Variables::ExtraKeys[hidden], QStringList{key("37")});
+
+    // What changed, for an undo step: each command once, in file order.
+    ASSERT_EQ(cleared.changes.size(), 2);
+    EXPECT_EQ(cleared.changes[0].command, eight);
+    EXPECT_EQ(cleared.changes[0].before.size(), 8);
+    EXPECT_EQ(cleared.changes[0].after, CommandKeys::keyLines(eight));
+    EXPECT_EQ(cleared.changes[1].command, hidden);
+    EXPECT_EQ(cleared.changes[1].before, (six + QStringList{key("37"), a}));
+    EXPECT_EQ(cleared.changes[1].after, six + QStringList{key("37")});
+}
+
+TEST(SharedKeysClearing, plansWithoutChangingTheTable)
+{
+    TestSupport::CleanState state;
+    add("Name=One", {key("41"), key("42")});
+    add("Name=Two", {key("42")});
+    const int keysBefore = KeyStates::KeyCount;
+
+    const QList<KeyLinesChange> changes = SharedKeys::clearing(combination(0x41), 1);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0].command, 0);
+    EXPECT_EQ(changes[0].after, QStringList{key("42")});
+    EXPECT_EQ(CommandKeys::keyLines(0), (QStringList{key("41"), key("42")}));
+    EXPECT_EQ(KeyStates::KeyCount, keysBefore);
+}
+
+namespace {
+
+// Commands with the contexts of their Ctxt lines, each holding the key A
+// (code 0x41) once; the first is the one being edited.
+struct ContextCase
+{
+    const char *edited;
+    QList<const char *> others;
+    QStringList found; // names as the shared lines show them
+};
+
+void addWithContext(const char *name, const char *ctxt, const QStringList &keys)
+{
+    const int command = add(QString::fromLatin1(name), keys);
+    Variables::Ctxt[command] = ctxt ? std::optional<QString>(QString::fromLatin1(ctxt)) : std::nullopt;
+}
+
+} // namespace
+
+TEST(SharedKeysSameContext, namesAndClearsOnlyCommandsThatMeetTheEditedOne)
+{
+    const ContextCase cases[] = {
+        {"Ctxt=1", {"Ctxt=1", "Ctxt=2", "Ctxt=2,1"}, {"C0 (Game)", "C2 (Pause, Game)"}},
+        {"Ctxt=1 3", {"Ctxt=3", "Ctxt=4", "Ctxt=5"}, {"C0 (Spectator)"}},
+        {"Ctxt=2", {"Ctxt=1", "Ctxt=4"}, {}},
+        // An unreadable or missing context meets every other, both ways.
+        {"Ctxt=2", {"Ctxt=", nullptr, "Ctxt=x", "Ctxt=1"}, {"C0 (All)", "C1 (All)", "C2 (All)"}},
+        {"Ctxt=bad", {"Ctxt=1", "Ctxt=12"}, {"C0 (Game)", "C1 (Context 12)"}},
+        {nullptr, {"Ctxt=6"}, {"C0 (Effects)"}},
+    };
+    for (const ContextCase &c : cases) {
+        SCOPED_TRACE(c.edited ? c.edited : "<no Ctxt>");
+        TestSupport::CleanState state;
+        QStringList names;
+        for (qsizetype i = 0; i < c.others.size(); ++i)
+            addWithContext(qPrintable(QStringLiteral("Name=C%1").arg(i)), c.others[i], {key("41")});
+        const int edited = static_cast<int>(c.others.size());
+        addWithContext("Name=Edited", c.edited, {key("41")});
+
+        EXPECT_EQ(SharedKeys::find(combination(0x41), edited, 10, true).names, c.found);
+        // Without the mode every other command is named, as always.
+        EXPECT_EQ(SharedKeys::find(combination(0x41), edited, 10, false).count, c.others.size());
+
+        const SharedKeys::Cleared cleared = SharedKeys::clear(combination(0x41), edited, true);
+        EXPECT_EQ(cleared.removed, c.found.size());
+        QStringList kept;
+        for (int i = 0; i < edited; ++i) {
+            if (!CommandKeys::keyLines(i).isEmpty())
+                kept.append(QStringLiteral("C%1").arg(i));
+        }
+        EXPECT_EQ(kept.size(), c.others.size() - c.found.size());
+        EXPECT_EQ(CommandKeys::keyLines(edited), QStringList{key("41")});
+    }
+}
+
+TEST(SharedKeysSameContext, theLimitCountsOnlyCommandsThatMeet)
+{
+    TestSupport::CleanState state;
+    addWithContext("Name=Away_1", "Ctxt=2", {key("41")});
+    addWithContext("Name=Near_1", "Ctxt=1", {key("41"), key("41", "R")});
+    addWithContext("Name=Away_2", "Ctxt=2", {key("41")});
+    addWithContext("Name=Near_2", "Ctxt=1", {key("41")});
+    addWithContext("Name=Near_3", "Ctxt=1", {key("41")});
+    const int edited = static_cast<int>(Variables::NameItem.size());
+    addWithContext("Name=Edited", "Ctxt=1", {});
+
+    const SharedKeys::Hits hits = SharedKeys::find(combination(0x41), edited, 3, true);
+    EXPECT_EQ(hits.names, (QStringList{"Near_1 (Game)", "Near_1 (Game)", "Near_2 (Game)"}));
+    EXPECT_EQ(hits.count, 3);
+}
+
+TEST(SharedKeysMeeting, keepsHoldersThatShareAContextWithAnotherHolder)
+{
+    struct Case
+    {
+        QList<const char *> contexts;
+        QList<int> kept;
+    };
+    const Case cases[] = {
+        {{"Ctxt=1", "Ctxt=2"}, {}},
+        {{"Ctxt=1", "Ctxt=2", "Ctxt=1,3"}, {0, 2}},
+        {{"Ctxt=1", "Ctxt=2", "Ctxt="}, {0, 1, 2}},   // every context meets both
+        {{"Ctxt=", nullptr}, {0, 1}},
+        {{"Ctxt=4"}, {}},                             // alone, meets nobody
+        {{nullptr}, {}},
+        {{"Ctxt=1,2", "Ctxt=2,3", "Ctxt=3,4", "Ctxt=5"}, {0, 1, 2}},
+    };
+    for (const Case &c : cases) {
+        TestSupport::CleanState state;
+        QList<int> commands;
+        for (const char *ctxt : c.contexts) {
+            commands.append(static_cast<int>(Variables::NameItem.size()));
+            addWithContext("Name=X", ctxt, {});
+        }
+        EXPECT_EQ(SharedKeys::meeting(commands), c.kept) << c.contexts.size();
+    }
+}
+
+TEST(SharedKeysOverview, eachHolderOnce_inFileOrder_sameContextDropsLoneHolders)
+{
+    TestSupport::CleanState state;
+    addWithContext("Name=Zoom", "Ctxt=1", {key("50", "cs"), key("41")});
+    addWithContext("Name=Pause_Menu", "Ctxt=2", {key("50", "cs")});
+    addWithContext("Name=Zoom_Out", "Ctxt=1,3", {key("41", "R"), key("41")});
+    addWithContext("Name=Alone", "Ctxt=4", {key("42"), key("42")});
+    const int eight = addEight("Name=Eight", {key("31"), key("32"), key("33"), key("34"),
+                                              key("35"), key("36"), key("37"), key("50", "cs")});
+    Variables::Ctxt[eight] = QStringLiteral("Ctxt=2");
+
+    CombinationIndex index;
+    index.build();
+    const quint32 ctrlShiftP = Combination::of(0x50, true, true);
+    const quint32 a = Combination::of(0x41, false, false);
+
+    const QList<SharedKeys::Shared> all = SharedKeys::overview(index, false);
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all[0].combination, ctrlShiftP);
+    EXPECT_EQ(all[0].commands, (QList<int>{0, 1, eight}));
+    EXPECT_EQ(all[1].combination, a);
+    EXPECT_EQ(all[1].commands, (QList<int>{0, 2}));
+
+    const QList<SharedKeys::Shared> same = SharedKeys::overview(index, true);
+    ASSERT_EQ(same.size(), 2);
+    EXPECT_EQ(same[0].commands, (QList<int>{1, eight}));
+    EXPECT_EQ(same[1].commands, (QList<int>{0, 2}));
+
+    Variables::Ctxt[eight] = QStringLiteral("Ctxt=5");
+    EXPECT_EQ(SharedKeys::overview(index, true).size(), 1); // CTRL SHIFT P meets nowhere now
 }

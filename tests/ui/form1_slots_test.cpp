@@ -1,17 +1,25 @@
 #include "form1fixture.h"
 
 #include "app/keystates.h"
+#include "app/preferences.h"
 #include "app/variables.h"
+#include "model/commandkeys.h"
 #include "model/keycodec.h"
 #include "ui/common/picturebutton.h"
+#include "ui/keyselector/keyselector.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+#include "ui/common/tooltipswitch.h"
 
 using Dialogs::Answer;
 using Dialogs::Call;
@@ -277,4 +285,111 @@ TEST_F(Form1Slots, theCommandListNeverLosesItsSelectedRow)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       QPoint(10, list->viewport()->height() - 3)); // below the last row
     EXPECT_EQ(form->selectedRow(), 1);
+}
+
+namespace {
+
+// Eight key lines: the slots show six, the last two lie past the sixth.
+const QStringList EightLines = {KeyA,
+                                CtrlF1,
+                                CrewShiftB,
+                                KeyC,
+                                KeyD,
+                                KeyE,
+                                QStringLiteral("Key6=0x46,,\"F\""),
+                                QStringLiteral("Key7=0x47,,\"G\"")};
+
+const QString NormalTip = QStringLiteral("Selected Command");
+
+} // namespace
+
+TEST_F(Form1Slots, clearYes_movesTheSeventhLineIntoSlotSix)
+{
+    startWith({{QStringLiteral("Eight_Keys"), EightLines}, {QStringLiteral("One_Key"), {KeyA}}});
+    ASSERT_EQ(KeyStates::KeyCount, 9);
+    select(0);
+    form->radKey1->setChecked(true);
+    dialogs.answerMessage(Answer::Yes);
+    form->button2_Click();
+
+    EXPECT_EQ(slotsOf(0), (QList<std::optional<QString>>{KeyA, CrewShiftB, KeyC, KeyD, KeyE,
+                                                         EightLines[6]}));
+    EXPECT_EQ(Variables::ExtraKeys[0], QStringList{EightLines[7]});
+    EXPECT_EQ(KeyStates::KeyCount, 8);
+    EXPECT_EQ(form->label3->text(), QStringLiteral("KeyMaps: 8"));
+    EXPECT_EQ(form->labKeyDisp5->text(), QStringLiteral("F (x46)"));
+    EXPECT_EQ(form->statCmdName->toolTip(),
+              QStringLiteral("This command holds 1 more key map that the six slots cannot show."));
+
+    // Clearing again brings the eighth line into view and the note goes.
+    form->radKey0->setChecked(true);
+    dialogs.answerMessage(Answer::Yes);
+    form->button2_Click();
+    EXPECT_EQ(form->labKeyDisp5->text(), QStringLiteral("G (x47)"));
+    EXPECT_TRUE(Variables::ExtraKeys[0].isEmpty());
+    EXPECT_EQ(form->statCmdName->toolTip(), NormalTip);
+}
+
+TEST_F(Form1Slots, commandNamePanelTellsOfLinesPastTheSixth_onlyWhileSuchACommandIsShown)
+{
+    startWith({{QStringLiteral("Eight_Keys"), EightLines},
+               {QStringLiteral("Six_Keys"), EightLines.mid(0, 6)}});
+    EXPECT_EQ(form->statCmdName->toolTip(), NormalTip);
+    const QRect panel = form->statCmdName->geometry();
+
+    select(0);
+    EXPECT_EQ(form->statCmdName->text(), QStringLiteral("Eight Keys"));
+    EXPECT_EQ(form->statCmdName->toolTip(),
+              QStringLiteral("This command holds 2 more key maps that the six slots cannot show."));
+    EXPECT_EQ(form->statCmdName->geometry(), panel);
+
+    // Shown even with ToolTips off (the default), which hides every other tip.
+    ASSERT_FALSE(form->toolTip1->isActive());
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), form->statCmdName->mapToGlobal(QPoint(5, 5)));
+    EXPECT_TRUE(QApplication::sendEvent(form->statCmdName, &help));
+    EXPECT_EQ(QToolTip::text(), form->statCmdName->toolTip());
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+
+    select(1);
+    EXPECT_EQ(form->statCmdName->toolTip(), NormalTip);
+    QHelpEvent again(QEvent::ToolTip, QPoint(5, 5), form->statCmdName->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(form->statCmdName, &again);
+    EXPECT_FALSE(QToolTip::isVisible()); // ToolTips is off for the normal tip
+}
+
+TEST_F(Form1Slots, sameContextOnly_keySelectorNamesAndClearsOnlyCommandsMeetingTheEditedOne)
+{
+    startWith({{QStringLiteral("Edited"), {}},
+               {QStringLiteral("Zoom"), {KeyA}},
+               {QStringLiteral("Pause_Menu"), {KeyA}},
+               {QStringLiteral("Eight_Keys"), EightLines}}); // A in its first line
+    Variables::Ctxt[0] = QStringLiteral("Ctxt=1");
+    Variables::Ctxt[1] = QStringLiteral("Ctxt=1,3");
+    Variables::Ctxt[2] = QStringLiteral("Ctxt=2");
+    Variables::Ctxt[3] = QStringLiteral("Ctxt=");
+    Preferences::setSameContextOnly(true);
+    select(0);
+
+    QStringList shown;
+    dialogs.answerMessage(Answer::Yes); // "Clear Redundant and Accept"
+    dialogs.answerExec([&shown](QDialog &dialog) {
+        auto &selector = static_cast<KeySelector &>(dialog);
+        KeyStates::KeyState = 0x41;
+        selector.SelectKeyCode(0x41);
+        for (const char *name : {"textBox1", "textBox2", "textBox4"})
+            shown << selector.findChild<QLineEdit *>(QLatin1String(name))->text();
+        selector.button17_Click();
+        EXPECT_EQ(selector.ClearedChanges.size(), 2);
+        return selector.result();
+    });
+    form->button1_Click();
+
+    const QString prefix = QStringLiteral("Key combination shared with: ");
+    EXPECT_EQ(shown, (QStringList{prefix + "Zoom (Game, Spectator)", prefix + "Eight_Keys (All)", ""}));
+    EXPECT_TRUE(CommandKeys::keyLines(1).isEmpty());
+    EXPECT_EQ(CommandKeys::keyLines(2), QStringList{KeyA}); // never meets the edited command
+    EXPECT_EQ(CommandKeys::keyLines(3), EightLines.mid(1));
+    EXPECT_EQ(Variables::KeyLine0[0], QStringLiteral("Key0=0x41,,\"A\""));
+    EXPECT_EQ(KeyStates::KeyCount, 1 + 1 + 8 - 2 + 1);
 }

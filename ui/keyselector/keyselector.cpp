@@ -1,6 +1,7 @@
 #include "ui/keyselector/keyselector.h"
 
 #include "app/keystates.h"
+#include "app/preferences.h"
 #include "model/keycodec.h"
 #include "model/keynames.h"
 #include "ui/common/dialogs.h"
@@ -10,7 +11,6 @@
 #include "ui/keyselector/keypictures.h"
 #include "ui/keyselector/keytable.h"
 #include "model/sharedkeys.h"
-#include "model/changedkeylines.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -292,7 +292,8 @@ void KeySelector::CheckRedundant()
     for (QLineEdit *line : lines)
         line->clear();
 
-    const SharedKeys::Hits hits = SharedKeys::find(KeyCodec::keyState(), KeyStates::Index, 3);
+    const SharedKeys::Hits hits =
+        SharedKeys::find(KeyCodec::keyState(), KeyStates::Index, 3, Preferences::sameContextOnly());
     for (qsizetype i = 0; i < hits.names.size() && i < 3; ++i)
         lines[i]->setText(SharedPrefix + hits.names.at(i));
     SharedCombination = hits.count > 0;
@@ -301,11 +302,10 @@ void KeySelector::CheckRedundant()
 
 void KeySelector::ClearRedundant()
 {
-    const KeyEntry combination = KeyCodec::keyState();
-    const int edited = KeyStates::Index;
-    m_clearedKeyLines.append(ChangedKeyLines::around(ChangedKeyLines::holding(combination, edited), [&] {
-        KeyStates::KeyCount -= SharedKeys::clear(combination, edited);
-    }));
+    // The clearing lowers KeyStates::KeyCount itself.
+    ClearedChanges = SharedKeys::clear(KeyCodec::keyState(), KeyStates::Index,
+                                       Preferences::sameContextOnly())
+                         .changes;
     m_redundanciesCleared = true;
     button17->hide();
 }

@@ -39,12 +39,17 @@ public:
     // Fills the three shared lines and shows "Clear Redundancies" when another
     // command uses the key state's combination. Leaves the key state alone.
     void CheckRedundant();
-    // Removes the key state's combination from every other command.
+    // Removes the key state's combination from every other command (with
+    // Shared Keys: Same Context Only, from those sharing a context with the
+    // edited one) and keeps what it changed in ClearedChanges.
     void ClearRedundant();
-    // Whether ClearRedundant ran, and what it changed: the key lines of the
-    // other commands it touched, before and after, for the main window's undo.
+    // The commands the last ClearRedundant changed, their key lines before
+    // and after; empty when it did not run.
+    QList<KeyLinesChange> ClearedChanges;
+    // Whether ClearRedundant ran, and what it changed, for the main window's
+    // undo.
     bool redundanciesCleared() const { return m_redundanciesCleared; }
-    const QList<KeyLinesChange> &clearedKeyLines() const { return m_clearedKeyLines; }
+    const QList<KeyLinesChange> &clearedKeyLines() const { return ClearedChanges; }
 
     void button100_Click(); // Cancel
     void button101_Click(); // Accept Key Map
@@ -91,5 +96,4 @@ private:
     ToolTipSwitch *toolTip1 = nullptr;
     QList<QPair<const KeyTable::KeyButton *, PictureButton *>> m_keys;
     bool m_redundanciesCleared = false;
-    QList<KeyLinesChange> m_clearedKeyLines;
 };

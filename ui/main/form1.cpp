@@ -1,6 +1,7 @@
 #include "ui/main/form1.h"
 
 #include "app/formcolors.h"
+#include "app/preferences.h"
 #include "ui/common/builtinpicture.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
@@ -93,6 +94,8 @@ Form1::Form1(QWidget *parent)
     toolTip1->setObjectName(QStringLiteral("toolTip1"));
     connectHandlers();
     connectFeatures();
+    connectOptions();
+    watchFurtherKeyLinesTip();
 }
 
 Form1::~Form1()
@@ -326,6 +329,9 @@ void Form1::buildMenu()
     check(menuItem35, "menuItem35", QStringLiteral("German"), menuItem30, false);
     separator(menuItem47, "menuItem47", menuItem23);
     check(menuItem33, "menuItem33", QStringLiteral("Check KeyCode"), menuItem23, false);
+    separator(menuSameContextLine, "menuSameContextLine", menuItem23);
+    check(menuSameContext, "menuSameContext", QStringLiteral("Shared Keys: Same Context Only"),
+          menuItem23, Preferences::sameContextOnly());
 
     menu(menuItem2, "menuItem2", QStringLiteral("&Help"), bar);
     menu(menuItem3, "menuItem3", QStringLiteral("&Help"), menuItem2);

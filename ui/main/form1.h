@@ -178,6 +178,8 @@ public:
     QAction *menuItem35 = nullptr;
     QAction *menuItem47 = nullptr;
     QAction *menuItem33 = nullptr;
+    QAction *menuSameContextLine = nullptr; // separator
+    QAction *menuSameContext = nullptr;     // Shared Keys: Same Context Only
     QMenu *menuItem2 = nullptr; // &Help
     QMenu *menuItem3 = nullptr; // &Help, the help pages
     QAction *menuItem10 = nullptr;
@@ -217,6 +219,10 @@ private:
     void showCounts();
     void setModified(bool modified);
     QString emptySlotText() const;
+    // Tells, in statCmdName's tooltip, of key lines past the sixth.
+    void showFurtherKeyLines(int row);
+    // Lets that tooltip show even while ToolTips is off; after toolTip1 exists.
+    void watchFurtherKeyLinesTip();
 
     // The save prompt of Open and Exit; true when the operation may go on
     // (No, or Yes and saved), false on Cancel or a failed save.
@@ -266,6 +272,8 @@ public:
     void menuItem35_Click();
     void menuItem33_Click();
     void menuItem54_Click();
+    // Shared Keys: Same Context Only, kept in Tolvane.ini (form1_options.cpp).
+    void menuSameContext_Click();
 
     // The Custom Colors submenu (form1_colormenu.cpp).
     void menuItem46_Click();
@@ -328,6 +336,7 @@ private:
     void chooseColor(int colour, const QColor &current);
     void connectFind();
     void connectHelp();
+    void connectOptions();
 
     // Whether KeyStates::SearchPos holds the row of the last match. Row 0 is
     // also the "from the top" mark, so the position alone cannot tell.

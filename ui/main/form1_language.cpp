@@ -44,6 +44,8 @@ constexpr InterfaceText Texts[] = {
     {"menuItem36", u"Custom Colors", u"Farbeinstellungen"},
     {"menuItem30", u"Keyboard Nationality", u"Tastatur-Ländereinstellung"},
     {"menuItem33", u"Check KeyCode", u"Tastatur-Code prüfen"},
+    {"menuSameContext", u"Shared Keys: Same Context Only",
+     u"Doppelte Belegung: nur gleicher Kontext"},
     {"menuItem3", u"Help", u"Hilfe"},
     {"menuItem4", u"About...", u"Über..."},
     {"label1", u"Command Name:", u"Befehlsliste:"},

@@ -1,6 +1,7 @@
 #include "ui/main/form1.h"
 
 #include "app/keystates.h"
+#include "app/preferences.h"
 #include "ui/common/tooltipswitch.h"
 
 #include <QAction>
@@ -18,4 +19,23 @@ void Form1::menuItem54_Click()
     toolTip1->setActive(on);
     menuItem54->setChecked(on);
     KeyStates::Tips = on;
+}
+
+void Form1::menuSameContext_Click()
+{
+    // Stored at once, unlike the options of Tolvane.cfg: the Key Selector
+    // reads it from there, and it outlives a frame close.
+    const bool on = !menuSameContext->isChecked();
+    menuSameContext->setChecked(on);
+    Preferences::setSameContextOnly(on);
+}
+
+void Form1::connectOptions()
+{
+    // As with the other checkable entries, the handler decides from the mark
+    // as the user saw it.
+    connect(menuSameContext, &QAction::triggered, this, [this](bool checked) {
+        menuSameContext->setChecked(!checked);
+        menuSameContext_Click();
+    });
 }

@@ -9,11 +9,16 @@
 #include "ui/common/picturebutton.h"
 #include "ui/keyselector/keyselector.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +31,37 @@ std::optional<QString> slotEntry(int slot, int command)
         return std::nullopt;
     return lines[command];
 }
+
+// Shows the command-name panel's note of key lines past the sixth even while
+// ToolTips is off: it tells of the command's keys, not of how a control is
+// used, and nothing else in the window tells of them. It filters the
+// application's events, installed after the tooltip switch, so it sees the
+// event before the switch swallows it.
+class FurtherKeyLinesTip : public QObject
+{
+public:
+    explicit FurtherKeyLinesTip(QLabel *panel)
+        : QObject(panel), m_panel(panel)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FurtherKeyLinesTip() override { qApp->removeEventFilter(this); }
+
+    static constexpr const char *Property = "furtherKeyLines";
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_panel || event->type() != QEvent::ToolTip
+            || m_panel->property(Property).toInt() <= 0)
+            return false;
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), m_panel->toolTip(), m_panel);
+        return true;
+    }
+
+private:
+    QLabel *m_panel;
+};
 
 // Entries this short are kept and counted, but never decoded or shown.
 bool displayable(const std::optional<QString> &entry)
@@ -67,6 +103,7 @@ void Form1::listBox1_SelectedIndexChanged()
 void Form1::RefreshForm1()
 {
     const int row = selectedRow();
+    showFurtherKeyLines(row);
     if (row < 0)
         return;
 
@@ -117,6 +154,28 @@ void Form1::RefreshForm1()
 
     if (KeyStates::Index >= 0 && KeyStates::Index < KeyStates::LBlist.size())
         statCmdName->setText(KeyStates::LBlist.at(KeyStates::Index));
+}
+
+void Form1::showFurtherKeyLines(int row)
+{
+    // The slots show six lines at most; the panel's tooltip is the one place
+    // that can tell of the others without moving a control.
+    const qsizetype further = CommandKeys::keyLines(row).size() - 6;
+    statCmdName->setProperty(FurtherKeyLinesTip::Property, int(std::max<qsizetype>(further, 0)));
+    if (further <= 0)
+        statCmdName->setToolTip(QStringLiteral("Selected Command"));
+    else if (further == 1)
+        statCmdName->setToolTip(
+            QStringLiteral("This command holds 1 more key map that the six slots cannot show."));
+    else
+        statCmdName->setToolTip(
+            QStringLiteral("This command holds %1 more key maps that the six slots cannot show.")
+                .arg(further));
+}
+
+void Form1::watchFurtherKeyLinesTip()
+{
+    new FurtherKeyLinesTip(statCmdName);
 }
 
 void Form1::makeCurrentSlot(int row, int slot)
@@ -208,9 +267,14 @@ void Form1::button2_Click()
 
     const StepSide before = stepSide();
     const QStringList linesBefore = CommandKeys::keyLines(command);
-    // Later entries move up so the command stays packed; an empty slot
-    // changes nothing.
-    CommandKeys::removeKeyLine(command, slot);
+    // The later lines move up, the first past the sixth into slot 6, as a
+    // save and a fresh read would place them; KeyCount follows.
+    if (slotEntry(slot, command)) {
+        int position = 0;
+        for (int j = 0; j < slot; ++j)
+            position += slotEntry(j, command) ? 1 : 0;
+        CommandKeys::removeKeyLine(command, position);
+    }
     RefreshForm1();
     setModified(true);
     showCounts();

@@ -1,0 +1,89 @@
+#include "model/contexts.h"
+
+#include "app/variables.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const Contexts::Set Every = std::nullopt;
+
+Contexts::Set set(QList<int> indexes)
+{
+    return indexes;
+}
+
+} // namespace
+
+TEST(Contexts, parse_readsIndexesAndTakesAnythingUnreadableAsEveryContext)
+{
+    struct Case
+    {
+        std::optional<QString> line;
+        Contexts::Set expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Ctxt=1"), set({1})},
+        {QStringLiteral("Ctxt=1,2"), set({1, 2})},
+        {QStringLiteral("Ctxt=1 3"), set({1, 3})},
+        {QStringLiteral("Ctxt= 2 , 5,,7 "), set({2, 5, 7})},
+        {QStringLiteral("Ctxt=3\t4"), set({3, 4})},
+        {QStringLiteral("Ctxt=10,1,10"), set({10, 1})}, // written order, each once
+        {QStringLiteral("Ctxt=0"), set({0})},
+        {QStringLiteral("Ctxt=12"), set({12})}, // past the named ones, still an index
+        // Missing, empty or unreadable: every context, so nothing is hidden.
+        {std::nullopt, Every},
+        {QStringLiteral("Ctxt="), Every},
+        {QStringLiteral("Ctxt= , "), Every},
+        {QStringLiteral("Ctxt"), Every},
+        {QStringLiteral("Ctxt=Game"), Every},
+        {QStringLiteral("Ctxt=1,x"), Every},
+        {QStringLiteral("Ctxt=-1"), Every},
+        {QStringLiteral("Ctxt=+1"), Every},
+        {QStringLiteral("Ctxt=1;2"), Every},
+        {QStringLiteral("Ctxt=0x1"), Every},
+        {QStringLiteral("Ctxt=99999999999"), Every},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line.value_or(QStringLiteral("<no line>")).toStdString());
+        EXPECT_EQ(Contexts::parse(c.line), c.expected);
+    }
+}
+
+TEST(Contexts, share_needsACommonIndex_everyContextMeetsAll)
+{
+    struct Case
+    {
+        Contexts::Set a, b;
+        bool shared;
+    };
+    const Case cases[] = {
+        {set({1}), set({1}), true},        {set({1}), set({2}), false},
+        {set({1, 3}), set({2, 3}), true},  {set({1, 2}), set({3, 4}), false},
+        {Every, set({5}), true},           {set({5}), Every, true},
+        {Every, Every, true},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Contexts::share(c.a, c.b), c.shared) << Contexts::names(c.a).toStdString() << " / "
+                                                       << Contexts::names(c.b).toStdString();
+    }
+}
+
+TEST(Contexts, names_followTheContextsSection)
+{
+    EXPECT_EQ(Contexts::names(set({1})), QStringLiteral("Game"));
+    EXPECT_EQ(Contexts::names(set({2, 10, 0})), QStringLiteral("Pause, ModalMsg, None"));
+    EXPECT_EQ(Contexts::names(set({11})), QStringLiteral("Context 11"));
+    EXPECT_EQ(Contexts::names(Every), QStringLiteral("All"));
+}
+
+TEST(Contexts, ofCommand_readsTheTableAndTakesAMissingCommandAsEveryContext)
+{
+    TestSupport::CleanState state;
+    Variables::Ctxt = {QStringLiteral("Ctxt=2"), std::nullopt};
+    EXPECT_EQ(Contexts::ofCommand(0), set({2}));
+    EXPECT_EQ(Contexts::ofCommand(1), Every);
+    EXPECT_EQ(Contexts::ofCommand(2), Every);
+    EXPECT_EQ(Contexts::ofCommand(-1), Every);
+}

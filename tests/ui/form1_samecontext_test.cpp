@@ -1,0 +1,47 @@
+#include "form1fixture.h"
+
+#include "app/preferences.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+
+using Form1SameContext = Form1Fixture;
+
+TEST_F(Form1SameContext, optionsEntry_offByDefault_lastInOptions_rememberedInTolvaneIni)
+{
+    load();
+    QAction *entry = form->menuSameContext;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->objectName(), QStringLiteral("menuSameContext"));
+    EXPECT_EQ(entry->text(), QStringLiteral("Shared Keys: Same Context Only"));
+    EXPECT_TRUE(entry->isCheckable());
+    EXPECT_FALSE(entry->isChecked());
+    // Appended after Check KeyCode: what was there keeps its place.
+    const QList<QAction *> options = form->menuItem23->actions();
+    EXPECT_EQ(options.constLast(), entry);
+    EXPECT_EQ(options.indexOf(form->menuItem33), options.size() - 3);
+
+    entry->trigger();
+    EXPECT_TRUE(entry->isChecked());
+    EXPECT_TRUE(Preferences::sameContextOnly());
+    EXPECT_EQ(QSettings(Preferences::path(), QSettings::IniFormat).value("SharedKeys/SameContextOnly").toBool(),
+              true);
+
+    // The next start shows the mark as stored.
+    load();
+    EXPECT_TRUE(form->menuSameContext->isChecked());
+    form->menuSameContext->trigger();
+    EXPECT_FALSE(Preferences::sameContextOnly());
+    load();
+    EXPECT_FALSE(form->menuSameContext->isChecked());
+}
+
+TEST_F(Form1SameContext, germanTextSet_namesTheEntryInGerman)
+{
+    load();
+    form->SetGerman();
+    EXPECT_EQ(form->menuSameContext->text(), QStringLiteral("Doppelte Belegung: nur gleicher Kontext"));
+    form->SetEnglish();
+    EXPECT_EQ(form->menuSameContext->text(), QStringLiteral("Shared Keys: Same Context Only"));
+}
