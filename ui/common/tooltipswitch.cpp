@@ -20,5 +20,7 @@ bool ToolTipSwitch::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::ToolTip || m_active)
         return false;
     auto *widget = qobject_cast<QWidget *>(watched);
+    if (widget && widget->property(AlwaysShown).toBool())
+        return false;
     return widget && (widget == m_window || m_window->isAncestorOf(widget));
 }

@@ -16,6 +16,10 @@ public:
     explicit ToolTipSwitch(QWidget *window);
     ~ToolTipSwitch() override;
 
+    // A widget with this property set to true keeps its tooltip while the
+    // rest are off: one that tells something the window shows no other way.
+    static constexpr const char *AlwaysShown = "alwaysShowToolTip";
+
     void setActive(bool active) { m_active = active; }
     bool isActive() const { return m_active; }
 

@@ -9,6 +9,7 @@
 #include "ui/common/tooltipswitch.h"
 #include "ui/keyselector/directinput.h"
 #include "ui/keyselector/keypictures.h"
+#include "ui/keyselector/keysinuse.h"
 #include "ui/keyselector/keytable.h"
 #include "model/sharedkeys.h"
 
@@ -98,6 +99,7 @@ KeySelector::KeySelector(QWidget *parent)
     button101->hide();
     applyNationality();
     openOn();
+    keysInUse = new KeysInUse(this, m_keys, checkBox1, checkBox2);
 }
 
 void KeySelector::createControls()

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class PictureButton;
 class DirectInputButton;
+class KeysInUse;
 class ToolTipSwitch;
 
 namespace KeyTable {
@@ -96,4 +97,6 @@ private:
     ToolTipSwitch *toolTip1 = nullptr;
     QList<QPair<const KeyTable::KeyButton *, PictureButton *>> m_keys;
     bool m_redundanciesCleared = false;
+    // Marks the keys other commands hold (keysinuse.h).
+    KeysInUse *keysInUse = nullptr;
 };

@@ -302,6 +302,9 @@ void Form1::buildMenu()
 
     menu(menuItem25, "menuItem25", QStringLiteral("&Edit"), bar);
     item(menuItem26, "menuItem26", QStringLiteral("Find..."), menuItem25);
+    separator(menuKeysSeparator, "menuKeysSeparator", menuItem25);
+    item(menuSharedKeys, "menuSharedKeys", QStringLiteral("Shared Key Maps..."), menuItem25);
+    item(menuFindKey, "menuFindKey", QStringLiteral("Find Key Map..."), menuItem25);
     buildUndo();
 
     menu(menuItem23, "menuItem23", QStringLiteral("&Options"), bar);
@@ -332,6 +335,8 @@ void Form1::buildMenu()
     separator(menuSameContextLine, "menuSameContextLine", menuItem23);
     check(menuSameContext, "menuSameContext", QStringLiteral("Shared Keys: Same Context Only"),
           menuItem23, Preferences::sameContextOnly());
+    check(menuKeysInUse, "menuKeysInUse", QStringLiteral("Show Keys in Use"), menuItem23,
+          Preferences::showKeysInUse());
 
     menu(menuItem2, "menuItem2", QStringLiteral("&Help"), bar);
     menu(menuItem3, "menuItem3", QStringLiteral("&Help"), menuItem2);

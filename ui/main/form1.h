@@ -7,8 +7,10 @@
 #include <QPixmap>
 #include <array>
 
+class FindKeyWindow;
 class FormBackground;
 class PictureButton;
+class SharedKeysWindow;
 class ToolTipSwitch;
 class QAction;
 class QGroupBox;
@@ -326,6 +328,28 @@ public:
     void applyStepSide(const QList<KeyLinesChange> &changes, bool after, const StepSide &side);
     // The texts of the two entries name the next step in the interface language.
     void refreshUndoEntries();
+    // Shared Key Maps, Find Key Map and Show Keys in Use (form1_sharedkeys.cpp).
+    QAction *menuKeysSeparator = nullptr;
+    QAction *menuSharedKeys = nullptr;
+    QAction *menuFindKey = nullptr;
+    QAction *menuKeysInUse = nullptr;
+    // Created when first asked for; they live as long as the window.
+    SharedKeysWindow *sharedKeysWindow = nullptr;
+    FindKeyWindow *findKeyWindow = nullptr;
+    void menuSharedKeys_Click();
+    void menuFindKey_Click();
+    void menuKeysInUse_Click(bool on);
+    // Selects command in the command list and makes its key line at position
+    // the current slot; a line past the sixth has no selector of its own, so
+    // the command is shown with its free slot current.
+    void showKeyLine(int command, int position);
+
+signals:
+    // The command table was read or its key lines changed: windows that show
+    // the table (the Shared Key Maps overview) read it again.
+    void tableChanged();
+
+public:
 
 private:
     void buildUndo();
@@ -336,6 +360,7 @@ private:
     void chooseColor(int colour, const QColor &current);
     void connectFind();
     void connectHelp();
+    void connectSharedKeys();
     void connectOptions();
 
     // Whether KeyStates::SearchPos holds the row of the last match. Row 0 is

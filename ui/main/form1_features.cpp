@@ -6,6 +6,7 @@ void Form1::connectFeatures()
 {
     connectFind();
     connectHelp();
+    connectSharedKeys();
 
     // Qt flips a checkable entry's mark before it reports the click; these
     // handlers decide from the mark as the user saw it and set it themselves.

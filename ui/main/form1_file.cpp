@@ -72,6 +72,7 @@ void Form1::ReadCommandFile()
     undoStack->clear();
     setModified(false);
     statCmdName->clear();
+    emit tableChanged();
 }
 
 bool Form1::WriteCommandFile()

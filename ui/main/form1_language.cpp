@@ -72,6 +72,9 @@ constexpr InterfaceText Texts[] = {
     {"menuItem51", u"Find Text Box Text", u"Text Such-Fenster"},
     {"menuItem49", u"Reset Default Colors", u"Standard-Farben wiederherstellen"},
     {"menuItem55", u"Create printable keymap list", u"Tastaturbelegungsliste erstellen"},
+    {"menuSharedKeys", u"Shared Key Maps...", u"Mehrfach belegte Tasten..."},
+    {"menuFindKey", u"Find Key Map...", u"Befehl zu einer Taste suchen..."},
+    {"menuKeysInUse", u"Show Keys in Use", u"Belegte Tasten anzeigen"},
 };
 
 // Sets the text of whatever kind of control or entry carries the name.

@@ -246,6 +246,7 @@ void Form1::button1_Click()
         pushKeyLinesStep(dialog.redundanciesCleared() ? StepName::ClearRedundancies
                                                       : StepName::EditKeyMap,
                          std::move(changes), before);
+        emit tableChanged();
     } else {
         // Undo whatever was toggled in the dialog.
         ClearKeyStates();
@@ -280,4 +281,5 @@ void Form1::button2_Click()
     showCounts();
     pushKeyLinesStep(StepName::ClearKeyMap, {{command, linesBefore, CommandKeys::keyLines(command)}},
                      before);
+    emit tableChanged();
 }

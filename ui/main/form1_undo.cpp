@@ -126,6 +126,7 @@ void Form1::changeKeyLines(const QString &stepName, const QList<KeyLinesChange> 
     showCounts();
     RefreshForm1();
     pushKeyLinesStep(stepName, std::move(made), before);
+    emit tableChanged();
 }
 
 void Form1::applyStepSide(const QList<KeyLinesChange> &changes, bool after, const StepSide &side)
@@ -142,6 +143,7 @@ void Form1::applyStepSide(const QList<KeyLinesChange> &changes, bool after, cons
     KeyStates::KeyCount = side.keyCount;
     showCounts();
     restoreSelection(side.selection);
+    emit tableChanged();
 }
 
 void Form1::restoreSelection(const SlotSelection &selection)

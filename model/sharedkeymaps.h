@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/combinationindex.h"
+#include "model/contexts.h"
+
+#include <QList>
+#include <QString>
+#include <vector>
+
+// The rows of the Shared Key Maps overview: every combination that two or
+// more commands hold, with its holders and whether they meet in a context.
+// Built from a CombinationIndex, so the whole table is read once.
+namespace SharedKeyMaps {
+
+struct Holder
+{
+    int command = -1;
+    int position = -1;       // 0 to 5 a slot, 6 and on a key line past the sixth
+    QString name;            // the display name, as the command list shows it
+    Contexts::Set contexts;  // nullopt: every context
+    bool meetsAnother = false; // shares a context with another holding command
+};
+
+struct Row
+{
+    quint32 combination = 0;
+    QList<Holder> holders;   // file order
+    bool clash = false;      // two of the holding commands share a context
+};
+
+// The contexts of commands of the table, each Ctxt line parsed once and only
+// when asked for.
+class ContextCache
+{
+public:
+    const Contexts::Set &of(int command);
+
+private:
+    std::vector<Contexts::Set> m_sets;
+    std::vector<bool> m_parsed;
+};
+
+// The overview's rows: clashes first, each group in the order of the
+// combination's first appearance in the file. With sameContextOnly, only the
+// clashes, and in them only the holders that meet another holder.
+QList<Row> rows(const CombinationIndex &index, bool sameContextOnly);
+
+// "Map 3" for a slot, "Key line 7" for a line past the sixth.
+QString positionText(int position);
+
+// The holders of a combination other than the command editedIndex, and, when
+// sameContextOnly, only those sharing a context with it. At most limit of
+// them are returned; total counts them all.
+struct Others
+{
+    QList<KeyHolder> first;
+    int total = 0;
+};
+Others othersThan(const QList<KeyHolder> &holders, int editedIndex, bool sameContextOnly,
+                  ContextCache &contexts, int limit);
+
+} // namespace SharedKeyMaps

@@ -1,0 +1,150 @@
+#include "app/keystates.h"
+#include "app/preferences.h"
+#include "app/variables.h"
+#include "commandtable.h"
+#include "testsupport.h"
+#include "ui/common/picturebutton.h"
+#include "ui/common/tooltipswitch.h"
+#include "ui/keyselector/keyselector.h"
+#include "ui/keyselector/keysinuse.h"
+
+#include <QCheckBox>
+#include <QHelpEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Command 0 is edited and holds A itself; the others hold A, CTRL B,
+// CTRL SHIFT C and SHIFT F1, in the contexts given.
+void fillTable(const QString &otherContext = QStringLiteral("Ctxt=1"))
+{
+    CommandTable::add(QStringLiteral("Name=Edited_Command"), {CommandTable::key("41")});
+    CommandTable::add(QStringLiteral("Name=Zoom_Out"), {CommandTable::key("41", "C")});
+    CommandTable::add(QStringLiteral("Name=Dive"), {CommandTable::key("42", "c")});
+    CommandTable::add(QStringLiteral("Name=Surface"), {CommandTable::key("43", "cs")});
+    CommandTable::add(QStringLiteral("Name=Help"), {CommandTable::key("70", "s")});
+    for (int i = 0; i < KeyStates::IndexCount; ++i)
+        Variables::Ctxt[i] = i == 0 ? QStringLiteral("Ctxt=1") : otherContext;
+    KeyStates::Index = 0;
+    KeyStates::RadioState = 1;
+}
+
+KeysInUse *marksOf(KeySelector &dialog)
+{
+    auto *marks = dialog.findChild<KeysInUse *>(QStringLiteral("keysInUse"));
+    EXPECT_NE(marks, nullptr);
+    return marks;
+}
+
+PictureButton *key(KeySelector &dialog, const char *name)
+{
+    return dialog.findChild<PictureButton *>(QLatin1String(name));
+}
+
+TEST(KeysInUse, marksFollowTheControlAndShiftToggles)
+{
+    TestSupport::CleanState state;
+    fillTable();
+    KeySelector dialog;
+    KeysInUse *marks = marksOf(dialog);
+    auto *control = dialog.findChild<QCheckBox *>(QStringLiteral("checkBox1"));
+    auto *shift = dialog.findChild<QCheckBox *>(QStringLiteral("checkBox2"));
+
+    const QRect placeOfA = key(dialog, "button47")->geometry();
+    // A: Zoom Out holds it; the edited command's own A does not count.
+    EXPECT_EQ(marks->markedKeys(), QStringList({"button47"}));
+    EXPECT_EQ(key(dialog, "button47")->toolTip(), "In use by:\nZoom Out (Map 1)");
+
+    struct Step
+    {
+        const char *what;
+        std::function<void()> toggle;
+        QStringList marked;
+    };
+    const QList<Step> steps = {
+        {"the left Ctrl key", [&] { key(dialog, "button78")->click(); }, {"button70"}},
+        {"Shift with Ctrl", [&] { shift->setChecked(true); }, {"button64"}},
+        {"Ctrl off again", [&] { control->setChecked(false); }, {"button2"}},
+        {"the right Shift key", [&] { key(dialog, "button72")->click(); }, {"button47"}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.toggle();
+        EXPECT_EQ(marks->markedKeys(), step.marked);
+        // Only marked keys carry a tooltip, and the mark keeps the key's place.
+        EXPECT_NE(key(dialog, "button70")->toolTip().isEmpty(), step.marked.contains("button70"));
+        EXPECT_EQ(key(dialog, "button47")->geometry(), placeOfA) << "a marked key moved or changed size";
+    }
+}
+
+TEST(KeysInUse, sameContextModeCountsOnlyHoldersThatMeetTheEditedCommand)
+{
+    struct Case
+    {
+        const char *what;
+        QString otherContext;
+        bool sameContextOnly;
+        bool marked;
+    };
+    const QList<Case> cases = {
+        {"other context, mode off", "Ctxt=2", false, true},
+        {"other context, mode on", "Ctxt=2", true, false},
+        {"a shared context, mode on", "Ctxt=2,1", true, true},
+        {"no readable Ctxt meets every command", "Ctxt=x", true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::CleanState state;
+        Preferences::setSameContextOnly(c.sameContextOnly);
+        fillTable(c.otherContext);
+        KeySelector dialog;
+        EXPECT_EQ(marksOf(dialog)->markedKeys().contains("button47"), c.marked);
+        if (c.marked && c.sameContextOnly)
+            EXPECT_TRUE(key(dialog, "button47")->toolTip().startsWith("In use by:\nZoom Out (Map 1, "));
+    }
+}
+
+TEST(KeysInUse, optionOffMarksNothing)
+{
+    TestSupport::CleanState state;
+    Preferences::setShowKeysInUse(false);
+    fillTable();
+    KeySelector dialog;
+    EXPECT_TRUE(marksOf(dialog)->markedKeys().isEmpty());
+    EXPECT_TRUE(key(dialog, "button47")->toolTip().isEmpty());
+    EXPECT_EQ(dialog.findChild<QWidget *>(QStringLiteral("inUseMark")), nullptr);
+}
+
+TEST(KeysInUse, markedKeysKeepTheirTooltipWhileTooltipsAreOff)
+{
+    TestSupport::CleanState state;
+    KeyStates::Tips = false;
+    fillTable();
+    KeySelector dialog;
+    QObject *tooltips = dialog.findChild<ToolTipSwitch *>(QStringLiteral("toolTip1"));
+    ASSERT_NE(tooltips, nullptr);
+    QWidget *marked = key(dialog, "button47");
+    QWidget *other = dialog.findChild<QWidget *>(QStringLiteral("button100"));
+    QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), QPoint(2, 2));
+    EXPECT_FALSE(tooltips->eventFilter(marked, &event)) << "the holders' tooltip was swallowed";
+    EXPECT_TRUE(tooltips->eventFilter(other, &event));
+
+    // Once the key is no longer in use, it is switched off like the rest.
+    key(dialog, "button78")->click();
+    EXPECT_TRUE(tooltips->eventFilter(marked, &event));
+}
+
+TEST(KeysInUse, tooltipNamesTheFirstHoldersAndCountsTheRest)
+{
+    TestSupport::CleanState state;
+    fillTable();
+    for (int i = 0; i < 12; ++i)
+        CommandTable::add(QStringLiteral("Name=Extra_%1").arg(i), {CommandTable::key("41")});
+    KeySelector dialog;
+    const QStringList lines = key(dialog, "button47")->toolTip().split('\n');
+    ASSERT_EQ(lines.size(), 1 + KeysInUse::NamedHolders + 1);
+    EXPECT_EQ(lines.at(2), "Extra 0 (Map 1)");
+    EXPECT_EQ(lines.constLast(), "and 5 more");
+}
+
+} // namespace

@@ -1,0 +1,328 @@
+#include "featuresupport.h"
+
+#include "app/keystates.h"
+#include "app/preferences.h"
+#include "app/programfolder.h"
+#include "app/variables.h"
+#include "model/commandkeys.h"
+#include "ui/common/picturebutton.h"
+#include "ui/sharedkeys/sharedkeyswindow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+using namespace FeatureSupport;
+
+namespace {
+
+struct ContextCommand
+{
+    QString name;
+    std::optional<QString> ctxt; // the whole Ctxt line, nullopt for none
+    QStringList keys;            // key entries without the "KeyN=" part
+};
+
+QString line(int number, const QString &entry)
+{
+    return QStringLiteral("Key%1=%2").arg(number).arg(entry);
+}
+
+void loadWithContexts(Form1 &form, const QList<ContextCommand> &commands)
+{
+    QStringList lines = {"[Contexts]", "ContextsNb=11", "Context0=None", "[Commands]",
+                         "CommandsNb=500"};
+    for (int i = 0; i < commands.size(); ++i) {
+        lines << QStringLiteral("[Cmd%1]").arg(i + 1) << "Name=" + commands[i].name;
+        if (commands[i].ctxt)
+            lines << *commands[i].ctxt;
+        for (int k = 0; k < commands[i].keys.size(); ++k)
+            lines << line(k, commands[i].keys[k]);
+    }
+    Variables::filePath = ProgramFolder::file(QStringLiteral("/commands_en.cfg"));
+    TestSupport::writeBytes(Variables::filePath, TestSupport::crlf(lines));
+    form.ReadCommandFile();
+    ASSERT_EQ(KeyStates::IndexCount, commands.size());
+}
+
+// Six commands: A is held by two Game commands and, past the sixth line, by
+// a Spectator one; CTRL F1 and B only by commands that never meet; C by a
+// command without a Ctxt line, which meets every other.
+const QList<ContextCommand> Fixture = {
+    {"Zoom_In", "Ctxt=1", {"0x41,,\"A\"", "0x70,c,\"CTRL F1\""}},
+    {"Zoom_Out", "Ctxt=1", {"0x41,C,\"A\""}},
+    {"Museum_Next", "Ctxt=5", {"0x42,,\"B\"", "0x70,Cc,\"CTRL F1\""}},
+    {"Pause_Menu", "Ctxt=2", {"0x42,,\"B\""}},
+    {"Anything", std::nullopt, {"0x43,,\"C\""}},
+    {"Spectate", "Ctxt=3",
+     {"0x43,R,\"C\"", "0x58,,\"X\"", "0x59,,\"Y\"", "0x5A,,\"Z\"", "0x31,,\"1\"", "0x32,,\"2\"",
+      "0x41,,\"A\""}},
+};
+
+QString text(const QAbstractItemModel *model, int row, int column, const QModelIndex &parent = {})
+{
+    return model->index(row, column, parent).data().toString();
+}
+
+// The tree as text: a combination row, then its holders indented.
+QStringList treeText(const QTreeView *tree)
+{
+    const QAbstractItemModel *model = tree->model();
+    QStringList rows;
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QModelIndex top = model->index(i, 0);
+        rows << text(model, i, 0) + " | " + text(model, i, 3);
+        for (int c = 0; c < model->rowCount(top); ++c) {
+            rows << "  " + text(model, c, 0, top) + " | " + text(model, c, 1, top) + " | "
+                        + text(model, c, 2, top) + " | " + text(model, c, 3, top);
+        }
+    }
+    return rows;
+}
+
+QModelIndex holderItem(QTreeView *tree, const QString &combination, const QString &name)
+{
+    const QAbstractItemModel *model = tree->model();
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QModelIndex top = model->index(i, 0);
+        if (top.data().toString() != combination)
+            continue;
+        for (int c = 0; c < model->rowCount(top); ++c) {
+            if (model->index(c, 0, top).data().toString() == name)
+                return model->index(c, 0, top);
+        }
+    }
+    ADD_FAILURE() << "no holder " << name.toStdString() << " of " << combination.toStdString();
+    return {};
+}
+
+SharedKeysWindow &openOverview(Form1 &form)
+{
+    action(form, "menuSharedKeys")->trigger();
+    EXPECT_NE(form.sharedKeysWindow, nullptr);
+    return *form.sharedKeysWindow;
+}
+
+const QStringList AllRows = {
+    "A (x41) | Yes",
+    "  Zoom In | Map 1 | Game | Yes",
+    "  Zoom Out | Map 1 | Game | Yes",
+    "  Spectate | Key line 7 | Spectator | No",
+    "C (x43) | Yes",
+    "  Anything | Map 1 | All | Yes",
+    "  Spectate | Map 1 | Spectator | Yes",
+    "CTRL F1 (x70) | No",
+    "  Zoom In | Map 2 | Game | No",
+    "  Museum Next | Map 2 | Museum | No",
+    "B (x42) | No",
+    "  Museum Next | Map 1 | Museum | No",
+    "  Pause Menu | Map 1 | Pause | No",
+};
+
+TEST(SharedKeysWindow, listsSharedCombinationsClashesFirstAndFiltersBySameContext)
+{
+    Harness h;
+    loadWithContexts(h.form, Fixture);
+    SharedKeysWindow &window = openOverview(h.form);
+    EXPECT_FALSE(window.isHidden());
+    EXPECT_EQ(treeText(window.treeShared), AllRows);
+    EXPECT_EQ(window.lblSummary->text(), "4 shared combinations, 2 of them in a common context");
+
+    window.chkSameContext->setChecked(true);
+    EXPECT_EQ(treeText(window.treeShared), QStringList({
+                                               "A (x41) | Yes",
+                                               "  Zoom In | Map 1 | Game | Yes",
+                                               "  Zoom Out | Map 1 | Game | Yes",
+                                               "C (x43) | Yes",
+                                               "  Anything | Map 1 | All | Yes",
+                                               "  Spectate | Map 1 | Spectator | Yes",
+                                           }));
+
+    // The combination is named as the Key Selector names it, per nationality.
+    window.chkSameContext->setChecked(false);
+    h.form.menuItem35->trigger();
+    window.rebuild();
+    EXPECT_EQ(text(window.treeShared->model(), 2, 0), "STRG F1 (x70)");
+}
+
+TEST(SharedKeysWindow, followsTheTableAsItChanges)
+{
+    Harness h;
+    loadWithContexts(h.form, Fixture);
+    SharedKeysWindow &window = openOverview(h.form);
+
+    // Clear Current Key Map in the main window: Zoom Out loses its A, and A
+    // no longer clashes.
+    h.form.listBox1->setCurrentRow(1);
+    h.form.radKey0->setChecked(true);
+    h.dialogs.answerMessage(Dialogs::Answer::Yes);
+    h.form.button2->click();
+    EXPECT_EQ(treeText(window.treeShared), QStringList({
+                                               "C (x43) | Yes",
+                                               "  Anything | Map 1 | All | Yes",
+                                               "  Spectate | Map 1 | Spectator | Yes",
+                                               "A (x41) | No",
+                                               "  Zoom In | Map 1 | Game | No",
+                                               "  Spectate | Key line 7 | Spectator | No",
+                                               "CTRL F1 (x70) | No",
+                                               "  Zoom In | Map 2 | Game | No",
+                                               "  Museum Next | Map 2 | Museum | No",
+                                               "B (x42) | No",
+                                               "  Museum Next | Map 1 | Museum | No",
+                                               "  Pause Menu | Map 1 | Pause | No",
+                                           }));
+
+    // A change made while the window is closed shows when it opens again.
+    window.close();
+    h.form.changeKeyLines("Import", {{3, CommandKeys::keyLines(3), {}}});
+    EXPECT_TRUE(window.isHidden());
+    openOverview(h.form);
+    EXPECT_EQ(treeText(window.treeShared).size(), 9);
+    EXPECT_EQ(window.lblSummary->text(), "3 shared combinations, 1 of them in a common context");
+
+    // File, Open of another file.
+    Variables::clearTable();
+    h.form.listBox1->clear();
+    KeyStates::IndexCount = KeyStates::KeyCount = 0;
+    loadWithContexts(h.form, {{"One", "Ctxt=1", {"0x41,,\"A\""}}, {"Two", "Ctxt=1", {"0x41,,\"A\""}}});
+    EXPECT_EQ(treeText(window.treeShared),
+              QStringList({"A (x41) | Yes", "  One | Map 1 | Game | Yes", "  Two | Map 1 | Game | Yes"}));
+}
+
+TEST(SharedKeysWindow, activatingAHolderSelectsItsCommandAndSlot)
+{
+    Harness h;
+    loadWithContexts(h.form, Fixture);
+    SharedKeysWindow &window = openOverview(h.form);
+
+    // A double-click on "Museum Next, Map 2" under CTRL F1.
+    const QModelIndex item = holderItem(window.treeShared, "CTRL F1 (x70)", "Museum Next");
+    ASSERT_TRUE(item.isValid());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.treeShared->scrollTo(item);
+    const QRect rect = window.treeShared->visualRect(item);
+    ASSERT_TRUE(rect.isValid());
+    QTest::mouseClick(window.treeShared->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(window.treeShared->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(h.form.selectedRow(), 2);
+    EXPECT_TRUE(h.form.radKey1->isChecked());
+    EXPECT_EQ(KeyStates::Index, 2);
+    EXPECT_EQ(KeyStates::RadioState, 1);
+    EXPECT_EQ(KeyStates::KeyState, 0x70);
+    EXPECT_TRUE(KeyStates::CtrlState);
+    EXPECT_FALSE(h.form.button2->isHidden());
+    EXPECT_EQ(h.form.statCmdName->text(), "Museum Next");
+
+    // Go to Command on a holder of the same command: the slot changes.
+    window.treeShared->setCurrentIndex(holderItem(window.treeShared, "B (x42)", "Museum Next"));
+    window.btnGoTo->click();
+    EXPECT_EQ(h.form.selectedRow(), 2);
+    EXPECT_TRUE(h.form.radKey0->isChecked());
+    EXPECT_EQ(KeyStates::RadioState, 0);
+    EXPECT_EQ(KeyStates::KeyState, 0x42);
+
+    // A line past the sixth has no slot: its command is shown with its first
+    // slot current, as a refresh of a full command leaves it.
+    window.treeShared->setCurrentIndex(holderItem(window.treeShared, "A (x41)", "Spectate"));
+    QTest::keyClick(window.treeShared, Qt::Key_Return);
+    EXPECT_EQ(h.form.selectedRow(), 5);
+    EXPECT_EQ(KeyStates::RadioState, 0);
+
+    // A combination row is no holder: nothing happens, and the buttons say so.
+    window.treeShared->setCurrentIndex(window.treeShared->model()->index(0, 0));
+    EXPECT_FALSE(window.btnGoTo->isEnabled());
+    EXPECT_FALSE(window.btnClearHolder->isEnabled());
+    window.goToHolder();
+    EXPECT_EQ(h.form.selectedRow(), 5);
+}
+
+TEST(SharedKeysWindow, clearingAHolderAsksThenRemovesItsKeyMap)
+{
+    Harness h;
+    loadWithContexts(h.form, Fixture);
+    SharedKeysWindow &window = openOverview(h.form);
+    const int keyMaps = KeyStates::KeyCount;
+
+    // No keeps everything.
+    window.treeShared->setCurrentIndex(holderItem(window.treeShared, "CTRL F1 (x70)", "Zoom In"));
+    h.dialogs.answerMessage(Dialogs::Answer::No);
+    window.btnClearHolder->click();
+    ASSERT_EQ(h.dialogs.messages().size(), 1);
+    const Dialogs::Call question = h.dialogs.messages().at(0);
+    EXPECT_EQ(question.text, "Do you want to clear this Key Map (Map 2) of \"Zoom In\"?");
+    EXPECT_EQ(question.title, "Clear Shared Key Map");
+    EXPECT_EQ(question.buttons, Dialogs::Buttons::YesNo);
+    EXPECT_EQ(question.icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(question.defaultButton, Dialogs::Answer::No);
+    EXPECT_EQ(KeyStates::KeyCount, keyMaps);
+    EXPECT_FALSE(KeyStates::ModifiedState);
+    EXPECT_EQ(treeText(window.treeShared), AllRows);
+
+    // Yes, with the Delete key: the line goes, the rest move up, the table
+    // is modified, and CTRL F1 is no longer shared.
+    h.dialogs.clearCalls();
+    h.dialogs.answerMessage(Dialogs::Answer::Yes);
+    QTest::keyClick(window.treeShared, Qt::Key_Delete);
+    EXPECT_EQ(h.dialogs.messages().size(), 1);
+    EXPECT_EQ(CommandKeys::keyLines(0), QStringList({"Key0=0x41,,\"A\""}));
+    EXPECT_EQ(KeyStates::KeyCount, keyMaps - 1);
+    EXPECT_TRUE(KeyStates::ModifiedState);
+    EXPECT_EQ(h.form.statModified->text(), "Modified");
+    EXPECT_EQ(h.form.label3->text(), QStringLiteral("KeyMaps: %1").arg(keyMaps - 1));
+    EXPECT_EQ(window.rows().size(), 3);
+
+    // A line past the sixth is cleared like a slot.
+    window.treeShared->setCurrentIndex(holderItem(window.treeShared, "A (x41)", "Spectate"));
+    h.dialogs.answerMessage(Dialogs::Answer::Yes);
+    window.btnClearHolder->click();
+    EXPECT_EQ(CommandKeys::keyLines(5).size(), 6);
+    EXPECT_EQ(Variables::ExtraKeys.at(5), QStringList());
+}
+
+TEST(SharedKeysWindow, keyboardReachesEveryControlInOrder)
+{
+    Harness h;
+    loadWithContexts(h.form, Fixture);
+    SharedKeysWindow &window = openOverview(h.form);
+    QStringList order;
+    QWidget *widget = window.chkSameContext;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus && widget->window() == &window)
+            order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != window.chkSameContext);
+    EXPECT_EQ(order, QStringList({"chkSameContext", "treeShared", "btnGoTo", "btnClearHolder",
+                                  "btnClose"}));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isHidden());
+}
+
+TEST(SharedKeysWindow, menuEntriesFollowFindAndTheLanguage)
+{
+    Harness h;
+    const QList<QAction *> edit = h.form.menuItem25->actions();
+    ASSERT_GE(edit.size(), 4); // Undo and Redo follow
+    EXPECT_EQ(edit[0], h.form.menuItem26);
+    EXPECT_TRUE(edit[1]->isSeparator());
+    EXPECT_EQ(edit[2]->text(), "Shared Key Maps...");
+    EXPECT_EQ(edit[3]->text(), "Find Key Map...");
+    EXPECT_EQ(h.form.menuItem23->actions().constLast(), h.form.menuKeysInUse);
+    EXPECT_TRUE(h.form.menuKeysInUse->isChecked());
+
+    h.form.menuItem35->trigger();
+    EXPECT_EQ(h.form.menuSharedKeys->text(), "Mehrfach belegte Tasten...");
+    h.form.menuItem31->trigger();
+    EXPECT_EQ(h.form.menuSharedKeys->text(), "Shared Key Maps...");
+
+    h.form.menuKeysInUse->trigger();
+    EXPECT_FALSE(h.form.menuKeysInUse->isChecked());
+    EXPECT_FALSE(Preferences::showKeysInUse());
+}
+
+} // namespace

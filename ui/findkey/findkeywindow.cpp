@@ -1,0 +1,153 @@
+#include "ui/findkey/findkeywindow.h"
+
+#include "app/keystates.h"
+#include "model/combinationindex.h"
+#include "model/keynames.h"
+#include "ui/common/dialogs.h"
+#include "ui/keyselector/directinput.h"
+#include "ui/main/form1.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr quint16 VkShift = 16;
+constexpr quint16 VkControl = 17;
+
+} // namespace
+
+FindKeyWindow::FindKeyWindow(Form1 *form)
+    : QWidget(form, Qt::Tool), m_form(form)
+{
+    setObjectName(QStringLiteral("FindKeyWindow"));
+    setWindowTitle(QStringLiteral("Find Key Map"));
+
+    btnFindKeyInput = new DirectInputButton(QStringLiteral("Click here, then press the key"), this);
+    btnFindKeyInput->setObjectName(QStringLiteral("btnFindKeyInput"));
+    btnFindKeyInput->setMinimumSize(220, 48);
+    // The button draws itself black, as on the Key Selector.
+    QPalette light = btnFindKeyInput->palette();
+    light.setColor(QPalette::ButtonText, Qt::white);
+    btnFindKeyInput->setPalette(light);
+    btnFindKeyInput->installEventFilter(this);
+    btnFindKeyInput->setToolTip(QStringLiteral(
+        "While this button is active, the key you press is the one searched for."));
+
+    lblFindKey = new QLabel(this);
+    lblFindKey->setObjectName(QStringLiteral("lblFindKey"));
+    lblFindKey->setAlignment(Qt::AlignCenter);
+    lblFindKey->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    lblFindKey->setMinimumHeight(24);
+
+    chkFindCtrl = new QCheckBox(QStringLiteral("&Control"), this);
+    chkFindCtrl->setObjectName(QStringLiteral("chkFindCtrl"));
+    chkFindShift = new QCheckBox(QStringLiteral("S&hift"), this);
+    chkFindShift->setObjectName(QStringLiteral("chkFindShift"));
+
+    btnFindKeyNext = new QPushButton(QStringLiteral("Find &Next"), this);
+    btnFindKeyNext->setObjectName(QStringLiteral("btnFindKeyNext"));
+    btnFindKeyDone = new QPushButton(QStringLiteral("Done"), this);
+    btnFindKeyDone->setObjectName(QStringLiteral("btnFindKeyDone"));
+
+    auto *boxes = new QHBoxLayout;
+    boxes->addWidget(chkFindCtrl);
+    boxes->addWidget(chkFindShift);
+    boxes->addStretch(1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnFindKeyNext);
+    buttons->addWidget(btnFindKeyDone);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(btnFindKeyInput);
+    layout->addWidget(lblFindKey);
+    layout->addLayout(boxes);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(btnFindKeyInput, chkFindCtrl);
+    setTabOrder(chkFindCtrl, chkFindShift);
+    setTabOrder(chkFindShift, btnFindKeyNext);
+    setTabOrder(btnFindKeyNext, btnFindKeyDone);
+
+    connect(btnFindKeyInput, &DirectInputButton::keyReleased, this, [this](quint16 code) {
+        if (m_pressSeen)
+            keyReleased(code);
+    });
+    connect(chkFindCtrl, &QCheckBox::toggled, this, &FindKeyWindow::showCombination);
+    connect(chkFindShift, &QCheckBox::toggled, this, &FindKeyWindow::showCombination);
+    connect(btnFindKeyNext, &QPushButton::clicked, this, &FindKeyWindow::findNext);
+    connect(btnFindKeyDone, &QPushButton::clicked, this, &QWidget::close);
+    showCombination();
+    btnFindKeyInput->setFocus();
+}
+
+bool FindKeyWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The release of the key that opened the window (Enter on the menu
+    // entry) reaches the input button too: only keys pressed there count.
+    if (watched == btnFindKeyInput) {
+        if (event->type() == QEvent::FocusIn)
+            m_pressSeen = false;
+        else if (event->type() == QEvent::KeyPress)
+            m_pressSeen = true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FindKeyWindow::keyReleased(quint16 code)
+{
+    if (code == VkControl)
+        chkFindCtrl->toggle();
+    else if (code == VkShift)
+        chkFindShift->toggle();
+    else {
+        m_code = code;
+        showCombination();
+    }
+}
+
+void FindKeyWindow::showCombination()
+{
+    lblFindKey->setText(m_code == 0 ? QStringLiteral("(no key yet)")
+                                    : KeyNames::keyText(m_code, false, false, chkFindCtrl->isChecked(),
+                                                        chkFindShift->isChecked(),
+                                                        KeyStates::Nationality));
+    btnFindKeyNext->setEnabled(m_code != 0);
+}
+
+void FindKeyWindow::findNext()
+{
+    if (m_code == 0)
+        return;
+    CombinationIndex index;
+    index.build();
+    const QList<KeyHolder> &holders =
+        index.holders(Combination::of(m_code, chkFindCtrl->isChecked(), chkFindShift->isChecked()));
+
+    const int current = m_form->selectedRow();
+    // After "Search Complete" the scan starts at the top again; otherwise
+    // after the command on display, as Find goes on after its last match.
+    const int start = m_fromTop || current < 0 ? 0 : current + 1;
+    // Holders come in file order, so the first one at or after the start is
+    // the next command, and its first key line with the combination the slot.
+    const KeyHolder *found = nullptr;
+    for (const KeyHolder &holder : holders) {
+        if (holder.command >= start) {
+            found = &holder;
+            break;
+        }
+    }
+    m_fromTop = false;
+    if (found)
+        m_form->showKeyLine(found->command, found->position);
+    if (!found || found->command == KeyStates::IndexCount - 1) {
+        Dialogs::notice(this, QStringLiteral("Search Complete"), QStringLiteral("Find"));
+        m_fromTop = true;
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+class DirectInputButton;
+class Form1;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+// Find Key Map: the user presses a key (and ticks Control and Shift), and
+// "Find Next" walks the commands of the main list that hold that combination,
+// the way Find walks the names.
+class FindKeyWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FindKeyWindow(Form1 *form);
+
+    // The key the search looks for, as if it had been pressed on the input
+    // button (Control and Shift toggle their boxes).
+    void keyReleased(quint16 code);
+    quint16 keyCode() const { return m_code; }
+
+    // One search step: selects the next command after the selected one that
+    // holds the combination, with that key map as the current slot. When the
+    // scan reaches the end of the list (no match, or a match in the last row)
+    // it says "Search Complete", and the next step starts at the top.
+    void findNext();
+
+    DirectInputButton *btnFindKeyInput = nullptr;
+    QLabel *lblFindKey = nullptr;
+    QCheckBox *chkFindCtrl = nullptr;
+    QCheckBox *chkFindShift = nullptr;
+    QPushButton *btnFindKeyNext = nullptr;
+    QPushButton *btnFindKeyDone = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showCombination();
+
+    Form1 *m_form;
+    quint16 m_code = 0;
+    bool m_fromTop = false;
+    bool m_pressSeen = false;
+};

@@ -1,0 +1,119 @@
+#include "ui/keyselector/keysinuse.h"
+
+#include "app/keystates.h"
+#include "app/preferences.h"
+#include "ui/common/picturebutton.h"
+#include "ui/common/tooltipswitch.h"
+#include "ui/keyselector/keytable.h"
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QWidget>
+
+namespace {
+
+// Drawn over a key cap: a filled triangle in the top-right corner with a
+// dark edge, and a bar along the foot. Two shapes, so the mark reads without
+// its colour too. It takes no mouse input, so the key below still gets its
+// clicks and tooltips.
+class InUseMark : public QWidget
+{
+public:
+    explicit InUseMark(QWidget *key)
+        : QWidget(key)
+    {
+        setObjectName(QStringLiteral("inUseMark"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(key->rect());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF area = rect();
+        const qreal side = qMin<qreal>(11, qMin(area.width(), area.height()) / 2);
+        const QPointF corner = area.topRight();
+        const QPointF triangle[] = {corner, corner - QPointF(side, 0), corner + QPointF(0, side)};
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(QColor(255, 176, 0));
+        painter.drawPolygon(triangle, 3);
+        painter.fillRect(QRectF(area.left() + 3, area.bottom() - 2, area.width() - 6, 2),
+                         QColor(255, 176, 0));
+    }
+};
+
+} // namespace
+
+KeysInUse::KeysInUse(QWidget *dialog, const Keys &keys, QCheckBox *control, QCheckBox *shift)
+    : QObject(dialog), m_keys(keys), m_control(control), m_shift(shift),
+      m_enabled(Preferences::showKeysInUse()), m_sameContext(Preferences::sameContextOnly()),
+      m_edited(KeyStates::Index)
+{
+    setObjectName(QStringLiteral("keysInUse"));
+    m_marks.resize(m_keys.size(), nullptr);
+    if (!m_enabled)
+        return;
+    m_index.build();
+    // Connected after the dialog's own handlers, so a toggle has been
+    // composed by the time the marks follow.
+    connect(control, &QCheckBox::toggled, this, &KeysInUse::refresh);
+    connect(shift, &QCheckBox::toggled, this, &KeysInUse::refresh);
+    refresh();
+}
+
+void KeysInUse::refresh()
+{
+    if (!m_enabled)
+        return;
+    const bool ctrl = m_control->isChecked();
+    const bool shift = m_shift->isChecked();
+    const int nationality = KeyStates::Nationality;
+    for (qsizetype i = 0; i < m_keys.size(); ++i) {
+        const auto &[key, button] = m_keys.at(i);
+        const quint16 code = key->role == KeyTable::Role::Key ? key->code(nationality) : 0;
+        SharedKeyMaps::Others others;
+        if (code != 0) {
+            others = SharedKeyMaps::othersThan(m_index.holders(Combination::of(code, ctrl, shift)),
+                                               m_edited, m_sameContext, m_contexts, NamedHolders);
+        }
+        const bool used = others.total > 0;
+        QWidget *&mark = m_marks[i];
+        if (used && !mark)
+            mark = new InUseMark(button);
+        if (mark)
+            mark->setVisible(used);
+        button->setToolTip(used ? holdersText(others) : QString());
+        // The holders are worth telling even with the dialog's tooltips off.
+        button->setProperty(ToolTipSwitch::AlwaysShown, used);
+    }
+}
+
+QString KeysInUse::holdersText(const SharedKeyMaps::Others &others) const
+{
+    QStringList lines;
+    for (const KeyHolder &holder : others.first) {
+        QString line = holder.command < KeyStates::LBlist.size() ? KeyStates::LBlist.at(holder.command)
+                                                                 : QString();
+        line += QStringLiteral(" (") + SharedKeyMaps::positionText(holder.position);
+        if (m_sameContext)
+            line += QStringLiteral(", ") + Contexts::names(m_contexts.of(holder.command));
+        line += u')';
+        lines.append(line);
+    }
+    if (others.total > others.first.size())
+        lines.append(QStringLiteral("and %1 more").arg(others.total - others.first.size()));
+    return QStringLiteral("In use by:\n") + lines.join(u'\n');
+}
+
+QStringList KeysInUse::markedKeys() const
+{
+    QStringList names;
+    for (qsizetype i = 0; i < m_keys.size(); ++i) {
+        if (m_marks.at(i) && !m_marks.at(i)->isHidden())
+            names.append(m_keys.at(i).second->objectName());
+    }
+    return names;
+}

@@ -1,0 +1,56 @@
+#include "ui/main/form1.h"
+
+#include "app/keystates.h"
+#include "app/preferences.h"
+#include "ui/findkey/findkeywindow.h"
+#include "ui/sharedkeys/sharedkeyswindow.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QRadioButton>
+
+void Form1::connectSharedKeys()
+{
+    connect(menuSharedKeys, &QAction::triggered, this, &Form1::menuSharedKeys_Click);
+    connect(menuFindKey, &QAction::triggered, this, &Form1::menuFindKey_Click);
+    connect(menuKeysInUse, &QAction::triggered, this, &Form1::menuKeysInUse_Click);
+}
+
+void Form1::menuSharedKeys_Click()
+{
+    if (!sharedKeysWindow)
+        sharedKeysWindow = new SharedKeysWindow(this);
+    sharedKeysWindow->show();
+    sharedKeysWindow->raise();
+    sharedKeysWindow->activateWindow();
+}
+
+void Form1::menuFindKey_Click()
+{
+    if (!findKeyWindow)
+        findKeyWindow = new FindKeyWindow(this);
+    findKeyWindow->show();
+    findKeyWindow->raise();
+    findKeyWindow->activateWindow();
+}
+
+void Form1::menuKeysInUse_Click(bool on)
+{
+    Preferences::setShowKeysInUse(on);
+}
+
+void Form1::showKeyLine(int command, int position)
+{
+    if (command < 0 || command >= listBox1->count())
+        return;
+    // Selecting the row refreshes the slots as a click on it would; a row
+    // that is already selected is refreshed all the same, so the slot below
+    // starts from the same state either way.
+    if (selectedRow() == command)
+        RefreshForm1();
+    else
+        listBox1->setCurrentRow(command, QItemSelectionModel::ClearAndSelect);
+    listBox1->scrollToItem(listBox1->item(command));
+    if (position >= 0 && position < 6 && !radKey[position]->isHidden())
+        makeCurrentSlot(command, position);
+}

@@ -1,0 +1,126 @@
+#include "ui/sharedkeys/sharedkeysmodel.h"
+
+
+#include <QFont>
+
+namespace {
+
+// The internal id of an index: 0 on a combination row, the combination's row
+// plus one on a holder.
+constexpr quintptr TopLevel = 0;
+
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+} // namespace
+
+void SharedKeysModel::setRows(QList<SharedKeyMaps::Row> rows, int nationality)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_nationality = nationality;
+    endResetModel();
+}
+
+QModelIndex SharedKeysModel::combinationIndex(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? createIndex(row, 0, TopLevel) : QModelIndex();
+}
+
+QModelIndex SharedKeysModel::holderIndex(int row, int holder) const
+{
+    if (row < 0 || row >= m_rows.size() || holder < 0 || holder >= m_rows.at(row).holders.size())
+        return {};
+    return createIndex(holder, 0, quintptr(row) + 1);
+}
+
+int SharedKeysModel::rowOf(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return -1;
+    return index.internalId() == TopLevel ? index.row() : int(index.internalId() - 1);
+}
+
+int SharedKeysModel::holderOf(const QModelIndex &index) const
+{
+    return index.isValid() && index.internalId() != TopLevel ? index.row() : -1;
+}
+
+QModelIndex SharedKeysModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (column < 0 || column >= ColumnCount || row < 0)
+        return {};
+    if (!parent.isValid())
+        return row < m_rows.size() ? createIndex(row, column, TopLevel) : QModelIndex();
+    if (parent.internalId() != TopLevel || parent.row() >= m_rows.size()
+        || row >= m_rows.at(parent.row()).holders.size())
+        return {};
+    return createIndex(row, column, quintptr(parent.row()) + 1);
+}
+
+QModelIndex SharedKeysModel::parent(const QModelIndex &child) const
+{
+    if (!child.isValid() || child.internalId() == TopLevel)
+        return {};
+    return createIndex(int(child.internalId() - 1), 0, TopLevel);
+}
+
+int SharedKeysModel::rowCount(const QModelIndex &parent) const
+{
+    if (!parent.isValid())
+        return int(m_rows.size());
+    if (parent.internalId() != TopLevel || parent.column() != 0)
+        return 0;
+    return int(m_rows.at(parent.row()).holders.size());
+}
+
+int SharedKeysModel::columnCount(const QModelIndex &) const
+{
+    return ColumnCount;
+}
+
+QVariant SharedKeysModel::data(const QModelIndex &index, int role) const
+{
+    const int row = rowOf(index);
+    if (row < 0 || row >= m_rows.size())
+        return {};
+    const SharedKeyMaps::Row &combination = m_rows.at(row);
+    const int holder = holderOf(index);
+    if (holder < 0) {
+        if (role == Qt::FontRole && index.column() == CombinationColumn && combination.clash) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        if (role != Qt::DisplayRole)
+            return {};
+        if (index.column() == CombinationColumn)
+            return Combination::text(combination.combination, m_nationality);
+        return index.column() == MeetsColumn ? QVariant(yesNo(combination.clash)) : QVariant();
+    }
+    if (role != Qt::DisplayRole)
+        return {};
+    const SharedKeyMaps::Holder &line = combination.holders.at(holder);
+    switch (index.column()) {
+    case CombinationColumn: return line.name;
+    case SlotColumn: return SharedKeyMaps::positionText(line.position);
+    case ContextsColumn: return Contexts::names(line.contexts);
+    case MeetsColumn: return yesNo(line.meetsAnother);
+    default: return {};
+    }
+}
+
+QVariant SharedKeysModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case CombinationColumn: return QStringLiteral("Key combination / Command");
+    case SlotColumn: return QStringLiteral("Slot");
+    case ContextsColumn: return QStringLiteral("Contexts");
+    case MeetsColumn: return QStringLiteral("Shares a context");
+    default: return {};
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/sharedkeymaps.h"
+#include "ui/sharedkeys/sharedkeysmodel.h"
+
+#include <QWidget>
+
+class Form1;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTreeView;
+
+// Shared Key Maps: every combination that two or more commands hold, one
+// branch per combination with its holders below. It stays open beside the
+// main window and follows the command table as it changes; a holder can be
+// shown in the main window or have its key map cleared from here.
+class SharedKeysWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SharedKeysWindow(Form1 *form);
+
+    // Reads the command table again and rebuilds the rows, keeping the
+    // selected holder where it still exists. While the window is hidden the
+    // work waits until it is shown.
+    void rebuild();
+
+    // Shows the selected holder's command in the main window, its key map as
+    // the current slot. Nothing when a combination row is selected.
+    void goToHolder();
+    // Asks, then removes the selected holder's key line from its command.
+    void clearHolder();
+
+    // The rows on display, in their order.
+    const QList<SharedKeyMaps::Row> &rows() const { return m_model->rows(); }
+    SharedKeysModel *model() const { return m_model; }
+
+    QCheckBox *chkSameContext = nullptr;
+    QTreeView *treeShared = nullptr;
+    QLabel *lblSummary = nullptr;
+    QPushButton *btnGoTo = nullptr;
+    QPushButton *btnClearHolder = nullptr;
+    QPushButton *btnClose = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fill();
+    void updateButtons();
+    // The holder the current line stands for, or nullptr for a combination.
+    const SharedKeyMaps::Holder *currentHolder() const;
+
+    Form1 *m_form;
+    SharedKeysModel *m_model;
+    bool m_stale = true;
+};
