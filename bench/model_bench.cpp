@@ -36,7 +36,7 @@ void resetTable()
 QString generatedFile(int commands)
 {
     static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("commands_%1.cfg").arg(commands));
+    QString path = dir.filePath(QStringLiteral("commands_%1.cfg").arg(commands));
     if (QFile::exists(path))
         return path;
     QStringList lines = {"[Contexts]", "Context0=None", "[Commands]", "CommandsNb=500"};
@@ -61,12 +61,12 @@ QString generatedFile(int commands)
 QString generated1252File(int commands)
 {
     static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("commands_de_%1.cfg").arg(commands));
+    QString path = dir.filePath(QStringLiteral("commands_de_%1.cfg").arg(commands));
     if (QFile::exists(path))
         return path;
     TextEncoding::LineWriter writer(TextEncoding::Encoding::Windows1252);
-    for (const QString &line : {"[Contexts]", "Context0=None", "[Commands]", "CommandsNb=500"})
-        writer.append(line);
+    for (const char *line : {"[Contexts]", "Context0=None", "[Commands]", "CommandsNb=500"})
+        writer.append(QString::fromLatin1(line));
     for (int i = 1; i <= commands; ++i) {
         writer.append(QStringLiteral("[Cmd%1]").arg(i));
         writer.append(QStringLiteral("Name=Erzeugter_Befehl_\u00C4_%1").arg(i));
@@ -74,7 +74,8 @@ QString generated1252File(int commands)
         writer.append(KeyCodec::build(0, KeyEntry{quint16(0x41 + i % 26), i % 2 == 0}, 2));
         writer.append(u"");
     }
-    TextFile::writeBytes(path, writer.take());
+    if (!TextFile::writeBytes(path, writer.take()))
+        return {};
     return path;
 }
 
@@ -142,7 +143,7 @@ void rawReadFile(benchmark::State &state, const QString &path)
 void writeFile(benchmark::State &state, const QString &source)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("commands_en.cfg"));
+    QString path = dir.filePath(QStringLiteral("commands_en.cfg"));
     resetTable();
     if (!QFile::copy(source, path) || !CommandFile::read(path)) {
         state.SkipWithError("the file to write could not be read");

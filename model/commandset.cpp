@@ -42,6 +42,7 @@ private:
         std::swap(m_indexCount, KeyStates::IndexCount);
         std::swap(m_keyCount, KeyStates::KeyCount);
         std::swap(m_modified, KeyStates::ModifiedState);
+        std::swap(m_fileEncoding, Variables::FileEncoding);
     }
 
     QStringList m_cmdKey;
@@ -57,6 +58,7 @@ private:
     int m_indexCount = 0;
     int m_keyCount = 0;
     bool m_modified = false;
+    TextEncoding::Encoding m_fileEncoding = TextEncoding::Encoding::Utf8;
 };
 
 } // namespace

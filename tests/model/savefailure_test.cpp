@@ -129,8 +129,9 @@ QList<SaveCase> saveCases()
             ASSERT_TRUE(CommandFile::read(QDir(folder).filePath(game)).ok);
             growTableTo(large ? 100000 : 14000);
             KeyStates::ModifiedState = true;
-            if (!large)
+            if (!large) {
                 ASSERT_LT(composedSize(), QtWriteBuffer);
+            }
             ASSERT_GT(composedSize(), 3 * Page);
         };
         gameCase.sizeLimit = fixture.size();

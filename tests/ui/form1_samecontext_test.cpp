@@ -19,8 +19,9 @@ TEST_F(Form1SameContext, optionsEntry_offByDefault_lastInOptions_rememberedInTol
     EXPECT_FALSE(entry->isChecked());
     // Appended after Check KeyCode: what was there keeps its place.
     const QList<QAction *> options = form->menuItem23->actions();
-    EXPECT_EQ(options.constLast(), entry);
-    EXPECT_EQ(options.indexOf(form->menuItem33), options.size() - 3);
+    // After Check KeyCode and a separator, followed only by Show Keys in Use.
+    EXPECT_EQ(options.indexOf(entry), options.indexOf(form->menuItem33) + 2);
+    EXPECT_EQ(options.constLast(), form->menuKeysInUse);
 
     entry->trigger();
     EXPECT_TRUE(entry->isChecked());

@@ -99,8 +99,9 @@ TEST(KeysInUse, sameContextModeCountsOnlyHoldersThatMeetTheEditedCommand)
         fillTable(c.otherContext);
         KeySelector dialog;
         EXPECT_EQ(marksOf(dialog)->markedKeys().contains("button47"), c.marked);
-        if (c.marked && c.sameContextOnly)
+        if (c.marked && c.sameContextOnly) {
             EXPECT_TRUE(key(dialog, "button47")->toolTip().startsWith("In use by:\nZoom Out (Map 1, "));
+        }
     }
 }
 

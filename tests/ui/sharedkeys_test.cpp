@@ -307,7 +307,7 @@ TEST(SharedKeysWindow, menuEntriesFollowFindAndTheLanguage)
 {
     Harness h;
     const QList<QAction *> edit = h.form.menuItem25->actions();
-    ASSERT_EQ(edit.size(), 4);
+    ASSERT_GE(edit.size(), 4); // Undo and Redo follow
     EXPECT_EQ(edit[0], h.form.menuItem26);
     EXPECT_TRUE(edit[1]->isSeparator());
     EXPECT_EQ(edit[2]->text(), "Shared Key Maps...");

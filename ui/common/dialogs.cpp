@@ -182,7 +182,7 @@ void ScriptedDialogs::answerFile(std::optional<QString> path)
 
 void ScriptedDialogs::answerColor(std::optional<QColor> color)
 {
-    m_colorAnswers.append(std::move(color));
+    m_colorAnswers.append(color);
 }
 
 void ScriptedDialogs::answerExec(std::function<int(QDialog &)> handler)

@@ -269,7 +269,7 @@ QString KeySelector::FindKeyStates(quint16 KeyCode)
     KeyStates::CrewState = checkBox4->isChecked();
     KeyStates::ShiftState = checkBox2->isChecked();
     KeyStates::RepeatState = checkBox3->isChecked();
-    const QString text = KeyNames::keyText(KeyCode, KeyStates::CrewState, KeyStates::RepeatState,
+    QString text = KeyNames::keyText(KeyCode, KeyStates::CrewState, KeyStates::RepeatState,
                                            KeyStates::CtrlState, KeyStates::ShiftState,
                                            KeyStates::Nationality);
     if (KeyCode == 0)
@@ -303,6 +303,7 @@ void KeySelector::ClearRedundant()
     ClearedChanges = SharedKeys::clear(KeyCodec::keyState(), KeyStates::Index,
                                        Preferences::sameContextOnly())
                          .changes;
+    m_redundanciesCleared = true;
     button17->hide();
 }
 

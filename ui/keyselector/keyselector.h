@@ -47,6 +47,10 @@ public:
     // The commands the last ClearRedundant changed, their key lines before
     // and after; empty when it did not run.
     QList<KeyLinesChange> ClearedChanges;
+    // Whether ClearRedundant ran, and what it changed, for the main window's
+    // undo.
+    bool redundanciesCleared() const { return m_redundanciesCleared; }
+    const QList<KeyLinesChange> &clearedKeyLines() const { return ClearedChanges; }
 
     void button100_Click(); // Cancel
     void button101_Click(); // Accept Key Map
@@ -92,6 +96,7 @@ private:
     DirectInputButton *btnTypeKey = nullptr;
     ToolTipSwitch *toolTip1 = nullptr;
     QList<QPair<const KeyTable::KeyButton *, PictureButton *>> m_keys;
+    bool m_redundanciesCleared = false;
     // Marks the keys other commands hold (keysinuse.h).
     KeysInUse *keysInUse = nullptr;
 };

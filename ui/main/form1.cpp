@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QUndoStack>
 
 using Fonts::arial;
 
@@ -55,7 +56,12 @@ Form1::Form1(QWidget *parent)
     watchFurtherKeyLinesTip();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // The history goes first: emptying it reports to the entries and the
+    // status panel, which must still be there.
+    delete undoStack;
+}
 
 void Form1::buildControls()
 {
@@ -260,6 +266,7 @@ void Form1::buildMenu()
     separator(menuKeysSeparator, "menuKeysSeparator", menuItem25);
     item(menuSharedKeys, "menuSharedKeys", QStringLiteral("Shared Key Maps..."), menuItem25);
     item(menuFindKey, "menuFindKey", QStringLiteral("Find Key Map..."), menuItem25);
+    buildUndo();
 
     menu(menuItem23, "menuItem23", QStringLiteral("&Options"), bar);
     check(menuItem24, "menuItem24", QStringLiteral("Background Image"), menuItem23, true);

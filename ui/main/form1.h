@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/commandkeys.h"
+#include "ui/main/keylinesstep.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -20,6 +21,7 @@ class QListWidget;
 class QMenu;
 class QRadioButton;
 class QStatusBar;
+class QUndoStack;
 
 // The main window: the command list, the six keymap slots of the selected
 // command, the file commands and the options. Every control and menu entry is
@@ -324,6 +326,23 @@ public:
     void compareWithBackup();
     void compareWithFile();
 
+    // Undo and redo (form1_undo.cpp). Every change of the command table is one
+    // step on undoStack; the stack's clean state, set at each read and save,
+    // is the modified state.
+    QUndoStack *undoStack = nullptr;
+    QAction *menuItemUndoSeparator = nullptr;
+    QAction *menuItemUndo = nullptr;
+    QAction *menuItemRedo = nullptr;
+    // The KeyMaps count and the selection as they stand.
+    StepSide stepSide() const;
+    // Pushes a change already made to the table: changes hold the touched
+    // commands' key lines before and after, before the side it started from.
+    void pushKeyLinesStep(const QString &name, QList<KeyLinesChange> changes, const StepSide &before);
+    // Puts the key lines of changes back to their after (or before) lines and
+    // brings back the count and the selection of side; used by the steps.
+    void applyStepSide(const QList<KeyLinesChange> &changes, bool after, const StepSide &side);
+    // The texts of the two entries name the next step in the interface language.
+    void refreshUndoEntries();
     // Shared Key Maps, Find Key Map and Show Keys in Use (form1_sharedkeys.cpp).
     QAction *menuKeysSeparator = nullptr;
     QAction *menuSharedKeys = nullptr;
@@ -351,6 +370,10 @@ private:
     void connectImport();
     // The comparison window for the table and there, until the user closes it.
     void showComparison(const CommandSet &there, const QString &otherName);
+    void buildUndo();
+    void restoreSelection(const SlotSelection &selection);
+    bool m_germanTexts = false;
+
     void setNationality(int nationality);
     void chooseColor(int colour, const QColor &current);
     void connectFind();

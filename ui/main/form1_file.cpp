@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QUndoStack>
 
 namespace {
 
@@ -92,6 +93,8 @@ void Form1::ReadCommandFile()
     } else {
         Dialogs::notice(this, result.error, Dialogs::RuntimeError);
     }
+    // The steps name commands of the table just replaced.
+    undoStack->clear();
     setModified(false);
     statCmdName->clear();
     emit tableChanged();
@@ -103,6 +106,7 @@ bool Form1::WriteCommandFile()
         Dialogs::notice(this, result.error, QStringLiteral("File save:"));
         return false;
     }
+    undoStack->setClean();
     setModified(false);
     Dialogs::notice(this, QStringLiteral("File save completed"), QStringLiteral("File Save"));
     return true;

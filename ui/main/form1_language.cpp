@@ -101,6 +101,9 @@ bool setText(QObject *target, const QString &text)
 
 QStringList Form1::applyTexts(bool german)
 {
+    // The undo entries name their step, so their texts are composed, not listed.
+    m_germanTexts = german;
+    refreshUndoEntries();
     QStringList missing;
     for (const InterfaceText &text : Texts) {
         const QString name = QString::fromLatin1(text.name);

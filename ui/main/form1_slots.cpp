@@ -219,6 +219,10 @@ void Form1::button1_Click()
         return;
     WriteColors();
 
+    // The dialog changes neither the selection nor the edited command; Clear
+    // Redundancies reports what it did to the others.
+    const StepSide before = stepSide();
+    const QStringList editedBefore = CommandKeys::keyLines(KeyStates::Index);
     KeySelector dialog(this);
     const bool accepted = Dialogs::exec(dialog) == QDialog::Accepted;
     const int slot = KeyStates::RadioState;
@@ -236,6 +240,12 @@ void Form1::button1_Click()
         Variables::KeyLine(slot)[command] = BuildKey(QString());
         showCounts();
         RefreshForm1();
+
+        QList<KeyLinesChange> changes = dialog.clearedKeyLines();
+        changes.prepend({command, editedBefore, CommandKeys::keyLines(command)});
+        pushKeyLinesStep(dialog.redundanciesCleared() ? StepName::ClearRedundancies
+                                                      : StepName::EditKeyMap,
+                         std::move(changes), before);
         emit tableChanged();
     } else {
         // Undo whatever was toggled in the dialog.
@@ -256,6 +266,8 @@ void Form1::button2_Click()
     if (command < 0 || command >= Variables::KeyLine(5).size())
         return;
 
+    const StepSide before = stepSide();
+    const QStringList linesBefore = CommandKeys::keyLines(command);
     // The later lines move up, the first past the sixth into slot 6, as a
     // save and a fresh read would place them; KeyCount follows.
     if (slotEntry(slot, command)) {
@@ -267,5 +279,7 @@ void Form1::button2_Click()
     RefreshForm1();
     setModified(true);
     showCounts();
+    pushKeyLinesStep(StepName::ClearKeyMap, {{command, linesBefore, CommandKeys::keyLines(command)}},
+                     before);
     emit tableChanged();
 }

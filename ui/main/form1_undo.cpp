@@ -1,14 +1,179 @@
 #include "ui/main/form1.h"
 
+#include "app/keystates.h"
+#include "model/keycodec.h"
+#include "ui/common/picturebutton.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QUndoStack>
+
+namespace {
+
+// The German names of the steps; a step whose name is not listed keeps its
+// English name in the German entries.
+struct StepText
+{
+    const char16_t *english;
+    const char16_t *german;
+};
+
+constexpr StepText StepTexts[] = {
+    {u"Edit Key Map", u"Belegung ändern"},
+    {u"Clear Key Map", u"Belegung löschen"},
+    {u"Clear Redundancies", u"Mehrfachbelegungen löschen"},
+    {u"Import Key Maps", u"Tastenbelegungen importieren"},
+    {u"Restore Key Maps", u"Tastenbelegungen wiederherstellen"},
+};
+
+QString stepText(const QString &name, bool german)
+{
+    QString text = name;
+    if (german) {
+        for (const StepText &step : StepTexts) {
+            if (name == QStringView(step.english)) {
+                text = QString::fromUtf16(step.german);
+                break;
+            }
+        }
+    }
+    // A step name is shown as it is, never as a menu mnemonic.
+    return text.replace(u'&', QStringLiteral("&&"));
+}
+
+QString entryText(const QString &verb, const QString &germanVerb, const QString &name, bool german)
+{
+    if (name.isEmpty())
+        return german ? germanVerb : verb;
+    return german ? germanVerb + QStringLiteral(": ") + stepText(name, true)
+                  : verb + u' ' + stepText(name, false);
+}
+
+} // namespace
+
+void Form1::buildUndo()
+{
+    undoStack = new QUndoStack(this);
+    undoStack->setObjectName(QStringLiteral("undoStack"));
+
+    menuItemUndoSeparator = menuItem25->addSeparator();
+    menuItemUndoSeparator->setObjectName(QStringLiteral("menuItemUndoSeparator"));
+    menuItemUndo = menuItem25->addAction(QString());
+    menuItemUndo->setObjectName(QStringLiteral("menuItemUndo"));
+    menuItemUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    menuItemRedo = menuItem25->addAction(QString());
+    menuItemRedo->setObjectName(QStringLiteral("menuItemRedo"));
+    menuItemRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+
+    connect(menuItemUndo, &QAction::triggered, undoStack, &QUndoStack::undo);
+    connect(menuItemRedo, &QAction::triggered, undoStack, &QUndoStack::redo);
+    connect(undoStack, &QUndoStack::canUndoChanged, this, &Form1::refreshUndoEntries);
+    connect(undoStack, &QUndoStack::canRedoChanged, this, &Form1::refreshUndoEntries);
+    connect(undoStack, &QUndoStack::undoTextChanged, this, &Form1::refreshUndoEntries);
+    connect(undoStack, &QUndoStack::redoTextChanged, this, &Form1::refreshUndoEntries);
+    connect(undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { setModified(!clean); });
+    refreshUndoEntries();
+}
+
+void Form1::refreshUndoEntries()
+{
+    if (!undoStack)
+        return;
+    menuItemUndo->setText(entryText(QStringLiteral("&Undo"), QStringLiteral("&Rückgängig"),
+                                    undoStack->undoText(), m_germanTexts));
+    menuItemRedo->setText(entryText(QStringLiteral("&Redo"), QStringLiteral("&Wiederherstellen"),
+                                    undoStack->redoText(), m_germanTexts));
+    menuItemUndo->setEnabled(undoStack->canUndo());
+    menuItemRedo->setEnabled(undoStack->canRedo());
+}
+
+StepSide Form1::stepSide() const
+{
+    return {KeyStates::KeyCount, {selectedRow(), KeyStates::Index, KeyStates::RadioState}};
+}
+
+void Form1::pushKeyLinesStep(const QString &name, QList<KeyLinesChange> changes, const StepSide &before)
+{
+    // A step that changed no line still marks the table modified, as the
+    // change it stands for did; it just keeps nothing.
+    changes.removeIf([](const KeyLinesChange &change) { return change.before == change.after; });
+    undoStack->push(new KeyLinesStep(this, name, std::move(changes), before, stepSide()));
+}
+
 void Form1::changeKeyLines(const QString &stepName, const QList<KeyLinesChange> &changes)
 {
-    Q_UNUSED(stepName);
     if (changes.isEmpty())
         return;
-    for (const KeyLinesChange &change : changes)
+    const StepSide before = stepSide();
+    // The step keeps the lines the table really held, whatever the caller
+    // believed them to be.
+    QList<KeyLinesChange> made;
+    made.reserve(changes.size());
+    for (const KeyLinesChange &change : changes) {
+        KeyLinesChange &step = made.emplaceBack();
+        step.command = change.command;
+        step.before = CommandKeys::keyLines(change.command);
         CommandKeys::setKeyLines(change.command, change.after);
+        step.after = CommandKeys::keyLines(change.command);
+    }
     setModified(true);
     showCounts();
     RefreshForm1();
+    pushKeyLinesStep(stepName, std::move(made), before);
     emit tableChanged();
+}
+
+void Form1::applyStepSide(const QList<KeyLinesChange> &changes, bool after, const StepSide &side)
+{
+    if (after) {
+        for (const KeyLinesChange &change : changes)
+            CommandKeys::setKeyLines(change.command, change.after);
+    } else {
+        for (auto change = changes.crbegin(); change != changes.crend(); ++change)
+            CommandKeys::setKeyLines(change->command, change->before);
+    }
+    // The count is a running counter, not the number of lines: it comes back
+    // as it stood.
+    KeyStates::KeyCount = side.keyCount;
+    showCounts();
+    restoreSelection(side.selection);
+    emit tableChanged();
+}
+
+void Form1::restoreSelection(const SlotSelection &selection)
+{
+    if (selection.row >= 0 && selection.row < listBox1->count()) {
+        if (selectedRow() == selection.row)
+            listBox1_SelectedIndexChanged();
+        else
+            listBox1->setCurrentRow(selection.row);
+        listBox1->scrollToItem(listBox1->item(selection.row));
+        if (selection.slot >= 0 && selection.slot < 6)
+            makeCurrentSlot(selection.row, selection.slot);
+    } else {
+        // No row was selected, as after reading a file: the slot area goes
+        // back to how the reading left it.
+        {
+            const QSignalBlocker blocker(listBox1);
+            listBox1->selectionModel()->clear();
+        }
+        ClearKeyStates();
+        labCurrent->hide();
+        groupBox1->hide();
+        for (int k = 0; k < 6; ++k) {
+            labKeyDisp[k]->clear();
+            radKey[k]->hide();
+        }
+        button1->hide();
+        button2->hide();
+        statCmdName->clear();
+    }
+    KeyStates::Index = selection.index;
+    KeyStates::RadioState = selection.slot;
 }

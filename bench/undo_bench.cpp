@@ -1,0 +1,153 @@
+// What an undo step costs on a table of 1,000 and of 100,000 commands: making
+// a change and undoing it, undoing and redoing it, and the memory one step
+// keeps. A step holds only the key lines of the commands it changed, so none
+// of these should grow with the table.
+#include "app/keystates.h"
+#include "app/programfolder.h"
+#include "app/variables.h"
+#include "model/sharedkeys.h"
+#include "ui/common/dialogs.h"
+#include "ui/main/form1.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+namespace {
+
+// A program folder with a command file of count commands, two keymaps each,
+// read into a main window whose middle command is selected.
+class LoadedWindow
+{
+public:
+    explicit LoadedWindow(int count)
+        : command(count / 2)
+    {
+        ProgramFolder::setOverride(m_dir.path());
+        QByteArray text = "\r\n[Contexts]\r\nContextsNb=11\r\n\r\n[Commands]\r\nCommandsNb=500\r\n\r\n";
+        for (int i = 1; i <= count; ++i) {
+            text += "[Cmd" + QByteArray::number(i) + "]\r\nName=Command_number_" + QByteArray::number(i)
+                    + "\r\nCtxt=1\r\nKey0=0x41,c,\"CTRL A\"\r\nKey1=0x70,,\"F1\"\r\n\r\n";
+        }
+        const QString path = m_dir.filePath(QStringLiteral("commands_xx.cfg"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text);
+        file.close();
+        Variables::filePath = path;
+        form.ReadCommandFile();
+        form.listBox1->setCurrentRow(command);
+    }
+    ~LoadedWindow()
+    {
+        form.undoStack->clear();
+        form.listBox1->clear();
+        Variables::clearTable();
+        KeyStates::IndexCount = 0;
+        KeyStates::KeyCount = 0;
+        ProgramFolder::setOverride(QString());
+    }
+
+    bool loaded(int count) const { return form.listBox1->count() == count && dialogs.calls().isEmpty(); }
+
+    QTemporaryDir m_dir;
+    Dialogs::ScriptedDialogs dialogs;
+    Form1 form;
+    const int command;
+};
+
+// An Accept on the free slot, as the window records it: one command, its two
+// lines before and three after.
+QList<KeyLinesChange> acceptOn(int command)
+{
+    return {{command, {}, {QStringLiteral("Key0=0x41,c,\"CTRL A\""), QStringLiteral("Key1=0x70,,\"F1\""),
+                           QStringLiteral("Key2=0x42,,\"B\"")}}};
+}
+
+void BM_UndoStep_ChangeAndUndo(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    LoadedWindow window(count);
+    const QList<KeyLinesChange> change = acceptOn(window.command);
+    for (auto _ : state) {
+        window.form.changeKeyLines(QStringLiteral("Edit Key Map"), change);
+        window.form.undoStack->undo();
+    }
+    if (!window.loaded(count) || window.form.undoStack->count() != 1 || KeyStates::ModifiedState)
+        state.SkipWithError("the step was not pushed and undone");
+}
+BENCHMARK(BM_UndoStep_ChangeAndUndo)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void BM_UndoStep_UndoAndRedo(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    LoadedWindow window(count);
+    window.form.changeKeyLines(QStringLiteral("Edit Key Map"), acceptOn(window.command));
+    for (auto _ : state) {
+        window.form.undoStack->undo();
+        window.form.undoStack->redo();
+    }
+    if (!window.loaded(count) || KeyStates::KeyCount != 2 * count + 1)
+        state.SkipWithError("the step did not come back");
+}
+BENCHMARK(BM_UndoStep_UndoAndRedo)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Heap bytes the steps alone hold: what clearing the history gives back once
+// 1,000 steps, each an Accept on another command, have been made.
+void BM_UndoStep_Memory(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    constexpr int Steps = 1000;
+    double perStep = 0;
+    double tablePerCommand = 0;
+    for (auto _ : state) {
+        const size_t empty = mallinfo2().uordblks;
+        LoadedWindow window(count);
+        tablePerCommand = double(mallinfo2().uordblks - empty) / count;
+        for (int i = 0; i < Steps; ++i)
+            window.form.changeKeyLines(QStringLiteral("Edit Key Map"), acceptOn((i * 37) % count));
+        const size_t withSteps = mallinfo2().uordblks;
+        window.form.undoStack->clear();
+        perStep = double(withSteps - mallinfo2().uordblks) / Steps;
+    }
+    state.counters["bytes_per_step"] = perStep;
+    state.counters["window_and_table_bytes_per_command"] = tablePerCommand;
+}
+BENCHMARK(BM_UndoStep_Memory)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Clear Redundancies on 100,000 commands, every other one holding the
+// combination: the clearing with the record of every command it changed that
+// the undo step keeps, against a clearing that finds nobody to change.
+void BM_ClearRedundancies(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const bool everyone = state.range(1) == 1;
+    LoadedWindow window(count);
+    KeyEntry combination;
+    combination.code = 0x41;
+    combination.ctrl = true;
+    combination.shift = !everyone;
+    const LineList slot0 = Variables::KeyLine0;
+    const LineList slot1 = Variables::KeyLine1;
+    const int keyCount = KeyStates::KeyCount;
+    qsizetype changed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Variables::KeyLine0 = slot0;
+        Variables::KeyLine1 = slot1;
+        Variables::KeyLine0.detach();
+        Variables::KeyLine1.detach();
+        KeyStates::KeyCount = keyCount;
+        state.ResumeTiming();
+        changed = SharedKeys::clear(combination, 0).changes.size();
+    }
+    const int expected = everyone ? count - 1 : 0;
+    if (changed != expected || KeyStates::KeyCount != keyCount - expected)
+        state.SkipWithError("the combination was not cleared as expected");
+}
+BENCHMARK(BM_ClearRedundancies)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,342 @@
+#include "form1fixture.h"
+
+#include "app/keystates.h"
+#include "app/variables.h"
+#include "model/commandkeys.h"
+#include "model/keycodec.h"
+#include "ui/keyselector/keyselector.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUndoStack>
+#include <functional>
+
+using Dialogs::Answer;
+
+namespace {
+
+const QString KeyA = QStringLiteral("Key0=0x41,,\"A\"");
+const QString CrewA = QStringLiteral("Key2=0x41,C,\"A\"");
+const QString CtrlF1 = QStringLiteral("Key1=0x70,Rc,\"CTRL F1\"");
+const QString KeyC = QStringLiteral("Key3=0x43,n,\"C\"");
+const QString KeyD = QStringLiteral("Key4=0x44,,\"D\"");
+const QString KeyE = QStringLiteral("Key5=0x45,,\"E\"");
+const QString KeyF = QStringLiteral("Key6=0x46,,\"F\"");
+
+// Three commands besides the edited one hold A; one of them twice, and one
+// holds it with the Crew flag, which still counts as the same combination.
+const QList<Form1Fixture::Command> Commands = {
+    {QStringLiteral("No_Keys"), {}},
+    {QStringLiteral("Three_Keys"), {KeyA, CtrlF1, KeyC}},
+    {QStringLiteral("Twice_A"), {KeyA, KeyD, KeyA}},
+    {QStringLiteral("Crew_A"), {KeyE, CrewA}},
+    {QStringLiteral("Seven_Keys"), {KeyC, KeyD, KeyE, CtrlF1, KeyD, KeyE, KeyF}},
+};
+
+// Everything an undo has to bring back, as the user sees it and as the
+// holders keep it.
+struct Snapshot
+{
+    QList<QStringList> keyLines;
+    int keyCount = 0;
+    QString keyMaps;
+    int row = -1;
+    int index = -1;
+    int slot = 0;
+    int checked = -1;
+    QStringList slotTexts;
+    KeyEntry keyState;
+    bool modified = false;
+    QString status;
+    bool operator==(const Snapshot &) const = default;
+};
+
+void PrintTo(const Snapshot &s, std::ostream *out)
+{
+    *out << "keyCount " << s.keyCount << " (" << s.keyMaps.toStdString() << "), row " << s.row
+         << ", index " << s.index << ", slot " << s.slot << ", checked " << s.checked << ", "
+         << s.status.toStdString() << ", slots [" << s.slotTexts.join('|').toStdString() << "], lines:";
+    for (const QStringList &lines : s.keyLines)
+        *out << " [" << lines.join(' ').toStdString() << "]";
+}
+
+} // namespace
+
+class Form1Undo : public Form1Fixture
+{
+protected:
+    Snapshot snapshot() const
+    {
+        Snapshot s;
+        for (int i = 0; i < KeyStates::IndexCount; ++i)
+            s.keyLines << CommandKeys::keyLines(i);
+        s.keyCount = KeyStates::KeyCount;
+        s.keyMaps = form->label3->text();
+        s.row = form->selectedRow();
+        s.index = KeyStates::Index;
+        s.slot = KeyStates::RadioState;
+        // A hidden selector's mark is nothing the user sees (Open leaves it too).
+        s.checked = checkedSelector();
+        if (s.checked >= 0 && form->radKey[s.checked]->isHidden())
+            s.checked = -1;
+        s.slotTexts = slotTexts();
+        s.keyState = KeyCodec::keyState();
+        s.modified = KeyStates::ModifiedState;
+        s.status = form->statModified->text();
+        return s;
+    }
+
+    // The Key Selector, scripted to pick the key button and then to accept,
+    // or to clear the redundancies and accept.
+    void scriptKeySelector(const char *keyButton, bool clearRedundancies)
+    {
+        dialogs.answerExec([this, keyButton, clearRedundancies](QDialog &dialog) {
+            dialog.findChild<QPushButton *>(QLatin1String(keyButton))->click();
+            if (!clearRedundancies)
+                return int(QDialog::Accepted);
+            auto *clear = dialog.findChild<QPushButton *>(QStringLiteral("button17"));
+            EXPECT_FALSE(clear->isHidden());
+            dialogs.answerMessage(Answer::Yes);
+            clear->click();
+            return dialog.result();
+        });
+    }
+
+    // Checks the slot and clears it, answering Yes.
+    void clearSlot(int slot)
+    {
+        form->radKey[slot]->setChecked(true);
+        dialogs.answerMessage(Answer::Yes);
+        form->button2_Click();
+    }
+
+    QStringList undoEntries() const { return {form->menuItemUndo->text(), form->menuItemRedo->text()}; }
+};
+
+TEST_F(Form1Undo, everyKindOfStep_undoAndRedoBringBackTableCountSelectionSlotAndModifiedState)
+{
+    struct Case
+    {
+        const char *what;
+        QString stepName;
+        std::function<void()> prepare;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"Accept on the free slot", QStringLiteral("Edit Key Map"),
+         [this] { select(0); },
+         [this] {
+             scriptKeySelector("button47", false); // A, which others hold: they keep it
+             form->button1_Click();
+         }},
+        {"Accept replacing an entry", QStringLiteral("Edit Key Map"),
+         [this] {
+             select(1);
+             form->radKey[2]->setChecked(true);
+         },
+         [this] {
+             scriptKeySelector("button70", false);
+             form->button1_Click();
+         }},
+        {"Clear Current Key Map, a line past the sixth moving up", QStringLiteral("Clear Key Map"),
+         [this] {
+             select(4);
+             form->radKey[1]->setChecked(true);
+         },
+         [this] {
+             dialogs.answerMessage(Answer::Yes);
+             form->button2_Click();
+         }},
+        {"Clear Redundancies over several commands", QStringLiteral("Clear Redundancies"),
+         [this] {
+             select(1);
+             form->radKey[0]->setChecked(true);
+         },
+         [this] {
+             scriptKeySelector("button47", true);
+             form->button1_Click();
+         }},
+        {"a change of key lines from another feature", QStringLiteral("Import Key Maps"),
+         [this] {
+             select(2);
+             form->radKey[1]->setChecked(true);
+         },
+         [this] {
+             form->changeKeyLines(QStringLiteral("Import Key Maps"),
+                                    {{0, {}, {KeyD, KeyE}}, {2, {}, {}}, {4, {}, {KeyF}}});
+         }},
+        {"a change of key lines with no command selected", QStringLiteral("Import Key Maps"),
+         [] {},
+         [this] {
+             form->changeKeyLines(QStringLiteral("Import Key Maps"), {{3, {}, {KeyF, KeyA}}});
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyStates::reset();
+        Variables::reset();
+        startWith(Commands);
+        c.prepare();
+        const Snapshot before = snapshot();
+        ASSERT_FALSE(before.modified);
+
+        c.change();
+        const Snapshot after = snapshot();
+        ASSERT_NE(after.keyLines, before.keyLines);
+        EXPECT_TRUE(after.modified);
+        EXPECT_EQ(after.status, QStringLiteral("Modified"));
+        EXPECT_EQ(undoEntries(), (QStringList{"&Undo " + c.stepName, QStringLiteral("&Redo")}));
+
+        // The user has moved on to another command and slot in between.
+        select(3);
+        form->radKey[0]->setChecked(true);
+        form->menuItemUndo->trigger();
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(undoEntries(), (QStringList{QStringLiteral("&Undo"), "&Redo " + c.stepName}));
+        EXPECT_FALSE(form->menuItemUndo->isEnabled());
+        EXPECT_TRUE(form->menuItemRedo->isEnabled());
+
+        select(1);
+        form->menuItemRedo->trigger();
+        EXPECT_EQ(snapshot(), after);
+        EXPECT_EQ(undoEntries(), (QStringList{"&Undo " + c.stepName, QStringLiteral("&Redo")}));
+
+        form->menuItemUndo->trigger();
+        EXPECT_EQ(snapshot(), before);
+        form.reset();
+    }
+}
+
+TEST_F(Form1Undo, clearRedundancies_isOneStepKeepingOnlyTheCommandsItChanged)
+{
+    startWith(Commands);
+    select(0);
+    scriptKeySelector("button47", true); // A
+    form->button1_Click();
+
+    ASSERT_EQ(form->undoStack->count(), 1);
+    const auto *step = dynamic_cast<const KeyLinesStep *>(form->undoStack->command(0));
+    ASSERT_NE(step, nullptr);
+    QList<int> commands;
+    for (const KeyLinesChange &change : step->changes())
+        commands << change.command;
+    // The edited command first, then those the clearing changed; Seven_Keys
+    // holds no A and is not kept.
+    EXPECT_EQ(commands, (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(step->changes()[2].before, (QStringList{KeyA, KeyD, KeyA}));
+    EXPECT_EQ(step->changes()[2].after, QStringList{KeyD});
+    EXPECT_EQ(step->before().keyCount, 15);
+    EXPECT_EQ(step->after().keyCount, 15 - 4 + 1);
+}
+
+TEST_F(Form1Undo, undoBackToTheSavedState_showsUnmodifiedAndNothingAsksToSave)
+{
+    startWith(Commands);
+    select(1);
+    clearSlot(0);
+    form->menuItem9_Click(); // Save
+    EXPECT_EQ(form->statModified->text(), QStringLiteral("Unmodified"));
+
+    clearSlot(0);
+    EXPECT_TRUE(KeyStates::ModifiedState);
+    form->menuItemUndo->trigger();
+    EXPECT_FALSE(KeyStates::ModifiedState);
+    EXPECT_EQ(form->statModified->text(), QStringLiteral("Unmodified"));
+
+    // One step further back the table differs from the saved file again.
+    form->menuItemUndo->trigger();
+    EXPECT_TRUE(KeyStates::ModifiedState);
+    EXPECT_EQ(form->statModified->text(), QStringLiteral("Modified"));
+    form->menuItemRedo->trigger();
+    EXPECT_FALSE(KeyStates::ModifiedState);
+
+    dialogs.clearCalls();
+    form->show();
+    form->close(); // by the frame
+    form->menuItem7_Click(); // Exit
+    for (const Dialogs::Call &call : dialogs.messages())
+        EXPECT_NE(call.title, QStringLiteral("Save before Exit"));
+}
+
+TEST_F(Form1Undo, newStepAfterUndoingPastTheSave_leavesNoWayBackToUnmodified)
+{
+    startWith(Commands);
+    select(1);
+    clearSlot(0);
+    form->menuItem9_Click();
+    form->menuItemUndo->trigger();
+    clearSlot(1); // drops the saved step from the history
+
+    EXPECT_FALSE(form->menuItemRedo->isEnabled());
+    form->menuItemUndo->trigger();
+    EXPECT_TRUE(KeyStates::ModifiedState);
+    dialogs.clearCalls();
+    form->menuItem7_Click();
+    ASSERT_FALSE(dialogs.messages().isEmpty());
+    EXPECT_EQ(dialogs.messages().constFirst().title, QStringLiteral("Save before Exit"));
+}
+
+TEST_F(Form1Undo, open_clearsTheHistory)
+{
+    startWith(Commands);
+    select(1);
+    clearSlot(0);
+    dialogs.answerMessage(Answer::No); // do not save
+    dialogs.answerFile(commandPath()); // the same file again
+    form->menuItem6_Click();
+
+    EXPECT_EQ(form->undoStack->count(), 0);
+    EXPECT_FALSE(form->menuItemUndo->isEnabled());
+    EXPECT_FALSE(form->menuItemRedo->isEnabled());
+    EXPECT_EQ(undoEntries(), (QStringList{QStringLiteral("&Undo"), QStringLiteral("&Redo")}));
+    EXPECT_FALSE(KeyStates::ModifiedState);
+    EXPECT_EQ(CommandKeys::keyLines(1), (QStringList{KeyA, CtrlF1, KeyC}));
+}
+
+TEST_F(Form1Undo, entries_followTheEditMenuWithShortcutsAndTheLanguage)
+{
+    startWith(Commands);
+    const QList<QAction *> edit = form->menuItem25->actions();
+    const qsizetype undo = edit.indexOf(form->menuItemUndo);
+    ASSERT_GT(undo, edit.indexOf(form->menuItem26));
+    EXPECT_TRUE(edit.at(undo - 1)->isSeparator());
+    EXPECT_EQ(edit.value(undo + 1), form->menuItemRedo);
+    EXPECT_EQ(form->menuItemUndo->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
+    EXPECT_EQ(form->menuItemRedo->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
+                                   QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+    EXPECT_FALSE(form->menuItemUndo->isEnabled());
+    EXPECT_FALSE(form->menuItemRedo->isEnabled());
+
+    select(1);
+    clearSlot(0);
+    form->changeKeyLines(QStringLiteral("Tidy & Sort"), {{0, {}, {KeyF}}});
+    form->menuItemUndo->trigger();
+
+    struct Case
+    {
+        void (Form1::*nationality)();
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {&Form1::menuItem35_Click,
+         {QString::fromUtf8("&Rückgängig: Belegung löschen"),
+          QString::fromUtf8("&Wiederherstellen: Tidy && Sort")}},
+        {&Form1::menuItem32_Click, {QStringLiteral("&Undo Clear Key Map"), QStringLiteral("&Redo Tidy && Sort")}},
+    };
+    for (const Case &c : cases) {
+        (form.get()->*c.nationality)();
+        EXPECT_EQ(undoEntries(), c.texts);
+    }
+
+    form->menuItem35_Click();
+    form->menuItemUndo->trigger();
+    EXPECT_EQ(undoEntries(), (QStringList{QString::fromUtf8("&Rückgängig"),
+                                          QString::fromUtf8("&Wiederherstellen: Belegung löschen")}));
+    EXPECT_FALSE(form->menuItemUndo->isEnabled());
+    EXPECT_TRUE(form->applyTexts(true).isEmpty());
+}

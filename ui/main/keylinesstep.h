@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/commandkeys.h"
+
+#include <QUndoCommand>
+
+class Form1;
+
+// The names of the steps made by the main window itself; German entries
+// translate them (form1_undo.cpp).
+namespace StepName {
+inline const QString EditKeyMap = QStringLiteral("Edit Key Map");
+inline const QString ClearKeyMap = QStringLiteral("Clear Key Map");
+inline const QString ClearRedundancies = QStringLiteral("Clear Redundancies");
+} // namespace StepName
+
+// Where the user stands in the main window: the selected row of the command
+// list (-1 for none), and the command and slot of KeyStates::Index and
+// KeyStates::RadioState.
+struct SlotSelection
+{
+    int row = -1;
+    int index = -1;
+    int slot = 0;
+    bool operator==(const SlotSelection &) const = default;
+};
+
+// One side of a step: the KeyMaps count and where the user stood.
+struct StepSide
+{
+    int keyCount = 0;
+    SlotSelection selection;
+    bool operator==(const StepSide &) const = default;
+};
+
+// One change of the command table as a step of the main window's undo stack.
+// It keeps only the key lines of the commands the change touched, before and
+// after (the lines share their text with the table), and the count and the
+// selection on either side: a step costs the same on a table of any size.
+class KeyLinesStep : public QUndoCommand
+{
+public:
+    // The change has already been made when the step is pushed, so the redo
+    // that QUndoStack::push runs at once does nothing.
+    KeyLinesStep(Form1 *form, const QString &name, QList<KeyLinesChange> changes,
+                 const StepSide &before, const StepSide &after);
+
+    void undo() override;
+    void redo() override;
+
+    const QList<KeyLinesChange> &changes() const { return m_changes; }
+    const StepSide &before() const { return m_before; }
+    const StepSide &after() const { return m_after; }
+
+private:
+    Form1 *m_form;
+    QList<KeyLinesChange> m_changes;
+    StepSide m_before;
+    StepSide m_after;
+    bool m_applied = true;
+};
