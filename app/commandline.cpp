@@ -104,18 +104,14 @@ int run(const Request &request, QTextStream &out, QTextStream &err)
     switch (request.job) {
     case Job::SharedKeys:
         return sharedKeys(request.files.constFirst(), request.sameContext, out, err);
-    case Job::ImportKeys:
-        return importKeys(request.files.at(0), request.files.at(1), out, err);
+    case Job::ImportKeys: return importKeys(request.files.at(0), request.files.at(1), out, err);
     case Job::Version:
-    case Job::Help:
-        out << request.message << Qt::endl;
-        return 0;
+    case Job::Help: out << request.message << Qt::endl; return 0;
     case Job::Error:
         err << "tolvane: " << request.message << Qt::endl
             << "Try 'tolvane --help' for more information." << Qt::endl;
         return 2;
-    case Job::Window:
-        break;
+    case Job::Window: break;
     }
     return 0;
 }

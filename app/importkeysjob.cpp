@@ -43,7 +43,8 @@ int importKeys(const QString &from, const QString &file, QTextStream &out, QText
     // backup of the file as it was before the first.
     if (!changes.isEmpty()) {
         if (const FileResult result = CommandFile::write(file); !result)
-            return fail(QStringLiteral("can't save the file, it is left as it was: ") + result.error);
+            return fail(QStringLiteral("can't save the file, it is left as it was: ")
+                        + result.error);
     }
 
     out << changes.size() << " commands changed, " << pairing.onlyThere.size() << " commands of "

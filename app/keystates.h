@@ -38,7 +38,8 @@ public:
     static inline bool Background = true;
     static inline QString BackPath;
     static inline const QString BackFile = QStringLiteral("/Tolvane.bmp");
-    static inline const QString Version = QLatin1String(TOLVANE_VERSION); // project() in CMakeLists.txt
+    static inline const QString Version =
+        QLatin1String(TOLVANE_VERSION); // project() in CMakeLists.txt
     static inline bool Tips = false;
 
     // Command table: the Str line of each command, and its display name.

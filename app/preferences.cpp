@@ -25,10 +25,7 @@ void setValue(const QString &key, bool on)
 
 } // namespace
 
-QString path()
-{
-    return ProgramFolder::settingsFile(QStringLiteral("/Tolvane.ini"));
-}
+QString path() { return ProgramFolder::settingsFile(QStringLiteral("/Tolvane.ini")); }
 
 bool sameContextOnly() { return value(SameContextKey, false); }
 void setSameContextOnly(bool on) { setValue(SameContextKey, on); }

@@ -61,7 +61,8 @@ QString userDocumentsFolder()
 // The files the program writes in its settings folder.
 const QStringList &settingsNames()
 {
-    static const QStringList names{QStringLiteral("/Tolvane.cfg"), QStringLiteral("/FormColors.cfg"),
+    static const QStringList names{QStringLiteral("/Tolvane.cfg"),
+                                   QStringLiteral("/FormColors.cfg"),
                                    QStringLiteral("/Tolvane.ini")};
     return names;
 }

@@ -17,8 +17,9 @@ void fillTable(int n)
         for (int slot = 0; slot < 6; ++slot) {
             const bool filled = i % 3 == 0 && slot < 2;
             Variables::KeyLine(slot).append(
-                filled ? std::optional<QString>(QStringLiteral("Key%1=0x70,Cc,\"CTRL F1\"").arg(slot))
-                       : std::nullopt);
+                filled
+                    ? std::optional<QString>(QStringLiteral("Key%1=0x70,Cc,\"CTRL F1\"").arg(slot))
+                    : std::nullopt);
         }
     }
     KeyStates::IndexCount = n;

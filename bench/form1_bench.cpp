@@ -24,10 +24,12 @@ public:
     LargeFile()
     {
         ProgramFolder::setOverride(m_dir.path());
-        QByteArray text = "\r\n[Contexts]\r\nContextsNb=11\r\n\r\n[Commands]\r\nCommandsNb=500\r\n\r\n";
+        QByteArray text =
+            "\r\n[Contexts]\r\nContextsNb=11\r\n\r\n[Commands]\r\nCommandsNb=500\r\n\r\n";
         for (int i = 1; i <= LargeCount; ++i) {
-            text += "[Cmd" + QByteArray::number(i) + "]\r\nName=Command_number_" + QByteArray::number(i)
-                    + "\r\nCtxt=1\r\nKey0=0x41,c,\"CTRL A\"\r\nKey1=0x70,,\"F1\"\r\n\r\n";
+            text += "[Cmd" + QByteArray::number(i) + "]\r\nName=Command_number_"
+                + QByteArray::number(i)
+                + "\r\nCtxt=1\r\nKey0=0x41,c,\"CTRL A\"\r\nKey1=0x70,,\"F1\"\r\n\r\n";
         }
         // A file that is not written whole shows as "the file was not read whole".
         QFile file(path());

@@ -1,7 +1,7 @@
 #include "app/keystates.h"
 #include "app/variables.h"
-#include "ui/keyselector/keyselector.h"
 #include "model/sharedkeys.h"
+#include "ui/keyselector/keyselector.h"
 
 #include <QCheckBox>
 #include <benchmark/benchmark.h>
@@ -51,7 +51,11 @@ void BM_SharedCheck_WholeTable(benchmark::State &state)
     state.SetComplexityN(state.range(0));
     Variables::reset();
 }
-BENCHMARK(BM_SharedCheck_WholeTable)->RangeMultiplier(10)->Range(1'000, 100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_SharedCheck_WholeTable)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 void BM_ClearRedundant(benchmark::State &state)
 {
@@ -73,7 +77,11 @@ void BM_ClearRedundant(benchmark::State &state)
     state.SetComplexityN(state.range(0));
     Variables::reset();
 }
-BENCHMARK(BM_ClearRedundant)->RangeMultiplier(10)->Range(1'000, 100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ClearRedundant)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // One click on a key as the user sees it: composing the display and the check.
 void BM_DialogSelectKey(benchmark::State &state)
@@ -87,6 +95,10 @@ void BM_DialogSelectKey(benchmark::State &state)
     Variables::reset();
     KeyStates::reset();
 }
-BENCHMARK(BM_DialogSelectKey)->RangeMultiplier(10)->Range(1'000, 100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DialogSelectKey)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace

@@ -42,10 +42,11 @@ QString generatedFile(int commands)
     QStringList lines = {"[Contexts]", "Context0=None", "[Commands]", "CommandsNb=500"};
     lines.reserve(commands * 6 + 4);
     for (int i = 1; i <= commands; ++i) {
-        lines << QStringLiteral("[Cmd%1]").arg(i) << QStringLiteral("Name=Generated_Command_%1").arg(i)
-              << QStringLiteral("Ctxt=1");
+        lines << QStringLiteral("[Cmd%1]").arg(i)
+              << QStringLiteral("Name=Generated_Command_%1").arg(i) << QStringLiteral("Ctxt=1");
         const int code = 0x41 + i % 26;
-        lines << KeyCodec::build(0, KeyEntry{quint16(code), i % 2 == 0, i % 3 == 0, false, i % 5 == 0}, 0);
+        lines << KeyCodec::build(
+            0, KeyEntry{quint16(code), i % 2 == 0, i % 3 == 0, false, i % 5 == 0}, 0);
         if (i % 4 == 0)
             lines << KeyCodec::build(1, KeyEntry{quint16(0x70 + i % 12)}, 0);
         lines << QString();
@@ -178,12 +179,30 @@ void BM_RawWriteExample(benchmark::State &state)
     }
 }
 
-void BM_ReadGenerated(benchmark::State &state) { readFile(state, generatedFile(int(state.range(0)))); }
-void BM_RawReadGenerated(benchmark::State &state) { rawReadFile(state, generatedFile(int(state.range(0)))); }
-void BM_ReopenGenerated(benchmark::State &state) { reopenFile(state, generatedFile(int(state.range(0)))); }
-void BM_WriteGenerated(benchmark::State &state) { writeFile(state, generatedFile(int(state.range(0)))); }
-void BM_ReadGenerated1252(benchmark::State &state) { readFile(state, generated1252File(int(state.range(0)))); }
-void BM_WriteGenerated1252(benchmark::State &state) { writeFile(state, generated1252File(int(state.range(0)))); }
+void BM_ReadGenerated(benchmark::State &state)
+{
+    readFile(state, generatedFile(int(state.range(0))));
+}
+void BM_RawReadGenerated(benchmark::State &state)
+{
+    rawReadFile(state, generatedFile(int(state.range(0))));
+}
+void BM_ReopenGenerated(benchmark::State &state)
+{
+    reopenFile(state, generatedFile(int(state.range(0))));
+}
+void BM_WriteGenerated(benchmark::State &state)
+{
+    writeFile(state, generatedFile(int(state.range(0))));
+}
+void BM_ReadGenerated1252(benchmark::State &state)
+{
+    readFile(state, generated1252File(int(state.range(0))));
+}
+void BM_WriteGenerated1252(benchmark::State &state)
+{
+    writeFile(state, generated1252File(int(state.range(0))));
+}
 
 const QStringList &sampleEntries()
 {
@@ -238,7 +257,8 @@ void BM_KeyText(benchmark::State &state)
     quint16 code = 0;
     int nationality = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(KeyNames::keyText(code, code & 1, code & 2, code & 4, code & 8, nationality));
+        benchmark::DoNotOptimize(
+            KeyNames::keyText(code, code & 1, code & 2, code & 4, code & 8, nationality));
         code = quint16((code + 1) % 256);
         if (code == 0)
             nationality = (nationality + 1) % 3;
@@ -259,12 +279,34 @@ BENCHMARK(BM_RawReadExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("
 BENCHMARK(BM_ReadExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_RawWriteExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_WriteExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_RawReadGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_ReadGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_ReopenGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_WriteGenerated)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_ReadGenerated1252)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_WriteGenerated1252)->Arg(100000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_RawReadGenerated)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReadGenerated)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReopenGenerated)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK(BM_WriteGenerated)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReadGenerated1252)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK(BM_WriteGenerated1252)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fastest);
 BENCHMARK(BM_DecodeEntry)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_BuildEntry)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_KeyText)->ComputeStatistics("min", fastest);

@@ -43,7 +43,8 @@ void BM_CompareInPlace(benchmark::State &state)
     for (auto _ : state) {
         int differing = 0;
         for (int i = 0; i < n; ++i)
-            differing += here.names.at(i) == there.names.at(i) && here.keyLines.at(i) != there.keyLines.at(i);
+            differing += here.names.at(i) == there.names.at(i)
+                && here.keyLines.at(i) != there.keyLines.at(i);
         benchmark::DoNotOptimize(differing);
     }
 }

@@ -9,10 +9,7 @@
 
 namespace {
 
-double fastest(const std::vector<double> &v)
-{
-    return *std::min_element(v.begin(), v.end());
-}
+double fastest(const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); }
 
 // The shipped background picture, read from a file as at start-up.
 void BM_ReadBackgroundPicture(benchmark::State &state)
@@ -33,4 +30,6 @@ void BM_ReadBackgroundPicture(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ReadBackgroundPicture)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReadBackgroundPicture)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastest);

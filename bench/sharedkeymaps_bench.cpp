@@ -32,10 +32,12 @@ void fillTable(int commands)
         Variables::Ctxt.append(QString::fromLatin1(contexts[i % 5]));
         Variables::MnID.append(std::nullopt);
         const char *flags[] = {"", "c", "s", "cs"};
-        Variables::KeyLine0.append(
-            QStringLiteral("Key0=0x%1,%2,\"x\"").arg(0x41 + i % 26, 2, 16).arg(flags[(i / 26) % 4]));
-        Variables::KeyLine1.append(
-            QStringLiteral("Key1=0x%1,%2,\"x\"").arg(0x70 + i % 12, 2, 16).arg(flags[(i / 12) % 4]));
+        Variables::KeyLine0.append(QStringLiteral("Key0=0x%1,%2,\"x\"")
+                                       .arg(0x41 + i % 26, 2, 16)
+                                       .arg(flags[(i / 26) % 4]));
+        Variables::KeyLine1.append(QStringLiteral("Key1=0x%1,%2,\"x\"")
+                                       .arg(0x70 + i % 12, 2, 16)
+                                       .arg(flags[(i / 12) % 4]));
         // A key nobody else holds, so not every combination is shared.
         Variables::KeyLine2.append(
             QStringLiteral("Key2=0x%1,C,\"x\"").arg(0x100 + i % 60000, 2, 16));
@@ -64,7 +66,11 @@ void BM_SharedKeyMapRows(benchmark::State &state)
     state.SetComplexityN(state.range(0));
     Variables::reset();
 }
-BENCHMARK(BM_SharedKeyMapRows)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_SharedKeyMapRows)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // Opening the overview window as the user does: index, rows and the tree
 // with one line per holder.
@@ -86,7 +92,11 @@ void BM_OpenSharedKeysWindow(benchmark::State &state)
     Variables::reset();
     KeyStates::reset();
 }
-BENCHMARK(BM_OpenSharedKeysWindow)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_OpenSharedKeysWindow)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // One Ctrl toggle in the Key Selector with a key chosen and the marks on: the
 // display, the shared lines (a scan of the table) and the marks of every key.

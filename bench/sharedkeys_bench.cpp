@@ -38,11 +38,12 @@ void generateTable(int commands)
         const int lines = i % 50 == 0 ? 8 : 1 + i % 2;
         for (int k = 0; k < lines; ++k) {
             const int n = (i * 7 + k * 13) % 600;
-            keys << KeyCodec::build(k, KeyEntry{quint16(0x30 + n % 200), n % 3 == 1, n % 3 == 2}, 0);
+            keys << KeyCodec::build(k, KeyEntry{quint16(0x30 + n % 200), n % 3 == 1, n % 3 == 2},
+                                    0);
         }
         for (int slot = 0; slot < 6; ++slot)
-            Variables::KeyLine(slot).append(slot < keys.size() ? std::optional<QString>(keys.at(slot))
-                                                               : std::nullopt);
+            Variables::KeyLine(slot).append(
+                slot < keys.size() ? std::optional<QString>(keys.at(slot)) : std::nullopt);
         Variables::ExtraKeys.append(keys.mid(6));
         Variables::PageItem.append(std::nullopt);
         Variables::GoBack.append(std::nullopt);
@@ -105,8 +106,14 @@ void BM_SharedKeysFind(benchmark::State &state)
 BENCHMARK(BM_BuildCombinationIndex)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CombinationIndexShared)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SharedKeysOverview)
-    ->Args({10000, 0})->Args({100000, 0})->Args({10000, 1})->Args({100000, 1})
+    ->Args({10000, 0})
+    ->Args({100000, 0})
+    ->Args({10000, 1})
+    ->Args({100000, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SharedKeysFind)
-    ->Args({10000, 0})->Args({100000, 0})->Args({10000, 1})->Args({100000, 1})
+    ->Args({10000, 0})
+    ->Args({100000, 0})
+    ->Args({10000, 1})
+    ->Args({100000, 1})
     ->Unit(benchmark::kMillisecond);

@@ -16,7 +16,11 @@
 class StartupReport : public QObject
 {
 public:
-    explicit StartupReport(QWidget *watched) : m_watched(watched) { watched->installEventFilter(this); }
+    explicit StartupReport(QWidget *watched)
+        : m_watched(watched)
+    {
+        watched->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
@@ -30,10 +34,10 @@ protected:
                 rusage usage{};
                 getrusage(RUSAGE_SELF, &usage);
                 const long long cpuUs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL
-                                        + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+                    + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
                 std::printf("shown_ns=%lld\ncpu_us=%lld\npeak_kb=%lld\n",
-                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
-                            cpuUs, peakKilobytes());
+                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, cpuUs,
+                            peakKilobytes());
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });

@@ -27,10 +27,12 @@ public:
         : command(count / 2)
     {
         ProgramFolder::setOverride(m_dir.path());
-        QByteArray text = "\r\n[Contexts]\r\nContextsNb=11\r\n\r\n[Commands]\r\nCommandsNb=500\r\n\r\n";
+        QByteArray text =
+            "\r\n[Contexts]\r\nContextsNb=11\r\n\r\n[Commands]\r\nCommandsNb=500\r\n\r\n";
         for (int i = 1; i <= count; ++i) {
-            text += "[Cmd" + QByteArray::number(i) + "]\r\nName=Command_number_" + QByteArray::number(i)
-                    + "\r\nCtxt=1\r\nKey0=0x41,c,\"CTRL A\"\r\nKey1=0x70,,\"F1\"\r\n\r\n";
+            text += "[Cmd" + QByteArray::number(i) + "]\r\nName=Command_number_"
+                + QByteArray::number(i)
+                + "\r\nCtxt=1\r\nKey0=0x41,c,\"CTRL A\"\r\nKey1=0x70,,\"F1\"\r\n\r\n";
         }
         const QString path = m_dir.filePath(QStringLiteral("commands_xx.cfg"));
         QFile file(path);
@@ -51,7 +53,10 @@ public:
         ProgramFolder::setOverride(QString());
     }
 
-    bool loaded(int count) const { return form.listBox1->count() == count && dialogs.calls().isEmpty(); }
+    bool loaded(int count) const
+    {
+        return form.listBox1->count() == count && dialogs.calls().isEmpty();
+    }
 
     QTemporaryDir m_dir;
     Dialogs::ScriptedDialogs dialogs;
@@ -63,8 +68,10 @@ public:
 // lines before and three after.
 QList<KeyLinesChange> acceptOn(int command)
 {
-    return {{command, {}, {QStringLiteral("Key0=0x41,c,\"CTRL A\""), QStringLiteral("Key1=0x70,,\"F1\""),
-                           QStringLiteral("Key2=0x42,,\"B\"")}}};
+    return {{command,
+             {},
+             {QStringLiteral("Key0=0x41,c,\"CTRL A\""), QStringLiteral("Key1=0x70,,\"F1\""),
+              QStringLiteral("Key2=0x42,,\"B\"")}}};
 }
 
 void BM_UndoStep_ChangeAndUndo(benchmark::State &state)
@@ -148,6 +155,9 @@ void BM_ClearRedundancies(benchmark::State &state)
     if (changed != expected || KeyStates::KeyCount != keyCount - expected)
         state.SkipWithError("the combination was not cleared as expected");
 }
-BENCHMARK(BM_ClearRedundancies)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClearRedundancies)
+    ->Args({100000, 1})
+    ->Args({100000, 0})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -69,11 +69,11 @@ QString captureTable(Table &table)
 {
     const int count = KeyStates::IndexCount;
     const std::array<qsizetype, 14> sizes = {
-        Variables::CmdKey.size(),    Variables::NameItem.size(), Variables::Ctxt.size(),
-        Variables::MnID.size(),      KeyStates::strItm.size(),   Variables::KeyLine0.size(),
-        Variables::KeyLine1.size(),  Variables::KeyLine2.size(), Variables::KeyLine3.size(),
-        Variables::KeyLine4.size(),  Variables::KeyLine5.size(), Variables::PageItem.size(),
-        Variables::GoBack.size(),    KeyStates::LBlist.size()};
+        Variables::CmdKey.size(),   Variables::NameItem.size(), Variables::Ctxt.size(),
+        Variables::MnID.size(),     KeyStates::strItm.size(),   Variables::KeyLine0.size(),
+        Variables::KeyLine1.size(), Variables::KeyLine2.size(), Variables::KeyLine3.size(),
+        Variables::KeyLine4.size(), Variables::KeyLine5.size(), Variables::PageItem.size(),
+        Variables::GoBack.size(),   KeyStates::LBlist.size()};
     for (size_t i = 0; i < sizes.size(); ++i) {
         if (sizes[i] != count)
             return QStringLiteral("list %1 of the command table holds %2 entries for %3 commands")
@@ -101,7 +101,9 @@ QString captureTable(Table &table)
         for (int slot = 0; slot < 6; ++slot) {
             const std::optional<QString> &key = Variables::KeyLine(slot)[i];
             if (key && gap)
-                return QStringLiteral("command %1 has key slot %2 filled after an empty one").arg(i).arg(slot);
+                return QStringLiteral("command %1 has key slot %2 filled after an empty one")
+                    .arg(i)
+                    .arg(slot);
             if (key)
                 command.keys.append(*key);
             else
@@ -144,7 +146,9 @@ QString describeDifference(const Table &expected, const Table &actual)
             .arg(expected.commands.size())
             .arg(actual.commands.size());
     if (expected.keyCount != actual.keyCount)
-        return QStringLiteral("KeyCount %1 was written, %2 read back").arg(expected.keyCount).arg(actual.keyCount);
+        return QStringLiteral("KeyCount %1 was written, %2 read back")
+            .arg(expected.keyCount)
+            .arg(actual.keyCount);
     for (qsizetype i = 0; i < expected.commands.size(); ++i) {
         const Command &e = expected.commands[i];
         const Command &a = actual.commands[i];
@@ -247,11 +251,13 @@ QString FuzzChecks::keyEntry(QByteArrayView bytes)
         return QStringLiteral("two hex digits decoded to %1").arg(decoded.code);
     KeyEntry merged = entry;
     KeyCodec::decodeInto(line, merged);
-    if ((entry.crew && !merged.crew) || (entry.ctrl && !merged.ctrl) || (entry.shift && !merged.shift)
-        || (entry.repeat && !merged.repeat) || (entry.n && !merged.n) || (entry.m && !merged.m))
+    if ((entry.crew && !merged.crew) || (entry.ctrl && !merged.ctrl)
+        || (entry.shift && !merged.shift) || (entry.repeat && !merged.repeat)
+        || (entry.n && !merged.n) || (entry.m && !merged.m))
         return QStringLiteral("decoding %1 turned a flag off").arg(text);
     ParseKey(text);
-    (void)KeyNames::keyText(decoded.code, decoded.crew, decoded.repeat, decoded.ctrl, decoded.shift, nationality);
+    (void)KeyNames::keyText(decoded.code, decoded.crew, decoded.repeat, decoded.ctrl, decoded.shift,
+                            nationality);
 
     // Any 16-bit code has a name and a hex text, whatever the nationality.
     const quint16 wide = quint16(byte(1) | (byte(2) << 8));
@@ -293,7 +299,8 @@ QString FuzzChecks::settingsFile(QByteArrayView bytes)
         return QStringLiteral("the written settings do not read: ") + result.error;
     if (Variables::filePath != filePath || KeyStates::Nationality != nationality
         || KeyStates::Background != background || KeyStates::BackPath != backPath)
-        return QStringLiteral("the settings differ after the round trip: \"%1\" %2 %3 \"%4\" -> \"%5\" %6 %7 \"%8\"")
+        return QStringLiteral(
+                   "the settings differ after the round trip: \"%1\" %2 %3 \"%4\" -> \"%5\" %6 %7 \"%8\"")
             .arg(filePath)
             .arg(nationality)
             .arg(background)

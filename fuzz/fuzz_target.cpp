@@ -8,8 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString failure =
-        FuzzChecks::TOLVANE_FUZZ_CHECK(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QString failure = FuzzChecks::TOLVANE_FUZZ_CHECK(
+        QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
     if (!failure.isEmpty()) {
         std::fprintf(stderr, "check failed: %s\n", failure.toLocal8Bit().constData());
         std::abort();

@@ -26,10 +26,7 @@ FileResult writeValues(const Values &values)
 
 } // namespace
 
-QString ColorFile::path()
-{
-    return ProgramFolder::settingsFile(QStringLiteral("/FormColors.cfg"));
-}
+QString ColorFile::path() { return ProgramFolder::settingsFile(QStringLiteral("/FormColors.cfg")); }
 
 FileResult ColorFile::readColors()
 {
@@ -53,10 +50,11 @@ FileResult ColorFile::readColors()
         }
         const std::optional<int> value = DecimalText::toInt16(lines[index]);
         if (!value)
-            return FileResult::failure(
-                FileResult::describe(file, QStringLiteral("Line %1, \"%2\", is not a whole number from -32768 to 32767.")
-                                   .arg(index + 1)
-                                   .arg(lines[index])));
+            return FileResult::failure(FileResult::describe(
+                file,
+                QStringLiteral("Line %1, \"%2\", is not a whole number from -32768 to 32767.")
+                    .arg(index + 1)
+                    .arg(lines[index])));
         *fields[static_cast<size_t>(i)] = *value;
     }
     return FileResult::success();
@@ -71,7 +69,4 @@ FileResult ColorFile::writeColors()
     return writeValues(values);
 }
 
-FileResult ColorFile::writeDefaultColors()
-{
-    return writeValues(FormColors::defaults());
-}
+FileResult ColorFile::writeDefaultColors() { return writeValues(FormColors::defaults()); }

@@ -28,10 +28,7 @@ QString stored(QByteArrayView line)
 
 // A header is kept whole, however short: written back as an empty line it
 // would join its command to the one before at the next reading.
-QString headerLine(QByteArrayView line)
-{
-    return QString::fromUtf8(line);
-}
+QString headerLine(QByteArrayView line) { return QString::fromUtf8(line); }
 
 QString displayName(const QString &nameLine)
 {
@@ -117,7 +114,8 @@ QStringList groupComment(const QString &header)
         {"[Cmd7]", {Underscores38, QString()}},
         {"[Cmd70]", {Hyphens19, QString()}},
         {"[Cmd120]", {Hyphens19, QString()}},
-        {"[Cmd150]", {Underscores38, QStringLiteral(";MANEUVER OFFICER (CHIEF HELMSMAN)"), QString()}},
+        {"[Cmd150]",
+         {Underscores38, QStringLiteral(";MANEUVER OFFICER (CHIEF HELMSMAN)"), QString()}},
         {"[Cmd160]", {Underscores18, QString()}},
         {"[Cmd180]", {Underscores18, QString()}},
         {"[Cmd190]", {Underscores18, QString()}},
@@ -141,37 +139,30 @@ QStringList groupComment(const QString &header)
 // The preamble, the same in every file but for the key limit on line 18.
 const QStringList &preamble()
 {
-    static const QStringList lines = QStringList() << QString()
-          << QStringLiteral("[Contexts]")
-          << QStringLiteral("ContextsNb=11; max contexts nb is 16")
-          << QStringLiteral("Context0=None; default - should not be changed")
-          << QStringLiteral("Context1=Game")
-          << QStringLiteral("Context2=Pause")
-          << QStringLiteral("Context3=Spectator")
-          << QStringLiteral("Context4=Console")
-          << QStringLiteral("Context5=Museum")
-          << QStringLiteral("Context6=Effects")
-          << QStringLiteral("Context7=Final")
-          << QStringLiteral("Context8=Edit")
-          << QStringLiteral("Context9=Replay")
-          << QStringLiteral("Context10=ModalMsg")
-          << QString()
-          << QStringLiteral("[Commands]")
-          << QStringLiteral("CommandsNb=500")
-          << QString() // the key limit line
-          << QStringLiteral(";Name = command name -> will be translated in command index")
-          << QStringLiteral(";Ctxt = command context(s) as indexes -> see [Contexts] section")
-          << QStringLiteral(";MnID = menu item id associated with this command")
-          << QStringLiteral(";Str  = string id (from en_menu.txt) associated with this command")
-          << QStringLiteral(";KeyX = an entry containing <key_code>,<flags chars>,<help text id>; flags chars "
-                            "could be C=executed by the crew, R=repeat key, c=with control, s=with shift, "
-                            "m=only when mouse is captured (enabled), n=only when mouse is not captured (enabled)")
-          << QStringLiteral(";Page = <page_id>,<title_id>; associated page (only for user commands) and a title "
-                            "if is necessary")
-          << QString()
-          << Underscores38
-          << QStringLiteral(";USER COMMANDS")
-          << QString();
+    static const QStringList lines =
+        QStringList()
+        << QString() << QStringLiteral("[Contexts]")
+        << QStringLiteral("ContextsNb=11; max contexts nb is 16")
+        << QStringLiteral("Context0=None; default - should not be changed")
+        << QStringLiteral("Context1=Game") << QStringLiteral("Context2=Pause")
+        << QStringLiteral("Context3=Spectator") << QStringLiteral("Context4=Console")
+        << QStringLiteral("Context5=Museum") << QStringLiteral("Context6=Effects")
+        << QStringLiteral("Context7=Final") << QStringLiteral("Context8=Edit")
+        << QStringLiteral("Context9=Replay") << QStringLiteral("Context10=ModalMsg") << QString()
+        << QStringLiteral("[Commands]") << QStringLiteral("CommandsNb=500")
+        << QString() // the key limit line
+        << QStringLiteral(";Name = command name -> will be translated in command index")
+        << QStringLiteral(";Ctxt = command context(s) as indexes -> see [Contexts] section")
+        << QStringLiteral(";MnID = menu item id associated with this command")
+        << QStringLiteral(";Str  = string id (from en_menu.txt) associated with this command")
+        << QStringLiteral(
+               ";KeyX = an entry containing <key_code>,<flags chars>,<help text id>; flags chars "
+               "could be C=executed by the crew, R=repeat key, c=with control, s=with shift, "
+               "m=only when mouse is captured (enabled), n=only when mouse is not captured (enabled)")
+        << QStringLiteral(
+               ";Page = <page_id>,<title_id>; associated page (only for user commands) and a title "
+               "if is necessary")
+        << QString() << Underscores38 << QStringLiteral(";USER COMMANDS") << QString();
     return lines;
 }
 
@@ -180,7 +171,8 @@ constexpr qsizetype KeyLimitLine = 17; // line 18, counted from 0
 QString keyLimitLine(int keyCount)
 {
     return QStringLiteral("MaxKeyCommandsNb=") + QString::number(std::min(keyCount + 25, 500))
-           + QStringLiteral("; Keys number shoud be smaller than this value (in order to accelerate the loading)");
+        + QStringLiteral(
+               "; Keys number shoud be smaller than this value (in order to accelerate the loading)");
 }
 
 const QString Trailer = QStringLiteral(
@@ -246,8 +238,9 @@ FileResult encodedFile(QByteArray &bytes)
     if (!writer.ok()) {
         const char32_t c = writer.badCharacter();
         return FileResult::failure(
-            QStringLiteral("The file is kept in %1, which has no character \"%2\" (U+%3), found in line %4: "
-                           "\"%5\". Nothing was saved; change that entry and save again.")
+            QStringLiteral(
+                "The file is kept in %1, which has no character \"%2\" (U+%3), found in line %4: "
+                "\"%5\". Nothing was saved; change that entry and save again.")
                 .arg(TextEncoding::name(encoding), QString::fromUcs4(&c, 1),
                      QString::number(quint32(c), 16).toUpper().rightJustified(4, u'0'),
                      QString::number(writer.badLine()), badLine));
@@ -281,7 +274,8 @@ QString shortList(int count)
     }};
     for (const Named &list : lists) {
         if (list.size < count)
-            return QStringLiteral("The command table is incomplete: %1 holds %2 entries for %3 commands.")
+            return QStringLiteral(
+                       "The command table is incomplete: %1 holds %2 entries for %3 commands.")
                 .arg(QLatin1String(list.name))
                 .arg(list.size)
                 .arg(count);
@@ -347,7 +341,9 @@ FileResult CommandFile::read(const QString &path)
     });
     if (inPreamble)
         return FileResult::failure(FileResult::describe(
-            path, QStringLiteral("The file ends before its first command header, so it holds no commands.")));
+            path,
+            QStringLiteral(
+                "The file ends before its first command header, so it holds no commands.")));
     section.moveToTable();
     return FileResult::success();
 }

@@ -29,20 +29,21 @@ Table currentTable()
 
 QStringList compose(const Table &table, int nationality)
 {
-    QStringList lines{QStringLiteral("   COMMAND LIST"), QStringLiteral("   ============"), QString(),
-                      QStringLiteral("File: ") + table.filePath, QString()};
+    QStringList lines{QStringLiteral("   COMMAND LIST"), QStringLiteral("   ============"),
+                      QString(), QStringLiteral("File: ") + table.filePath, QString()};
     const QString rule(57, u'_');
     for (int row = 0; row < table.count; ++row) {
         lines << rule << QString()
-              << QStringLiteral(" Command: ") + (row < table.names.size() ? table.names.at(row) : QString())
+              << QStringLiteral(" Command: ")
+                + (row < table.names.size() ? table.names.at(row) : QString())
               << QStringLiteral(" --------");
         if (!slotAt(table.keyLines[0], row))
             lines << QStringLiteral("<NONE>");
         const auto keymap = [&](int number, QStringView line) {
             const KeyEntry entry = KeyCodec::decode(line);
             lines << QStringLiteral("Keymap %1: ").arg(number)
-                         + KeyNames::keyText(entry.code, entry.crew, entry.repeat, entry.ctrl,
-                                             entry.shift, nationality);
+                    + KeyNames::keyText(entry.code, entry.crew, entry.repeat, entry.ctrl,
+                                        entry.shift, nationality);
         };
         for (int slot = 0; slot < 6; ++slot) {
             if (const std::optional<QString> &line = slotAt(table.keyLines[slot], row))

@@ -15,8 +15,8 @@ struct Table
 {
     const QString &filePath;
     const QStringList &names;
-    std::array<const LineList *, 6> keyLines; // slot 0 to 5
-    int count; // number of commands to list
+    std::array<const LineList *, 6> keyLines;      // slot 0 to 5
+    int count;                                     // number of commands to list
     const QList<QStringList> *extraKeys = nullptr; // past the sixth, per command; none when null
 };
 

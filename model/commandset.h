@@ -11,8 +11,8 @@
 // belongs to command i in file order.
 struct CommandSet
 {
-    LineList names;               // the whole Name line, nullopt for none
-    QList<QStringList> keyLines;  // slots, then the lines past the sixth
+    LineList names;              // the whole Name line, nullopt for none
+    QList<QStringList> keyLines; // slots, then the lines past the sixth
     QStringList displayNames;
 
     qsizetype size() const { return names.size(); }

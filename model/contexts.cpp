@@ -68,9 +68,9 @@ Set ofCommand(int command)
 
 QString name(int index)
 {
-    static const std::array<const char *, 11> known = {
-        "None", "Game", "Pause", "Spectator", "Console", "Museum",
-        "Effects", "Final", "Edit", "Replay", "ModalMsg"};
+    static const std::array<const char *, 11> known = {"None",    "Game",   "Pause",   "Spectator",
+                                                       "Console", "Museum", "Effects", "Final",
+                                                       "Edit",    "Replay", "ModalMsg"};
     if (index >= 0 && index < static_cast<int>(known.size()))
         return QString::fromLatin1(known[static_cast<size_t>(index)]);
     return QStringLiteral("Context %1").arg(index);

@@ -54,8 +54,8 @@ void addPrefix(FolderSet &set, const QString &prefix)
 {
     if (prefix.isEmpty())
         return;
-    for (const QString &drive : {prefix + QStringLiteral("/drive_c"),
-                                 prefix + QStringLiteral("/pfx/drive_c")}) {
+    for (const QString &drive :
+         {prefix + QStringLiteral("/drive_c"), prefix + QStringLiteral("/pfx/drive_c")}) {
         if (QFileInfo(drive).isDir())
             set.add(drive);
     }
@@ -105,13 +105,15 @@ bool isGameFolderName(const QString &name)
             plain += c.toLower();
     }
     return plain.contains(QLatin1String("silenthunter")) || plain == QLatin1String("sh3")
-           || plain == QLatin1String("shiii");
+        || plain == QLatin1String("shiii");
 }
 
 class Walker
 {
 public:
-    explicit Walker(const Limits &limits) : m_limits(limits) {}
+    explicit Walker(const Limits &limits)
+        : m_limits(limits)
+    {}
 
     void walk(const QString &place)
     {
@@ -134,7 +136,8 @@ public:
             if (real.isEmpty())
                 continue;
             const QString key = (step.inGame ? QLatin1Char('g') : QLatin1Char('p')) + real;
-            if (const auto seen = m_visited.constFind(key); seen != m_visited.constEnd() && *seen >= step.depth)
+            if (const auto seen = m_visited.constFind(key);
+                seen != m_visited.constEnd() && *seen >= step.depth)
                 continue;
             m_visited.insert(key, step.depth);
 
@@ -153,7 +156,8 @@ public:
                     continue;
                 // Windows' own folder in a prefix holds thousands of files
                 // and never the game.
-                if (!step.inGame && name.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0)
+                if (!step.inGame
+                    && name.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0)
                     continue;
                 if (!step.inGame && isGameFolderName(name)) {
                     // The game's folder goes first, before the budget is
@@ -276,8 +280,9 @@ QStringList places(const Environment &environment)
                 games.add(path);
         }
         // Heroic: its game settings name each game's prefix.
-        for (const QString &prefix : configValues(home + QStringLiteral("/.config/heroic/GamesConfig"),
-                                                  QStringLiteral("winePrefix")))
+        for (const QString &prefix :
+             configValues(home + QStringLiteral("/.config/heroic/GamesConfig"),
+                          QStringLiteral("winePrefix")))
             addPrefix(prefixes, prefix);
         // The default game folders of Lutris and Heroic, and Bottles' prefixes.
         addGamesFolder(prefixes, games, home + QStringLiteral("/Games/Heroic/Prefixes"));

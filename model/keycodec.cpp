@@ -65,8 +65,8 @@ QString KeyCodec::build(int slot, const KeyEntry &entry, int nationality)
     if (entry.m)
         flags += u'm';
     return QLatin1String("Key") + QString::number(slot) + QLatin1String("=0x")
-           + KeyNames::hexCode(entry.code) + u',' + flags + u',' + u'"'
-           + KeyNames::entryLabel(entry.code, entry.ctrl, entry.shift, nationality) + u'"';
+        + KeyNames::hexCode(entry.code) + u',' + flags + u',' + u'"'
+        + KeyNames::entryLabel(entry.code, entry.ctrl, entry.shift, nationality) + u'"';
 }
 
 KeyEntry KeyCodec::keyState()
@@ -93,10 +93,7 @@ void KeyCodec::setKeyState(const KeyEntry &entry)
     KeyStates::mState = entry.m;
 }
 
-quint16 HexToDec(const QString &Hex)
-{
-    return KeyCodec::hexToDec(Hex);
-}
+quint16 HexToDec(const QString &Hex) { return KeyCodec::hexToDec(Hex); }
 
 void ParseKey(const QString &KeyLine)
 {
@@ -105,10 +102,7 @@ void ParseKey(const QString &KeyLine)
     KeyCodec::setKeyState(entry);
 }
 
-void ClearKeyStates()
-{
-    KeyCodec::setKeyState(KeyEntry{});
-}
+void ClearKeyStates() { KeyCodec::setKeyState(KeyEntry{}); }
 
 QString BuildKey(const QString &KeyLine)
 {

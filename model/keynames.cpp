@@ -129,7 +129,8 @@ QString KeyNames::ctrlWord(int nationality)
     return {};
 }
 
-QString KeyNames::keyText(quint16 code, bool crew, bool repeat, bool ctrl, bool shift, int nationality)
+QString KeyNames::keyText(quint16 code, bool crew, bool repeat, bool ctrl, bool shift,
+                          int nationality)
 {
     QString text;
     if (crew)

@@ -21,8 +21,8 @@ FileResult validate(const QString &path)
     if (const FileResult result = TextFile::readLines(path, lines); !result)
         return FileResult::failure(FileResult::describe(path, result.error));
     if (lines.isEmpty())
-        return FileResult::failure(
-            FileResult::describe(path, QStringLiteral("The file is empty, so its version line cannot be checked.")));
+        return FileResult::failure(FileResult::describe(
+            path, QStringLiteral("The file is empty, so its version line cannot be checked.")));
     if (lines.front() == KeyStates::Version)
         return FileResult::success();
     QFile file(path);
@@ -44,10 +44,7 @@ QString oneLineOrEmpty(const QString &path)
 
 } // namespace
 
-QString SettingsFile::path()
-{
-    return ProgramFolder::settingsFile(QStringLiteral("/Tolvane.cfg"));
-}
+QString SettingsFile::path() { return ProgramFolder::settingsFile(QStringLiteral("/Tolvane.cfg")); }
 
 QStringList SettingsFile::validateFiles()
 {
@@ -79,7 +76,9 @@ FileResult SettingsFile::read()
         const std::optional<int> nationality = DecimalText::toInt16(*text);
         if (!nationality)
             return FileResult::failure(FileResult::describe(
-                file, QStringLiteral("Line 3, \"%1\", is not a whole number from -32768 to 32767.").arg(*text)));
+                file,
+                QStringLiteral("Line 3, \"%1\", is not a whole number from -32768 to 32767.")
+                    .arg(*text)));
         KeyStates::Nationality = *nationality;
     } else {
         KeyStates::Nationality = 0;
@@ -88,8 +87,8 @@ FileResult SettingsFile::read()
     if (const std::optional<QString> text = line(4)) {
         const std::optional<bool> background = DecimalText::toBool(*text);
         if (!background)
-            return FileResult::failure(
-                FileResult::describe(file, QStringLiteral("Line 4, \"%1\", is neither True nor False.").arg(*text)));
+            return FileResult::failure(FileResult::describe(
+                file, QStringLiteral("Line 4, \"%1\", is neither True nor False.").arg(*text)));
         KeyStates::Background = *background;
     } else {
         KeyStates::Background = false;

@@ -107,7 +107,8 @@ Others othersThan(const QList<KeyHolder> &holders, int editedIndex, bool sameCon
     for (const KeyHolder &holder : holders) {
         if (holder.command == editedIndex)
             continue;
-        if (sameContextOnly && !Contexts::share(contexts.of(holder.command), contexts.of(editedIndex)))
+        if (sameContextOnly
+            && !Contexts::share(contexts.of(holder.command), contexts.of(editedIndex)))
             continue;
         if (others.first.size() < limit)
             others.first.append(holder);

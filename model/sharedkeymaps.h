@@ -15,17 +15,17 @@ namespace SharedKeyMaps {
 struct Holder
 {
     int command = -1;
-    int position = -1;       // 0 to 5 a slot, 6 and on a key line past the sixth
-    QString name;            // the display name, as the command list shows it
-    Contexts::Set contexts;  // nullopt: every context
+    int position = -1;         // 0 to 5 a slot, 6 and on a key line past the sixth
+    QString name;              // the display name, as the command list shows it
+    Contexts::Set contexts;    // nullopt: every context
     bool meetsAnother = false; // shares a context with another holding command
 };
 
 struct Row
 {
     quint32 combination = 0;
-    QList<Holder> holders;   // file order
-    bool clash = false;      // two of the holding commands share a context
+    QList<Holder> holders; // file order
+    bool clash = false;    // two of the holding commands share a context
 };
 
 // The contexts of commands of the table, each Ctxt line parsed once and only

@@ -53,10 +53,7 @@ QString commandName(int index)
     return line->mid(5);
 }
 
-bool meet(int a, int b)
-{
-    return Contexts::share(Contexts::ofCommand(a), Contexts::ofCommand(b));
-}
+bool meet(int a, int b) { return Contexts::share(Contexts::ofCommand(a), Contexts::ofCommand(b)); }
 
 Hits find(const KeyEntry &combination, int editedIndex, int limit, bool sameContext)
 {

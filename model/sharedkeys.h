@@ -40,7 +40,8 @@ Hits find(const KeyEntry &combination, int editedIndex, int limit = 3, bool same
 // one entry per command that loses a line, in file order, with its key lines
 // before and after (the later lines move up, the first past the sixth into
 // the sixth slot).
-QList<KeyLinesChange> clearing(const KeyEntry &combination, int editedIndex, bool sameContext = false);
+QList<KeyLinesChange> clearing(const KeyEntry &combination, int editedIndex,
+                               bool sameContext = false);
 
 struct Cleared
 {

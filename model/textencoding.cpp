@@ -26,10 +26,7 @@ constexpr char Utf8Mark[] = "\xEF\xBB\xBF";
 constexpr char Utf16LEMark[] = "\xFF\xFE";
 constexpr char Utf16BEMark[] = "\xFE\xFF";
 
-bool isContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // 0 when c has no byte in Windows-1252.
 char to1252(char16_t c)
@@ -140,12 +137,12 @@ QByteArray toUtf8(QByteArrayView bytes, Encoding encoding)
     case Encoding::Utf16LE:
     case Encoding::Utf16BE: {
         bytes = bytes.sliced(2);
-        QStringDecoder decoder(encoding == Encoding::Utf16LE ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+        QStringDecoder decoder(encoding == Encoding::Utf16LE ? QStringDecoder::Utf16LE
+                                                             : QStringDecoder::Utf16BE,
                                QStringDecoder::Flag::Stateless);
         return QString(decoder.decode(bytes)).toUtf8();
     }
-    case Encoding::Windows1252:
-        break;
+    case Encoding::Windows1252: break;
     }
     // A mark before bytes that are not UTF-8 after all is dropped, as it is
     // from a UTF-8 file.
@@ -228,7 +225,8 @@ void LineWriter::append(QStringView line)
             if (byte == 0 && c != 0 && ok()) {
                 m_badLine = m_lines;
                 m_badCharacter = c;
-                if (QChar::isHighSurrogate(c) && i + 1 < line.size() && line[i + 1].isLowSurrogate())
+                if (QChar::isHighSurrogate(c) && i + 1 < line.size()
+                    && line[i + 1].isLowSurrogate())
                     m_badCharacter = QChar::surrogateToUcs4(c, line[i + 1].unicode());
             }
             *out++ = byte;

@@ -99,7 +99,8 @@ FileResult TextFile::writeBytes(const QString &path, const QByteArray &bytes)
     // outcome, so a file smaller than the buffer would replace the old one
     // empty or cut short on a full disk. Push everything out and check first.
     errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+    if (file.write(bytes) != bytes.size() || !file.flush()
+        || file.error() != QFileDevice::NoError) {
         const QString error = saveError(file, errno);
         file.cancelWriting();
         return FileResult::failure(error);

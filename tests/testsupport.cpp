@@ -34,7 +34,8 @@ void folderBelowAPlainFile(const QString &path)
 {
     writeBytes(path, "x");
     ProgramFolder::setOverride(path);
-    ProgramFolder::setUserFolders(path + QStringLiteral("/config"), path + QStringLiteral("/documents"));
+    ProgramFolder::setUserFolders(path + QStringLiteral("/config"),
+                                  path + QStringLiteral("/documents"));
 }
 
 QByteArray readBytes(const QString &path)
@@ -60,9 +61,6 @@ QByteArray crlf(const QStringList &lines)
     return bytes;
 }
 
-QString fixture(const QString &name)
-{
-    return QStringLiteral(TOLVANE_FIXTURES "/") + name;
-}
+QString fixture(const QString &name) { return QStringLiteral(TOLVANE_FIXTURES "/") + name; }
 
 } // namespace TestSupport

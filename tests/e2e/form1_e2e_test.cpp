@@ -26,8 +26,9 @@ public:
     PrivateDisplay()
     {
         m_server.start(QStringLiteral("Xvfb"),
-                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                        QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
                         QStringLiteral("tcp")});
         if (!m_server.waitForStarted(5000))
             return;
@@ -98,10 +99,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(display.ok()) << "no Xvfb could be started";
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVANE_BINARY_DIR "/tolvane"), folder.filePath("tolvane")));
-        QFile::setPermissions(folder.filePath("tolvane"), QFile::permissions(QStringLiteral(TOLVANE_BINARY_DIR "/tolvane")));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVANE_BINARY_DIR "/Tolvane.bmp"), folder.filePath("Tolvane.bmp")));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVANE_EXAMPLES "/commands_en.cfg"), commandPath()));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(TOLVANE_BINARY_DIR "/tolvane"), folder.filePath("tolvane")));
+        QFile::setPermissions(folder.filePath("tolvane"),
+                              QFile::permissions(QStringLiteral(TOLVANE_BINARY_DIR "/tolvane")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVANE_BINARY_DIR "/Tolvane.bmp"),
+                                folder.filePath("Tolvane.bmp")));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(TOLVANE_EXAMPLES "/commands_en.cfg"), commandPath()));
         QFile::setPermissions(commandPath(), QFile::ReadOwner | QFile::WriteOwner);
         original = TestSupport::readBytes(commandPath());
         TestSupport::writeBytes(folder.filePath("Tolvane.cfg"),
@@ -216,10 +221,10 @@ TEST_F(E2E, clearFirstKeymapSaveAndExit_writesFileBackupAndSettings)
     clickMain(569 + 8 + 10, 96 + 24 + 12); // "Map 1"
     clickMain(16 + 100, 35 + 12);          // Clear Current Key Map
     answer(QStringLiteral("Clear Selected Key Map"), QStringLiteral("y"));
-    click(main.x + 20, main.y + 10);       // File
-    click(main.x + 40, main.y + 52);       // Save
+    click(main.x + 20, main.y + 10); // File
+    click(main.x + 40, main.y + 52); // Save
     answer(QStringLiteral("File Save"), QStringLiteral("Return"));
-    clickMain(602 + 46, 552 + 11);         // Exit
+    clickMain(602 + 46, 552 + 11); // Exit
     expectExitedCleanly();
 
     EXPECT_EQ(TestSupport::readBytes(folder.filePath("commands_en.bak")), original);
@@ -239,8 +244,8 @@ TEST_F(E2E, typedKeyInKeySelectorAcceptedAndSavedOnExit)
 {
     TestSupport::writeBytes(commandPath() + QStringLiteral(".orig"), original);
     start();
-    clickMain(40, 88 + 7);        // first command: its free slot is current
-    clickMain(16 + 100, 8 + 12);  // Edit Current Key Map
+    clickMain(40, 88 + 7);       // first command: its free slot is current
+    clickMain(16 + 100, 8 + 12); // Edit Current Key Map
     const Window selector = waitForWindow(QStringLiteral("Lock Depth Gauge"));
     ASSERT_FALSE(selector.id.isEmpty()) << "the Key Selector did not open";
     const int top = selector.y + selector.height - 404;

@@ -62,7 +62,8 @@ protected:
 
 TEST_F(ImportKeysCommand, takesOverTheKeysAndSavesAsFileSaveDoes)
 {
-    const Outcome run = tolvane(dir.path(), {"--import-keys", "import_from.cfg", "import_into.cfg"});
+    const Outcome run =
+        tolvane(dir.path(), {"--import-keys", "import_from.cfg", "import_into.cfg"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "4 commands changed, 1 commands of import_from.cfg not found\n");
     EXPECT_EQ(run.err, QString());
@@ -75,7 +76,8 @@ TEST_F(ImportKeysCommand, takesOverTheKeysAndSavesAsFileSaveDoes)
     // Outcome again there is nothing left to take over: the file and the backup
     // of the file before the import stay as they are.
     const QByteArray imported = TestSupport::readBytes(path("import_into.cfg"));
-    const Outcome again = tolvane(dir.path(), {"--import-keys", "import_from.cfg", "import_into.cfg"});
+    const Outcome again =
+        tolvane(dir.path(), {"--import-keys", "import_from.cfg", "import_into.cfg"});
     EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
     EXPECT_EQ(again.out, "0 commands changed, 1 commands of import_from.cfg not found\n");
     EXPECT_EQ(TestSupport::readBytes(path("import_into.cfg")), imported);
@@ -84,7 +86,8 @@ TEST_F(ImportKeysCommand, takesOverTheKeysAndSavesAsFileSaveDoes)
 
 TEST_F(ImportKeysCommand, failures_exitWithTwoAndLeaveTheFileUntouched)
 {
-    TestSupport::writeBytes(path("no_commands.cfg"), TestSupport::crlf({"[Contexts]", "[Commands]"}));
+    TestSupport::writeBytes(path("no_commands.cfg"),
+                            TestSupport::crlf({"[Contexts]", "[Commands]"}));
     struct Case
     {
         const char *what;
@@ -93,7 +96,9 @@ TEST_F(ImportKeysCommand, failures_exitWithTwoAndLeaveTheFileUntouched)
     };
     const QList<Case> cases = {
         {"FROM missing", {"--import-keys", "gone.cfg", "import_into.cfg"}, "gone.cfg"},
-        {"FROM without commands", {"--import-keys", "no_commands.cfg", "import_into.cfg"}, "no_commands.cfg"},
+        {"FROM without commands",
+         {"--import-keys", "no_commands.cfg", "import_into.cfg"},
+         "no_commands.cfg"},
         {"FILE missing", {"--import-keys", "import_from.cfg", "gone.cfg"}, "gone.cfg"},
         {"FILE a folder", {"--import-keys", "import_from.cfg", "."}, ""},
     };
@@ -111,7 +116,8 @@ TEST_F(ImportKeysCommand, failures_exitWithTwoAndLeaveTheFileUntouched)
     // The save fails before a byte of FILE is written: its backup can't be
     // made where a folder of that name stands.
     ASSERT_TRUE(QDir(dir.path()).mkdir("import_into.bak"));
-    const Outcome run = tolvane(dir.path(), {"--import-keys", "import_from.cfg", "import_into.cfg"});
+    const Outcome run =
+        tolvane(dir.path(), {"--import-keys", "import_from.cfg", "import_into.cfg"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, QString());
     EXPECT_TRUE(run.err.contains("import_into.bak")) << run.err.toStdString();

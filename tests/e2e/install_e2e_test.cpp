@@ -20,8 +20,8 @@ class Display
 public:
     Display()
     {
-        m_server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24",
-                                                "-nolisten", "tcp"});
+        m_server.start(QStringLiteral("Xvfb"),
+                       {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
         if (!m_server.waitForStarted(5000))
             return;
         QByteArray printed;
@@ -79,11 +79,12 @@ protected:
         ASSERT_TRUE(display.ok()) << "no Xvfb could be started";
         QProcess install;
         install.setProcessChannelMode(QProcess::MergedChannels);
-        install.start(QStringLiteral("cmake"), {"--install", QStringLiteral(TOLVANE_BINARY_DIR), "--prefix",
-                                                prefix()});
+        install.start(QStringLiteral("cmake"),
+                      {"--install", QStringLiteral(TOLVANE_BINARY_DIR), "--prefix", prefix()});
         ASSERT_TRUE(install.waitForFinished(120000));
         ASSERT_EQ(install.exitCode(), 0) << install.readAll().toStdString();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVANE_EXAMPLES "/commands_en.cfg"), commandPath()));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(TOLVANE_EXAMPLES "/commands_en.cfg"), commandPath()));
         QFile::setPermissions(commandPath(), QFile::ReadOwner | QFile::WriteOwner);
         ASSERT_TRUE(QDir().mkpath(home()));
     }
@@ -116,7 +117,8 @@ protected:
             if (writable)
                 permissions |= QFile::WriteOwner;
             else
-                permissions &= ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
+                permissions &=
+                    ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
             QFile::setPermissions(path, permissions);
         }
     }
@@ -149,7 +151,8 @@ protected:
         window.id = id;
         if (id.isEmpty())
             return window;
-        for (const QString &line : display.xdotool({"getwindowgeometry", "--shell", id}).split('\n')) {
+        for (const QString &line :
+             display.xdotool({"getwindowgeometry", "--shell", id}).split('\n')) {
             const int value = line.section('=', 1).toInt();
             if (line.startsWith("X="))
                 window.x = value;
@@ -172,7 +175,8 @@ protected:
     void clickMain(int x, int y)
     {
         const int top = main.y + main.height - 606;
-        display.xdotool({"mousemove", "--sync", QString::number(main.x + x), QString::number(top + y)});
+        display.xdotool(
+            {"mousemove", "--sync", QString::number(main.x + x), QString::number(top + y)});
         display.xdotool({"click", "1"});
         QThread::msleep(250);
     }
@@ -238,7 +242,8 @@ TEST_F(InstalledE2E, fileOnTheCommandLine_isOpenedWithoutAQuestion)
     display.xdotool({"click", "1"}); // Cancel
     QThread::msleep(250);
     exitAndWait();
-    EXPECT_EQ(TestSupport::readBytes(userSettings()).split('\n').value(1), commandPath().toUtf8() + "\r");
+    EXPECT_EQ(TestSupport::readBytes(userSettings()).split('\n').value(1),
+              commandPath().toUtf8() + "\r");
 }
 
 } // namespace

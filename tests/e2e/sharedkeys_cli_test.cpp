@@ -50,13 +50,16 @@ TEST(SharedKeysCommandLine, printsEveryCombinationHeldByTwoCommands_byteExact)
         QStringList options;
         const char *expected;
     };
-    for (const Case &c : {Case{{}, "shared_keys.txt"},
-                          Case{{QStringLiteral("--same-context")}, "shared_keys_same_context.txt"}}) {
+    for (const Case &c :
+         {Case{{}, "shared_keys.txt"},
+          Case{{QStringLiteral("--same-context")}, "shared_keys_same_context.txt"}}) {
         SCOPED_TRACE(c.expected);
-        const Finished run = runTolvane(QStringList{QStringLiteral("--shared-keys")} + c.options + QStringList{file},
-                                   folder.path());
+        const Finished run =
+            runTolvane(QStringList{QStringLiteral("--shared-keys")} + c.options + QStringList{file},
+                       folder.path());
         EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.out, TestSupport::readBytes(TestSupport::fixture(QString::fromLatin1(c.expected))));
+        EXPECT_EQ(run.out,
+                  TestSupport::readBytes(TestSupport::fixture(QString::fromLatin1(c.expected))));
         EXPECT_EQ(run.err, QByteArray());
     }
     // A job without a window leaves no settings behind.
@@ -71,7 +74,8 @@ TEST(SharedKeysCommandLine, unreadableFile_exitsWithTwoAndSaysWhy)
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.isEmpty());
     const QString err = QString::fromUtf8(run.err);
-    EXPECT_TRUE(err.startsWith(QStringLiteral("tolvane: can't read the command file "))) << err.toStdString();
+    EXPECT_TRUE(err.startsWith(QStringLiteral("tolvane: can't read the command file ")))
+        << err.toStdString();
     EXPECT_TRUE(err.contains(missing)) << err.toStdString();
     EXPECT_TRUE(err.endsWith(u'\n'));
 

@@ -23,8 +23,8 @@ class Display
 public:
     Display()
     {
-        m_server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24",
-                                                "-nolisten", "tcp"});
+        m_server.start(QStringLiteral("Xvfb"),
+                       {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
         if (!m_server.waitForStarted(5000))
             return;
         QByteArray printed;
@@ -92,10 +92,12 @@ TEST(SharedKeysE2E, clearAHolderFromTheOverviewByKeyboardAndSave)
     ASSERT_TRUE(display.ok()) << "no Xvfb could be started";
     QTemporaryDir folder;
     const QString commands = folder.filePath("commands_en.cfg");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVANE_BINARY_DIR "/tolvane"), folder.filePath("tolvane")));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(TOLVANE_BINARY_DIR "/tolvane"), folder.filePath("tolvane")));
     QFile::setPermissions(folder.filePath("tolvane"),
                           QFile::permissions(QStringLiteral(TOLVANE_BINARY_DIR "/tolvane")));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVANE_BINARY_DIR "/Tolvane.bmp"), folder.filePath("Tolvane.bmp")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVANE_BINARY_DIR "/Tolvane.bmp"),
+                            folder.filePath("Tolvane.bmp")));
     ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVANE_EXAMPLES "/commands_en.cfg"), commands));
     QFile::setPermissions(commands, QFile::ReadOwner | QFile::WriteOwner);
     const QByteArray original = TestSupport::readBytes(commands);

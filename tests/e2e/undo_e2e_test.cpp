@@ -28,8 +28,9 @@ public:
     UndoDisplay()
     {
         m_server.start(QStringLiteral("Xvfb"),
-                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                        QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
                         QStringLiteral("tcp")});
         if (!m_server.waitForStarted(5000))
             return;
@@ -100,10 +101,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(display.ok()) << "no Xvfb could be started";
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVANE_BINARY_DIR "/tolvane"), folder.filePath("tolvane")));
-        QFile::setPermissions(folder.filePath("tolvane"), QFile::permissions(QStringLiteral(TOLVANE_BINARY_DIR "/tolvane")));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVANE_BINARY_DIR "/Tolvane.bmp"), folder.filePath("Tolvane.bmp")));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVANE_EXAMPLES "/commands_en.cfg"), commandPath()));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(TOLVANE_BINARY_DIR "/tolvane"), folder.filePath("tolvane")));
+        QFile::setPermissions(folder.filePath("tolvane"),
+                              QFile::permissions(QStringLiteral(TOLVANE_BINARY_DIR "/tolvane")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVANE_BINARY_DIR "/Tolvane.bmp"),
+                                folder.filePath("Tolvane.bmp")));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(TOLVANE_EXAMPLES "/commands_en.cfg"), commandPath()));
         QFile::setPermissions(commandPath(), QFile::ReadOwner | QFile::WriteOwner);
         original = TestSupport::readBytes(commandPath());
         TestSupport::writeBytes(folder.filePath("Tolvane.cfg"),
@@ -236,7 +241,7 @@ TEST_F(UndoE2E, changeUndoneWithCtrlZ_savesTheFileAsAPlainSaveWouldAndExitAsksNo
     click(main.x + 20, main.y + 10); // File
     click(main.x + 40, main.y + 52); // Save
     answer(QStringLiteral("File Save"), QStringLiteral("Return"));
-    clickMain(602 + 46, 552 + 11);   // Exit: nothing to ask
+    clickMain(602 + 46, 552 + 11); // Exit: nothing to ask
     expectExitedCleanly();
 
     EXPECT_EQ(TestSupport::readBytes(commandPath()), expectedSave([] {}));

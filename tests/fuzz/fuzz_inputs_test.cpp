@@ -18,10 +18,7 @@ struct Target
 };
 
 // Names the target in ctest's list instead of dumping its bytes.
-void PrintTo(const Target &target, std::ostream *out)
-{
-    *out << target.name;
-}
+void PrintTo(const Target &target, std::ostream *out) { *out << target.name; }
 
 const Target targets[] = {
     {"commandfile", &FuzzChecks::commandFile},
@@ -38,14 +35,16 @@ protected:
     // Runs every file of the folder through the target's check; returns how many.
     int replay(const QString &folder)
     {
-        const QDir dir(QStringLiteral(TOLVANE_FUZZ_DIR "/") + folder + u'/' + QLatin1String(GetParam().name));
+        const QDir dir(QStringLiteral(TOLVANE_FUZZ_DIR "/") + folder + u'/'
+                       + QLatin1String(GetParam().name));
         int count = 0;
         for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
             QFile file(dir.filePath(name));
             EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
             const QByteArray bytes = file.readAll();
             const QString failure = GetParam().check(bytes);
-            EXPECT_TRUE(failure.isEmpty()) << qPrintable(dir.filePath(name)) << ": " << qPrintable(failure);
+            EXPECT_TRUE(failure.isEmpty())
+                << qPrintable(dir.filePath(name)) << ": " << qPrintable(failure);
             ++count;
         }
         return count;
@@ -57,10 +56,7 @@ TEST_P(FuzzInputs, seedCorpus_passesTheCheck)
     EXPECT_GT(replay(QStringLiteral("corpus")), 0) << "every target has seeds";
 }
 
-TEST_P(FuzzInputs, keptRegressionInputs_passTheCheck)
-{
-    replay(QStringLiteral("regressions"));
-}
+TEST_P(FuzzInputs, keptRegressionInputs_passTheCheck) { replay(QStringLiteral("regressions")); }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzInputs, ::testing::ValuesIn(targets),
                          [](const ::testing::TestParamInfo<Target> &info) {
@@ -72,8 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzInputs, ::testing::ValuesIn(targets),
 TEST(FuzzChecks, commandFile_shortLines_dropOutOfTheRoundTrip)
 {
     TestSupport::CleanState clean;
-    const QByteArray file = "[Contexts]\r\n[Commands]\r\n[Cmd1]\r\nName=A_b\r\nKey0=0x41,,\"A\"\r\nKey\r\n"
-                            "Key1=0x42,c,\"CTRL B\"\r\n[Cmd2]\r\nNa\r\n";
+    const QByteArray file =
+        "[Contexts]\r\n[Commands]\r\n[Cmd1]\r\nName=A_b\r\nKey0=0x41,,\"A\"\r\nKey\r\n"
+        "Key1=0x42,c,\"CTRL B\"\r\n[Cmd2]\r\nNa\r\n";
     EXPECT_EQ(FuzzChecks::commandFile(file), QString());
 }
 

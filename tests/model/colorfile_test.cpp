@@ -85,8 +85,11 @@ TEST(ColorFile, read_missingLinesAreZero_blanksAndSignsAccepted)
 
 TEST(ColorFile, read_stopsAtABadLine_keepingWhatWasRead)
 {
-    const std::pair<const char *, const char *> cases[] = {
-        {"word", "red"}, {"empty", ""}, {"above 16 bits", "32768"}, {"below 16 bits", "-32769"}, {"fraction", "1.5"}};
+    const std::pair<const char *, const char *> cases[] = {{"word", "red"},
+                                                           {"empty", ""},
+                                                           {"above 16 bits", "32768"},
+                                                           {"below 16 bits", "-32769"},
+                                                           {"fraction", "1.5"}};
     for (const auto &[what, bad] : cases) {
         SCOPED_TRACE(what);
         TestSupport::CleanState state;

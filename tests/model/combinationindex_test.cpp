@@ -26,8 +26,8 @@ TEST(CombinationIndex, holders_inFileOrder_linesPastTheSixthAfterTheSlots)
 {
     TestSupport::CleanState state;
     add("Name=One", {key("41"), key("70")});
-    const int eight = add("Name=Eight", {key("31"), key("32"), key("41", "R"), key("34"),
-                                         key("35"), key("36")});
+    const int eight =
+        add("Name=Eight", {key("31"), key("32"), key("41", "R"), key("34"), key("35"), key("36")});
     addPastTheSixth(eight, {key("41", "C"), key("70")});
     add("Name=Three", {key("41", "c"), key("41", "RC")});
 
@@ -47,8 +47,9 @@ TEST(CombinationIndex, linesWithoutAKey_areLeftOut)
 {
     TestSupport::CleanState state;
     // Code 0, a short line kept by the reader and a line with no hex digits.
-    add("Name=Odd", {QStringLiteral("Key0=0x00,c,\"\""), QStringLiteral("Key1"),
-                     QStringLiteral("Key2=0xZZ,,\"?\"")});
+    add("Name=Odd",
+        {QStringLiteral("Key0=0x00,c,\"\""), QStringLiteral("Key1"),
+         QStringLiteral("Key2=0xZZ,,\"?\"")});
     add("Name=Odd_Too", {QStringLiteral("Key0=0x00,c,\"\"")});
 
     CombinationIndex index;
@@ -60,22 +61,26 @@ TEST(CombinationIndex, linesWithoutAKey_areLeftOut)
 TEST(CombinationIndex, shared_needsTwoDifferentCommands)
 {
     TestSupport::CleanState state;
-    add("Name=Twice", {key("41"), key("41", "R"), key("70")});       // A twice on its own
+    add("Name=Twice", {key("41"), key("41", "R"), key("70")}); // A twice on its own
     add("Name=Ctrl_A", {key("41", "c"), key("50")});
     add("Name=Also_Ctrl_A", {key("50", "s"), key("41", "c")});
-    const int eight = add("Name=Eight", {key("31"), key("32"), key("33"), key("34"), key("35"),
-                                         key("36")});
-    addPastTheSixth(eight, {key("70")});                              // F1 past the sixth
+    const int eight =
+        add("Name=Eight", {key("31"), key("32"), key("33"), key("34"), key("35"), key("36")});
+    addPastTheSixth(eight, {key("70")}); // F1 past the sixth
 
     CombinationIndex index;
     index.build();
-    EXPECT_EQ(index.shared(), (QList<quint32>{F1, CtrlA}));           // first appearance order
+    EXPECT_EQ(index.shared(), (QList<quint32>{F1, CtrlA})); // first appearance order
 }
 
 TEST(CombinationIndex, text_isTheKeySelectorsWithoutCrewAndRepeat)
 {
-    EXPECT_EQ(Combination::text(Combination::of(0x50, true, true), 0), QStringLiteral("CTRL SHIFT P (x50)"));
-    EXPECT_EQ(Combination::text(Combination::of(0x2E, true, false), 2), QStringLiteral("STRG Entf (x2E)"));
-    EXPECT_EQ(Combination::text(Combination::of(0x0C, false, false), 0), QStringLiteral("KeyPad Center (x0C)"));
-    EXPECT_EQ(Combination::text(Combination::of(0x5B, false, true), 1), QStringLiteral("SHIFT <UNKNOWN> (x5B)"));
+    EXPECT_EQ(Combination::text(Combination::of(0x50, true, true), 0),
+              QStringLiteral("CTRL SHIFT P (x50)"));
+    EXPECT_EQ(Combination::text(Combination::of(0x2E, true, false), 2),
+              QStringLiteral("STRG Entf (x2E)"));
+    EXPECT_EQ(Combination::text(Combination::of(0x0C, false, false), 0),
+              QStringLiteral("KeyPad Center (x0C)"));
+    EXPECT_EQ(Combination::text(Combination::of(0x5B, false, true), 1),
+              QStringLiteral("SHIFT <UNKNOWN> (x5B)"));
 }

@@ -19,8 +19,8 @@ QList<QByteArray> byteLines(QByteArray bytes, Encoding encoding)
 {
     const bool wide = encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE;
     const QByteArray end = encoding == Encoding::Utf16LE ? QByteArray("\r\0\n\0", 4)
-                           : encoding == Encoding::Utf16BE ? QByteArray("\0\r\0\n", 4)
-                                                           : QByteArray("\r\n");
+        : encoding == Encoding::Utf16BE                  ? QByteArray("\0\r\0\n", 4)
+                                                         : QByteArray("\r\n");
     if (wide)
         bytes.remove(0, 2);
     QList<QByteArray> lines;
@@ -49,10 +49,7 @@ QByteArray encoded(const QString &line, Encoding encoding)
     return bytes;
 }
 
-int commandWithName(const QString &name)
-{
-    return int(KeyStates::LBlist.indexOf(name));
-}
+int commandWithName(const QString &name) { return int(KeyStates::LBlist.indexOf(name)); }
 
 // What the Key Selector does when it is closed with OK on a slot.
 void assignKey(int command, int slot, quint16 code)
@@ -72,8 +69,7 @@ struct EncodedFixture
 };
 
 class CommandFileEncoding : public ::testing::TestWithParam<EncodedFixture>
-{
-};
+{};
 
 } // namespace
 
@@ -111,24 +107,29 @@ TEST_P(CommandFileEncoding, unchangedSave_isByteIdentical_andAnEditedKeyChangesO
         EXPECT_EQ(after[i], newLine) << "line " << i + 1;
     }
     EXPECT_EQ(changed, 1);
-    EXPECT_TRUE(TestSupport::readBytes(path).startsWith(TextEncoding::mark(fixture.encoding).toByteArray()));
+    EXPECT_TRUE(TestSupport::readBytes(path).startsWith(
+        TextEncoding::mark(fixture.encoding).toByteArray()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, CommandFileEncoding,
-                         ::testing::Values(EncodedFixture{"small_commands_1252.cfg", Encoding::Windows1252},
-                                           EncodedFixture{"small_commands_utf16le.cfg", Encoding::Utf16LE}),
-                         [](const auto &info) {
-                             return std::string(TextEncoding::name(info.param.encoding).remove(u'-').toLatin1());
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, CommandFileEncoding,
+    ::testing::Values(EncodedFixture{"small_commands_1252.cfg", Encoding::Windows1252},
+                      EncodedFixture{"small_commands_utf16le.cfg", Encoding::Utf16LE}),
+    [](const auto &info) {
+        return std::string(TextEncoding::name(info.param.encoding).remove(u'-').toLatin1());
+    });
 
 TEST(CommandFileEncoding1252, readsGermanTextsAndUndefinedBytes_andNewGermanKeysAreWrittenIn1252)
 {
     TestSupport::CleanState state;
     const QString path = state.file("commands_de.cfg");
-    TestSupport::writeBytes(path, TestSupport::readBytes(TestSupport::fixture("small_commands_1252.cfg")));
+    TestSupport::writeBytes(
+        path, TestSupport::readBytes(TestSupport::fixture("small_commands_1252.cfg")));
     ASSERT_TRUE(CommandFile::read(path).ok);
-    EXPECT_TRUE(KeyStates::LBlist.contains(QStringLiteral("Alle Maschinen Stopp \u00C4\u00DF\u20AC")));
-    EXPECT_TRUE(KeyStates::LBlist.contains(QStringLiteral("Angriffskarte \u00F6ffnen \u0081\u008D\u008F\u0090\u009D")));
+    EXPECT_TRUE(
+        KeyStates::LBlist.contains(QStringLiteral("Alle Maschinen Stopp \u00C4\u00DF\u20AC")));
+    EXPECT_TRUE(KeyStates::LBlist.contains(
+        QStringLiteral("Angriffskarte \u00F6ffnen \u0081\u008D\u008F\u0090\u009D")));
 
     // New entries for the German keys Ä, Ö, Ü and ß, in empty slots.
     const int command = commandWithName(QStringLiteral("Alle Maschinen Stopp \u00C4\u00DF\u20AC"));
@@ -144,7 +145,8 @@ TEST(CommandFileEncoding1252, readsGermanTextsAndUndefinedBytes_andNewGermanKeys
     EXPECT_TRUE(saved.contains("Name=Alle_Maschinen_Stopp_\xC4\xDF\x80\r\nCtxt=1\r\n"
                                "Key0=0xDE,,\"\xC4\"\r\nKey1=0xC0,,\"\xD6\"\r\n"
                                "Key2=0xBA,,\"\xDC\"\r\nKey3=0xDB,,\"\xDF\"\r\n"));
-    EXPECT_TRUE(saved.contains(QByteArray("MaxKeyCommandsNb=") + QByteArray::number(keysBefore + 4 + 25) + ';'));
+    EXPECT_TRUE(saved.contains(QByteArray("MaxKeyCommandsNb=")
+                               + QByteArray::number(keysBefore + 4 + 25) + ';'));
     EXPECT_FALSE(TextEncoding::isValidUtf8(saved));
 
     // A second reading gives the same names back.
@@ -159,7 +161,8 @@ TEST(CommandFileEncoding1252, aCharacterTheFileCannotHold_failsTheSaveAndWritesN
 {
     TestSupport::CleanState state;
     const QString path = state.file("commands_de.cfg");
-    const QByteArray original = TestSupport::readBytes(TestSupport::fixture("small_commands_1252.cfg"));
+    const QByteArray original =
+        TestSupport::readBytes(TestSupport::fixture("small_commands_1252.cfg"));
     TestSupport::writeBytes(path, original);
     TestSupport::writeBytes(state.file("commands_de.bak"), "previous backup");
     ASSERT_TRUE(CommandFile::read(path).ok);
@@ -171,9 +174,11 @@ TEST(CommandFileEncoding1252, aCharacterTheFileCannotHold_failsTheSaveAndWritesN
 
     const FileResult result = CommandFile::write(path);
     EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.error.contains(QStringLiteral("Windows-1252"))) << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains(QStringLiteral("Windows-1252")))
+        << result.error.toStdString();
     EXPECT_TRUE(result.error.contains(QStringLiteral("U+0424"))) << result.error.toStdString();
-    EXPECT_TRUE(result.error.contains(QStringLiteral("Key0=0x46,,\"\u0424\""))) << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains(QStringLiteral("Key0=0x46,,\"\u0424\"")))
+        << result.error.toStdString();
     EXPECT_EQ(TestSupport::readBytes(path), original);
     EXPECT_EQ(TestSupport::readBytes(state.file("commands_de.bak")), QByteArray("previous backup"));
     EXPECT_TRUE(KeyStates::ModifiedState);
@@ -183,7 +188,8 @@ TEST(CommandFileEncoding1252, encodingIsForgottenWithTheTable)
 {
     TestSupport::CleanState state;
     const QString path = state.file("commands_de.cfg");
-    TestSupport::writeBytes(path, TestSupport::readBytes(TestSupport::fixture("small_commands_1252.cfg")));
+    TestSupport::writeBytes(
+        path, TestSupport::readBytes(TestSupport::fixture("small_commands_1252.cfg")));
     ASSERT_TRUE(CommandFile::read(path).ok);
     ASSERT_EQ(Variables::FileEncoding, Encoding::Windows1252);
     Variables::clearTable();

@@ -61,9 +61,11 @@ TEST(CommandFileRead, fixture_fillsEveryListInFileOrder)
     EXPECT_EQ(KeyStates::IndexCount, 5);
     EXPECT_EQ(KeyStates::KeyCount, 7);
     expectTableInStep();
-    EXPECT_EQ(Variables::CmdKey, (QStringList{"[Cmd3]", "[Cmd7]", "[cmd70]", "[Cmd70] ", "[Cmd150]"}));
+    EXPECT_EQ(Variables::CmdKey,
+              (QStringList{"[Cmd3]", "[Cmd7]", "[cmd70]", "[Cmd70] ", "[Cmd150]"}));
     EXPECT_EQ(KeyStates::LBlist,
-              (QStringList{"Fire Stern Tube", "Open Attack Map", "Hide Chart", "Raise Periscope", "All Stop \u00C4 \U0001F6A2"}));
+              (QStringList{"Fire Stern Tube", "Open Attack Map", "Hide Chart", "Raise Periscope",
+                           "All Stop \u00C4 \U0001F6A2"}));
     EXPECT_EQ(Variables::NameItem[0], Line("Name=Fire_Stern_Tube"));
     EXPECT_EQ(Variables::Ctxt[1], Line("Ctxt=1,2"));
     EXPECT_EQ(Variables::MnID, (LineList{"MnID=55", null, null, null, QString()}));
@@ -72,11 +74,13 @@ TEST(CommandFileRead, fixture_fillsEveryListInFileOrder)
     EXPECT_EQ(Variables::GoBack, (LineList{"GoBack=1", null, null, null, null}));
 
     // Key lines fill the slots in the order they appear, whatever their number.
-    EXPECT_EQ(slotsOf(0), (std::array<Line, 6>{"Key0=0x46,,\"F\"", "Key3=0x70,Cc,\"CTRL F1\"",
-                                                "Key1=0x0d,s,\"SHIFT Enter\"", null, null, null}));
+    EXPECT_EQ(slotsOf(0),
+              (std::array<Line, 6>{"Key0=0x46,,\"F\"", "Key3=0x70,Cc,\"CTRL F1\"",
+                                   "Key1=0x0d,s,\"SHIFT Enter\"", null, null, null}));
     EXPECT_EQ(slotsOf(1), (std::array<Line, 6>{}));
     // A key line shorter than five characters still takes a slot, as empty text.
-    EXPECT_EQ(slotsOf(2), (std::array<Line, 6>{QString(), "Key1=0x41,R,\"A\"", null, null, null, null}));
+    EXPECT_EQ(slotsOf(2),
+              (std::array<Line, 6>{QString(), "Key1=0x41,R,\"A\"", null, null, null, null}));
 }
 
 TEST(CommandFileRead, firstCommandHeader_isThirdBracketLineOrAnEarlierCmd1)
@@ -88,11 +92,16 @@ TEST(CommandFileRead, firstCommandHeader_isThirdBracketLineOrAnEarlierCmd1)
         QStringList headers;
     };
     const Case cases[] = {
-        {"third bracket line", {"[Contexts]", "x=1", "[Commands]", "[Cmd5]", "Name=First_One"}, {"[Cmd5]"}},
-        {"[Cmd1] after one section", {"[Contexts]", "[Cmd1]", "Name=First_One", "[Cmd2]"}, {"[Cmd1]", "[Cmd2]"}},
+        {"third bracket line",
+         {"[Contexts]", "x=1", "[Commands]", "[Cmd5]", "Name=First_One"},
+         {"[Cmd5]"}},
+        {"[Cmd1] after one section",
+         {"[Contexts]", "[Cmd1]", "Name=First_One", "[Cmd2]"},
+         {"[Cmd1]", "[Cmd2]"}},
         {"[Cmd1] first of all", {"[Cmd1]", "Name=First_One"}, {"[Cmd1]"}},
         {"[Cmd1] as the third", {"[A1]", "[B1]", "[Cmd1]", "Name=First_One"}, {"[Cmd1]"}},
-        {"lines before the preamble", {"", ";x", "Name=Not_A_Command", "[One]", "[Two]", "[Three]", "Key0=0x41,,\"A\""},
+        {"lines before the preamble",
+         {"", ";x", "Name=Not_A_Command", "[One]", "[Two]", "[Three]", "Key0=0x41,,\"A\""},
          {"[Three]"}},
         {"a different case is no [Cmd1]", {"[cmd1]", "[Commands]", "[Cmd9]"}, {"[Cmd9]"}},
     };
@@ -108,8 +117,16 @@ TEST(CommandFileRead, firstCommandHeader_isThirdBracketLineOrAnEarlierCmd1)
 
 TEST(CommandFileRead, everyLineEnd_andByteOrderMark_giveTheSameTable)
 {
-    const QStringList lines = {"[Contexts]", "[Commands]", "[Cmd1]", "Name=Dive_Now", "Ctxt=1",
-                               "Key0=0x44,c,\"CTRL D\"", "", "[Cmd2]", "Name=Surf\u00E4ce", "Ctxt=1"};
+    const QStringList lines = {"[Contexts]",
+                               "[Commands]",
+                               "[Cmd1]",
+                               "Name=Dive_Now",
+                               "Ctxt=1",
+                               "Key0=0x44,c,\"CTRL D\"",
+                               "",
+                               "[Cmd2]",
+                               "Name=Surf\u00E4ce",
+                               "Ctxt=1"};
     struct Case
     {
         const char *what;
@@ -145,7 +162,9 @@ TEST(CommandFileRead, failures_reportTextKeepTableAndClearModified)
         {"missing file", std::nullopt, {}},
         {"empty path", std::nullopt, QStringLiteral("")},
         {"empty file", QStringList{}, {}},
-        {"two bracket lines only", QStringList{"[Contexts]", "Context0=None", "[Commands]", "Name=Never_Read"}, {}},
+        {"two bracket lines only",
+         QStringList{"[Contexts]", "Context0=None", "[Commands]", "Name=Never_Read"},
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -172,7 +191,8 @@ TEST(CommandFileRead, endsBeforeFirstHeader_saysSoInItsOwnWords)
     TestSupport::CleanState state;
     const FileResult result = readText(state, {"[Contexts]", "[Commands]"});
     ASSERT_FALSE(result.ok);
-    EXPECT_TRUE(result.error.contains("ends before its first command header")) << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains("ends before its first command header"))
+        << result.error.toStdString();
     EXPECT_TRUE(result.error.contains("commands_en.cfg")) << result.error.toStdString();
 }
 
@@ -192,19 +212,25 @@ TEST(CommandFileRead, keyLinesPastTheSixth_areCountedAndKeptInOrder)
     QStringList lines = {"[Cmd1]", "Name=Many_Keys", "Ctxt=1"};
     for (int i = 0; i < 8; ++i)
         lines << QStringLiteral("Key%1=0x%2,,\"x\"").arg(i).arg(0x41 + i, 0, 16);
-    lines << "[Cmd2]" << "Name=Few_Keys" << "Ctxt=1" << "Key0=0x70,,\"F1\"";
+    lines << "[Cmd2]"
+          << "Name=Few_Keys"
+          << "Ctxt=1"
+          << "Key0=0x70,,\"F1\"";
     ASSERT_TRUE(readText(state, lines).ok);
 
     EXPECT_EQ(KeyStates::KeyCount, 9);
     expectTableInStep();
     EXPECT_EQ(Variables::KeyLine5[0], Line("Key5=0x46,,\"x\""));
-    EXPECT_EQ(Variables::ExtraKeys, (QList<QStringList>{{"Key6=0x47,,\"x\"", "Key7=0x48,,\"x\""}, {}}));
+    EXPECT_EQ(Variables::ExtraKeys,
+              (QList<QStringList>{{"Key6=0x47,,\"x\"", "Key7=0x48,,\"x\""}, {}}));
 }
 
 TEST(CommandFileRead, shortNameLine_givesEmptyNameAndReadsOn)
 {
     TestSupport::CleanState state;
-    ASSERT_TRUE(readText(state, {"[Cmd1]", "Name", "Ctxt=1", "[Cmd2]", "Name=", "[Cmd3]", "Name=Last_One"}).ok);
+    ASSERT_TRUE(
+        readText(state, {"[Cmd1]", "Name", "Ctxt=1", "[Cmd2]", "Name=", "[Cmd3]", "Name=Last_One"})
+            .ok);
     EXPECT_EQ(KeyStates::IndexCount, 3);
     expectTableInStep();
     EXPECT_EQ(Variables::NameItem, (LineList{QString(), "Name=", "Name=Last_One"}));
@@ -214,10 +240,11 @@ TEST(CommandFileRead, shortNameLine_givesEmptyNameAndReadsOn)
 TEST(CommandFileRead, missingOrRepeatedKinds_keepOneEntryPerCommand)
 {
     TestSupport::CleanState state;
-    ASSERT_TRUE(readText(state, {"[Cmd1]", "Key0=0x41,,\"A\"",                        // no Name, no Ctxt
-                                 "[Cmd2]", "Name=First_Name", "Name=Second_Name",      // repeated kinds
-                                 "Ctxt=1", "Ctxt=2", "MnID=1", "MnID=2", "Str=11", "Str=12",
-                                 "Page=1,2", "Page=3,4", "GoBack=1", "Go=2"})
+    ASSERT_TRUE(readText(state,
+                         {"[Cmd1]", "Key0=0x41,,\"A\"",                    // no Name, no Ctxt
+                          "[Cmd2]", "Name=First_Name", "Name=Second_Name", // repeated kinds
+                          "Ctxt=1", "Ctxt=2", "MnID=1", "MnID=2", "Str=11", "Str=12", "Page=1,2",
+                          "Page=3,4", "GoBack=1", "Go=2"})
                     .ok);
     EXPECT_EQ(KeyStates::IndexCount, 2);
     expectTableInStep();
@@ -233,8 +260,9 @@ TEST(CommandFileRead, missingOrRepeatedKinds_keepOneEntryPerCommand)
 TEST(CommandFileRead, linesOfNoKind_areIgnoredAndShortLinesStoredEmpty)
 {
     TestSupport::CleanState state;
-    ASSERT_TRUE(readText(state, {"[Cmd1]", "", ";Name=Commented_Out", "name=lower_case", "9Name=digit",
-                                 " Name=Indented", "Name=Real_One", "Ctxt", "Str", "Page=", "G"})
+    ASSERT_TRUE(readText(state,
+                         {"[Cmd1]", "", ";Name=Commented_Out", "name=lower_case", "9Name=digit",
+                          " Name=Indented", "Name=Real_One", "Ctxt", "Str", "Page=", "G"})
                     .ok);
     EXPECT_EQ(Variables::NameItem, (LineList{"Name=Real_One"}));
     EXPECT_EQ(Variables::Ctxt, (LineList{QString()}));
@@ -247,8 +275,9 @@ TEST(CommandFileRead, linesOfNoKind_areIgnoredAndShortLinesStoredEmpty)
 TEST(CommandFileRead, shortHeader_isKeptWhole_soASaveKeepsItsCommandApart)
 {
     TestSupport::CleanState state;
-    ASSERT_TRUE(readText(state, {"[Cmd1]", "Name=First", "Ctxt=1", "Key0=0x41,,\"A\"",
-                                 "[C]", "Name=Second", "Ctxt=1", "Key0=0x42,,\"B\""})
+    ASSERT_TRUE(readText(state,
+                         {"[Cmd1]", "Name=First", "Ctxt=1", "Key0=0x41,,\"A\"", "[C]",
+                          "Name=Second", "Ctxt=1", "Key0=0x42,,\"B\""})
                     .ok);
     EXPECT_EQ(Variables::CmdKey, (QStringList{"[Cmd1]", "[C]"}));
 
@@ -269,11 +298,13 @@ TEST(CommandFileRead, shortHeader_isKeptWhole_soASaveKeepsItsCommandApart)
 TEST(CommandFileRead, mutatedExample_keepsTheTableInStep_andSurvivesASave)
 {
     TestSupport::CleanState state;
-    const QByteArray example = TestSupport::readBytes(QStringLiteral(TOLVANE_EXAMPLES "/commands_en.cfg"));
+    const QByteArray example =
+        TestSupport::readBytes(QStringLiteral(TOLVANE_EXAMPLES "/commands_en.cfg"));
     ASSERT_FALSE(example.isEmpty());
     const QString path = state.file("commands_en.cfg");
-    const QByteArray pieces[] = {"[", "\r", "\n", QByteArray(1, '\0'), "K", "N", "C", "\xFF", "\xC3",
-                                 "\xEF\xBB\xBF", "\n[Cmd150]\n", "\n[C\n", "\nKey9=0x\n", "\nName\n"};
+    const QByteArray pieces[] = {
+        "[",    "\r",   "\n",           QByteArray(1, '\0'), "K",      "N",           "C",
+        "\xFF", "\xC3", "\xEF\xBB\xBF", "\n[Cmd150]\n",      "\n[C\n", "\nKey9=0x\n", "\nName\n"};
     std::mt19937 random(1234); // fixed, so every run tries the same files
     auto below = [&random](qsizetype n) { return n <= 0 ? 0 : qsizetype(random() % quint32(n)); };
 
@@ -283,11 +314,17 @@ TEST(CommandFileRead, mutatedExample_keepsTheTableInStep_andSurvivesASave)
             const qsizetype at = below(bytes.size() + 1);
             switch (below(6)) {
             case 0: bytes.insert(at, pieces[below(std::size(pieces))]); break;
-            case 1: if (at < bytes.size()) bytes[at] = char(random()); break;
+            case 1:
+                if (at < bytes.size())
+                    bytes[at] = char(random());
+                break;
             case 2: bytes.remove(at, below(300)); break;
             case 3: bytes.truncate(at); break;
             case 4: bytes.insert(at, QByteArray(below(70000), 'K')); break;
-            default: for (int i = int(below(40)); i > 0; --i) bytes.insert(at, char(random())); break;
+            default:
+                for (int i = int(below(40)); i > 0; --i)
+                    bytes.insert(at, char(random()));
+                break;
             }
         }
         SCOPED_TRACE("round " + std::to_string(round));

@@ -54,7 +54,8 @@ TEST(CommandFileWrite, fixture_isWrittenByteForByte_andASecondSaveIsIdentical)
 
     KeyStates::ModifiedState = true;
     ASSERT_TRUE(CommandFile::write(path).ok);
-    const QByteArray expected = TestSupport::readBytes(TestSupport::fixture("small_commands_saved.cfg"));
+    const QByteArray expected =
+        TestSupport::readBytes(TestSupport::fixture("small_commands_saved.cfg"));
     EXPECT_EQ(TestSupport::readBytes(path), expected);
     EXPECT_EQ(TestSupport::readBytes(state.file("commands_en.bak")), original);
     EXPECT_FALSE(KeyStates::ModifiedState);
@@ -68,7 +69,8 @@ TEST(CommandFileWrite, example_savesUnchangedAndReadsBackTheSameTable)
 {
     TestSupport::CleanState state;
     const QString path = state.file("commands_en.cfg");
-    const QByteArray example = TestSupport::readBytes(QStringLiteral(TOLVANE_EXAMPLES "/commands_en.cfg"));
+    const QByteArray example =
+        TestSupport::readBytes(QStringLiteral(TOLVANE_EXAMPLES "/commands_en.cfg"));
     ASSERT_FALSE(example.isEmpty());
     TestSupport::writeBytes(path, example);
     ASSERT_TRUE(CommandFile::read(path).ok);
@@ -97,9 +99,11 @@ TEST(CommandFileWrite, keyLimitLine_isKeyCountPlus25UpTo500)
         QStringList lines;
         ASSERT_TRUE(CommandFile::compose(lines).ok);
         ASSERT_EQ(lines.size(), 31); // preamble and trailer only
-        EXPECT_EQ(lines[17], QStringLiteral("MaxKeyCommandsNb=%1; Keys number shoud be smaller than this value "
-                                            "(in order to accelerate the loading)")
-                                 .arg(limit));
+        EXPECT_EQ(
+            lines[17],
+            QStringLiteral("MaxKeyCommandsNb=%1; Keys number shoud be smaller than this value "
+                           "(in order to accelerate the loading)")
+                .arg(limit));
     }
 }
 
@@ -108,8 +112,9 @@ TEST(CommandFileWrite, nullEntriesAreSkipped_emptyTextIsAnEmptyLine)
     TestSupport::CleanState state;
     addCommand("[Cmd1]", "Name=Two_Keys", {"Key0=0x41,,\"A\"", "Key1=0x42,,\"B\""});
     addCommand("[Cmd2]", null, {QString()});
-    EXPECT_EQ(composedCommands(), (QStringList{"[Cmd1]", "Name=Two_Keys", "Ctxt=1", "Key0=0x41,,\"A\"",
-                                               "Key1=0x42,,\"B\"", "", "[Cmd2]", "", "Ctxt=1", "", ""}));
+    EXPECT_EQ(composedCommands(),
+              (QStringList{"[Cmd1]", "Name=Two_Keys", "Ctxt=1", "Key0=0x41,,\"A\"",
+                           "Key1=0x42,,\"B\"", "", "[Cmd2]", "", "Ctxt=1", "", ""}));
 }
 
 TEST(CommandFileWrite, linesGoInTheWritersOrder_extraKeysRightAfterTheSixthSlot)
@@ -125,8 +130,9 @@ TEST(CommandFileWrite, linesGoInTheWritersOrder_extraKeysRightAfterTheSixthSlot)
     Variables::GoBack[0] = "GoBack=7";
     EXPECT_EQ(composedCommands(),
               (QStringList{"[Cmd1]", "Name=Full", "Ctxt=1", "MnID=3", "Str=4", "Key0=0x40,,\"0\"",
-                           "Key1=0x41,,\"1\"", "Key2=0x42,,\"2\"", "Key3=0x43,,\"3\"", "Key4=0x44,,\"4\"",
-                           "Key5=0x45,,\"5\"", "Key6=0x46,,\"6\"", "Key7=0x47,,\"7\"", "Page=5,6", "GoBack=7", ""}));
+                           "Key1=0x41,,\"1\"", "Key2=0x42,,\"2\"", "Key3=0x43,,\"3\"",
+                           "Key4=0x44,,\"4\"", "Key5=0x45,,\"5\"", "Key6=0x46,,\"6\"",
+                           "Key7=0x47,,\"7\"", "Page=5,6", "GoBack=7", ""}));
 }
 
 TEST(CommandFileWrite, groupComments_onlyBeforeExactHeaders)
@@ -158,7 +164,8 @@ TEST(CommandFileWrite, groupComments_onlyBeforeExactHeaders)
         Variables::clearTable();
         KeyStates::IndexCount = 0;
         addCommand(header, "Name=Some_Command");
-        EXPECT_EQ(composedCommands(), (comment + QStringList{header, "Name=Some_Command", "Ctxt=1", ""}));
+        EXPECT_EQ(composedCommands(),
+                  (comment + QStringList{header, "Name=Some_Command", "Ctxt=1", ""}));
     }
 }
 
@@ -191,7 +198,8 @@ TEST(CommandFileWrite, failures_leaveTheGameFileAsItWas)
     struct Case
     {
         const char *what;
-        std::function<QString(const TestSupport::CleanState &)> setUp; // returns the path to save to
+        std::function<QString(const TestSupport::CleanState &)>
+            setUp; // returns the path to save to
         bool backedUp = false;
     };
     const QByteArray before = "[Cmd1]\r\nName=Before\r\n";
@@ -237,7 +245,8 @@ TEST(CommandFileWrite, failures_leaveTheGameFileAsItWas)
         addCommand("[Cmd1]", "Name=After");
         const QString path = c.setUp(state);
         const QByteArray bytesBefore = TestSupport::readBytes(path);
-        const QStringList filesBefore = QDir(state.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList filesBefore =
+            QDir(state.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         KeyStates::ModifiedState = true;
 
         const FileResult result = CommandFile::write(path);
@@ -249,7 +258,8 @@ TEST(CommandFileWrite, failures_leaveTheGameFileAsItWas)
             EXPECT_EQ(TestSupport::readBytes(state.file("commands_en.bak")), bytesBefore);
             EXPECT_TRUE(result.error.contains("too long")) << result.error.toStdString();
         } else {
-            EXPECT_EQ(QDir(state.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
+            EXPECT_EQ(QDir(state.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                      filesBefore);
         }
     }
 }
@@ -271,7 +281,8 @@ TEST(CommandFileWrite, existingBackup_isReplacedByThePreviousFile)
     TestSupport::CleanState state;
     const QString path = state.file("commands_en.cfg");
     TestSupport::writeBytes(path, "previous\r\n");
-    TestSupport::writeBytes(state.file("commands_en.bak"), "a much older backup that is longer\r\n");
+    TestSupport::writeBytes(state.file("commands_en.bak"),
+                            "a much older backup that is longer\r\n");
     addCommand("[Cmd1]", "Name=One");
     ASSERT_TRUE(CommandFile::write(path).ok);
     EXPECT_EQ(TestSupport::readBytes(state.file("commands_en.bak")), QByteArray("previous\r\n"));

@@ -25,8 +25,9 @@ void loadFixture()
     };
     for (const auto &command : table) {
         for (int slot = 0; slot < 6; ++slot) {
-            Variables::KeyLine(slot).append(command[slot] ? std::optional<QString>(QString::fromLatin1(command[slot]))
-                                                          : std::nullopt);
+            Variables::KeyLine(slot).append(
+                command[slot] ? std::optional<QString>(QString::fromLatin1(command[slot]))
+                              : std::nullopt);
         }
     }
 }
@@ -35,18 +36,35 @@ QStringList expectedLines(const QString &ctrl, const QString &del, const QString
 {
     const QString rule(57, u'_');
     return {
-        "   COMMAND LIST", "   ============", "", "File: C:/Games/SHIII/data/Cfg/commands_en.cfg", "",
-        rule, "", " Command: Fire torpedo", " --------", "<NONE>", "",
-        rule, "", " Command: Periscope up", " --------",
+        "   COMMAND LIST",
+        "   ============",
+        "",
+        "File: C:/Games/SHIII/data/Cfg/commands_en.cfg",
+        "",
+        rule,
+        "",
+        " Command: Fire torpedo",
+        " --------",
+        "<NONE>",
+        "",
+        rule,
+        "",
+        " Command: Periscope up",
+        " --------",
         "Keymap 1: (Crew) " + ctrl + "F1 (x70)",
-        "Keymap 2: SHIFT " + del + " (x2E)", "",
-        rule, "", " Command: All stop", " --------",
+        "Keymap 2: SHIFT " + del + " (x2E)",
+        "",
+        rule,
+        "",
+        " Command: All stop",
+        " --------",
         "Keymap 1: A (x41)",
         "Keymap 2: (Repeat) B (x42)",
         "Keymap 3: " + ctrl + "SHIFT C (x43)",
         "Keymap 4: " + home + " (x24)",
         "Keymap 5: NumPad 0 (x60)",
-        "Keymap 6: F12 (x7B)", "",
+        "Keymap 6: F12 (x7B)",
+        "",
     };
 }
 
@@ -79,19 +97,20 @@ TEST(CommandList, linesPastTheSixth_followTheSlotsNumberedOn)
     KeyStates::LBlist = {QStringLiteral("Eight keys"), QStringLiteral("After")};
     KeyStates::IndexCount = 2;
     for (int slot = 0; slot < 6; ++slot) {
-        Variables::KeyLine(slot) = {QStringLiteral("Key%1=0x%2,,\"x\"").arg(slot).arg(0x31 + slot, 0, 16),
-                                    std::nullopt};
+        Variables::KeyLine(slot) = {
+            QStringLiteral("Key%1=0x%2,,\"x\"").arg(slot).arg(0x31 + slot, 0, 16), std::nullopt};
     }
-    Variables::ExtraKeys = {{QStringLiteral("Key6=0x70,Cc,\"CTRL F1\""), QStringLiteral("Key7=0x2E,s,\"x\"")},
-                            {}};
+    Variables::ExtraKeys = {
+        {QStringLiteral("Key6=0x70,Cc,\"CTRL F1\""), QStringLiteral("Key7=0x2E,s,\"x\"")}, {}};
 
     const QStringList lines = CommandList::compose(CommandList::currentTable(), 0);
     const QString rule(57, u'_');
-    EXPECT_EQ(lines.mid(5), (QStringList{rule, "", " Command: Eight keys", " --------",
-                                         "Keymap 1: 1 (x31)", "Keymap 2: 2 (x32)", "Keymap 3: 3 (x33)",
-                                         "Keymap 4: 4 (x34)", "Keymap 5: 5 (x35)", "Keymap 6: 6 (x36)",
-                                         "Keymap 7: (Crew) CTRL F1 (x70)", "Keymap 8: SHIFT Delete (x2E)", "",
-                                         rule, "", " Command: After", " --------", "<NONE>", ""}));
+    EXPECT_EQ(lines.mid(5),
+              (QStringList{rule, "", " Command: Eight keys", " --------", "Keymap 1: 1 (x31)",
+                           "Keymap 2: 2 (x32)", "Keymap 3: 3 (x33)", "Keymap 4: 4 (x34)",
+                           "Keymap 5: 5 (x35)", "Keymap 6: 6 (x36)",
+                           "Keymap 7: (Crew) CTRL F1 (x70)", "Keymap 8: SHIFT Delete (x2E)", "",
+                           rule, "", " Command: After", " --------", "<NONE>", ""}));
 }
 
 TEST(CommandList, withoutCommands_holdsTheHeaderOnly)

@@ -30,7 +30,10 @@ QStringList keys(int count, const char *tag = "k")
 {
     QStringList lines;
     for (int i = 0; i < count; ++i)
-        lines.append(QStringLiteral("Key%1=0x%2,,\"%3\"").arg(i).arg(0x41 + i, 2, 16).arg(QLatin1String(tag)));
+        lines.append(QStringLiteral("Key%1=0x%2,,\"%3\"")
+                         .arg(i)
+                         .arg(0x41 + i, 2, 16)
+                         .arg(QLatin1String(tag)));
     return lines;
 }
 
@@ -70,7 +73,9 @@ TEST(CommandPairing, repeatedNames_pairInTheirOrderOnEachSide)
 TEST(CommandPairing, namesOnOneSideOnly_areListedOnTheirSideInFileOrder)
 {
     const CommandSet here = setOf({{A, one}, {B, one}, {std::nullopt, one}});
-    const CommandSet there = setOf({{C, two}, {A, two}, {std::nullopt, one},
+    const CommandSet there = setOf({{C, two},
+                                    {A, two},
+                                    {std::nullopt, one},
                                     {QStringLiteral("Name=Fire_torpedo"), one},
                                     {QStringLiteral("Name=Fire_Torpedo "), one}});
     const CommandPairing::Result result = CommandPairing::pair(here, there);
@@ -86,8 +91,8 @@ TEST(CommandPairing, namesOnOneSideOnly_areListedOnTheirSideInFileOrder)
 TEST(CommandPairing, keyLinesDiffer_byTextOrderAndCount)
 {
     const QStringList swapped = {two.first(), one.first()};
-    const CommandSet here = setOf({{A, {}}, {B, one}, {C, {}}, {A, QStringList{one.first(), two.first()}},
-                                   {B, one}});
+    const CommandSet here =
+        setOf({{A, {}}, {B, one}, {C, {}}, {A, QStringList{one.first(), two.first()}}, {B, one}});
     const CommandSet there = setOf({{A, one}, {B, {}}, {C, {}}, {A, swapped}, {B, one}});
     const CommandPairing::Result result = CommandPairing::pair(here, there);
 

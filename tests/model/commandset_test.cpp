@@ -16,7 +16,7 @@ struct Snapshot
     QStringList cmdKey = Variables::CmdKey;
     LineList names = Variables::NameItem;
     QList<LineList> keySlots = {Variables::KeyLine0, Variables::KeyLine1, Variables::KeyLine2,
-                             Variables::KeyLine3, Variables::KeyLine4, Variables::KeyLine5};
+                                Variables::KeyLine3, Variables::KeyLine4, Variables::KeyLine5};
     QList<QStringList> extra = Variables::ExtraKeys;
     LineList strItm = KeyStates::strItm;
     QStringList lbList = KeyStates::LBlist;
@@ -54,12 +54,14 @@ TEST(CommandSet, read_givesNamesAndKeyLinesAndLeavesTheOpenTableAlone)
     const Snapshot before;
 
     // Eight key lines: the two past the sixth come last, in file order.
-    QStringList lines = {"[Contexts]", "[Commands]", "[Cmd1]", "Name=Fire_Tube", "Ctxt=1",
-                         "Key0=0x46,,\"F\"", "[Cmd2]", "Name=Many", "Ctxt=1"};
+    QStringList lines = {"[Contexts]",       "[Commands]", "[Cmd1]",    "Name=Fire_Tube", "Ctxt=1",
+                         "Key0=0x46,,\"F\"", "[Cmd2]",     "Name=Many", "Ctxt=1"};
     QStringList many;
     for (int i = 0; i < 8; ++i)
         many << QStringLiteral("Key%1=0x%2,,\"x\"").arg(i).arg(0x30 + i, 2, 16);
-    lines << many << "[Cmd3]" << "Name=No_Keys" << "Ctxt=1";
+    lines << many << "[Cmd3]"
+          << "Name=No_Keys"
+          << "Ctxt=1";
     TestSupport::writeBytes(state.file("commands_de.cfg"), TestSupport::crlf(lines));
 
     CommandSet set;
@@ -86,7 +88,8 @@ TEST(CommandSet, failedRead_givesAnEmptySetAndLeavesTheOpenTableAlone)
         set.names.append(QStringLiteral("Name=stale"));
         const FileResult result = CommandSet::read(path, set);
         EXPECT_FALSE(result.ok) << path.toStdString();
-        EXPECT_TRUE(result.error.contains(QFileInfo(path).fileName())) << result.error.toStdString();
+        EXPECT_TRUE(result.error.contains(QFileInfo(path).fileName()))
+            << result.error.toStdString();
         EXPECT_EQ(set.size(), 0);
         EXPECT_TRUE(Snapshot() == before) << path.toStdString();
     }
@@ -109,11 +112,11 @@ TEST(CommandSet, readingAnotherFile_doesNotChangeHowTheOpenFileIsSaved)
     // belongs to the open file; a save after a look at another file must
     // give the bytes a save without it gives.
     TestSupport::CleanState state;
-    QByteArray open = TestSupport::crlf({"[Contexts]", "[Commands]", "[Cmd1]", "Name=Fire_Tube",
-                                         "Ctxt=1", "Key0=0x46,,\"F\""});
+    QByteArray open = TestSupport::crlf(
+        {"[Contexts]", "[Commands]", "[Cmd1]", "Name=Fire_Tube", "Ctxt=1", "Key0=0x46,,\"F\""});
     open.replace("Fire_Tube", "F\xC4hre_Tube"); // Windows-1252, not UTF-8
-    const QByteArray other = "\xEF\xBB\xBF" + TestSupport::crlf({"[Contexts]", "[Commands]", "[Cmd1]",
-                                                                "Name=Fire_Tube", "Ctxt=1"});
+    const QByteArray other = "\xEF\xBB\xBF"
+        + TestSupport::crlf({"[Contexts]", "[Commands]", "[Cmd1]", "Name=Fire_Tube", "Ctxt=1"});
     TestSupport::writeBytes(state.file("commands_en.cfg"), open);
     TestSupport::writeBytes(state.file("commands_de.cfg"), other);
 

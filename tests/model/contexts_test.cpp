@@ -9,10 +9,7 @@ namespace {
 
 const Contexts::Set Every = std::nullopt;
 
-Contexts::Set set(QList<int> indexes)
-{
-    return indexes;
-}
+Contexts::Set set(QList<int> indexes) { return indexes; }
 
 } // namespace
 
@@ -59,14 +56,17 @@ TEST(Contexts, share_needsACommonIndex_everyContextMeetsAll)
         bool shared;
     };
     const Case cases[] = {
-        {set({1}), set({1}), true},        {set({1}), set({2}), false},
-        {set({1, 3}), set({2, 3}), true},  {set({1, 2}), set({3, 4}), false},
-        {Every, set({5}), true},           {set({5}), Every, true},
+        {set({1}), set({1}), true},
+        {set({1}), set({2}), false},
+        {set({1, 3}), set({2, 3}), true},
+        {set({1, 2}), set({3, 4}), false},
+        {Every, set({5}), true},
+        {set({5}), Every, true},
         {Every, Every, true},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(Contexts::share(c.a, c.b), c.shared) << Contexts::names(c.a).toStdString() << " / "
-                                                       << Contexts::names(c.b).toStdString();
+        EXPECT_EQ(Contexts::share(c.a, c.b), c.shared)
+            << Contexts::names(c.a).toStdString() << " / " << Contexts::names(c.b).toStdString();
     }
 }
 

@@ -25,42 +25,53 @@ protected:
         mkdir(home() + QStringLiteral("/.steam"));
         // Steam's own link, which must not make the library count twice.
         ASSERT_TRUE(QFile::link(steam, home() + QStringLiteral("/.steam/steam")));
-        write(steam + QStringLiteral("/steamapps/libraryfolders.vdf"),
-              QStringLiteral("\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"%1\"\n"
-                             "\t\t\"label\"\t\t\"\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"228980\"\t\t\"0\"\n\t\t}\n\t}\n"
-                             "\t\"1\"\n\t{\n\t\t\"path\"\t\t\"%2\"\n\t}\n}\n")
-                  .arg(steam, library2)
-                  .toUtf8());
+        write(
+            steam + QStringLiteral("/steamapps/libraryfolders.vdf"),
+            QStringLiteral(
+                "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"%1\"\n"
+                "\t\t\"label\"\t\t\"\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"228980\"\t\t\"0\"\n\t\t}\n\t}\n"
+                "\t\"1\"\n\t{\n\t\t\"path\"\t\t\"%2\"\n\t}\n}\n")
+                .arg(steam, library2)
+                .toUtf8());
 
         expected = {
             // Steam, Windows build of the game run through Proton.
-            file(library2 + QStringLiteral("/steamapps/common/Silent Hunter III/data/Cfg/Commands_en.cfg")),
-            file(steam + QStringLiteral("/steamapps/compatdata/228980/pfx/drive_c/users/steamuser/"
-                                        "Documents/SH3/data/cfg/commands_de.cfg")),
-            file(home() + QStringLiteral("/.wine/drive_c/Program Files (x86)/Ubisoft/SilentHunterIII/"
-                                         "data/Cfg/commands_en.cfg")),
+            file(library2
+                 + QStringLiteral("/steamapps/common/Silent Hunter III/data/Cfg/Commands_en.cfg")),
+            file(steam
+                 + QStringLiteral("/steamapps/compatdata/228980/pfx/drive_c/users/steamuser/"
+                                  "Documents/SH3/data/cfg/commands_de.cfg")),
+            file(home()
+                 + QStringLiteral("/.wine/drive_c/Program Files (x86)/Ubisoft/SilentHunterIII/"
+                                  "data/Cfg/commands_en.cfg")),
             file(path(QStringLiteral("prefixes/sh3/drive_c/GOG Games/Silent Hunter 3/data/Cfg/"
                                      "commands_fr.cfg"))),
-            file(home() + QStringLiteral("/Games/Heroic/Prefixes/Silent Hunter III/pfx/drive_c/"
-                                         "Program Files/Silent Hunter III/commands_it.cfg")),
+            file(home()
+                 + QStringLiteral("/Games/Heroic/Prefixes/Silent Hunter III/pfx/drive_c/"
+                                  "Program Files/Silent Hunter III/commands_it.cfg")),
             // Lutris, with the prefix named in its game settings.
             file(path(QStringLiteral("lutris/sh3/drive_c/Program Files/Ubisoft/Silent Hunter III/"
                                      "data/Cfg/commands_pl.cfg"))),
         };
         write(home() + QStringLiteral("/.config/lutris/games/silent-hunter-iii-1702.yml"),
-              QStringLiteral("game:\n  exe: %1/drive_c/Program Files/Ubisoft/Silent Hunter III/sh3.exe\n"
-                             "  prefix: %1\nsystem: {}\n")
+              QStringLiteral(
+                  "game:\n  exe: %1/drive_c/Program Files/Ubisoft/Silent Hunter III/sh3.exe\n"
+                  "  prefix: %1\nsystem: {}\n")
                   .arg(path(QStringLiteral("lutris/sh3")))
                   .toUtf8());
         // Names the dialog's pattern does not take.
-        file(library2 + QStringLiteral("/steamapps/common/Silent Hunter III/data/Cfg/commands_eng.cfg"));
-        file(library2 + QStringLiteral("/steamapps/common/Silent Hunter III/data/Cfg/commands_en.cfg.bak"));
+        file(library2
+             + QStringLiteral("/steamapps/common/Silent Hunter III/data/Cfg/commands_eng.cfg"));
+        file(library2
+             + QStringLiteral("/steamapps/common/Silent Hunter III/data/Cfg/commands_en.cfg.bak"));
         file(library2 + QStringLiteral("/steamapps/common/Silent Hunter III/data/Cfg/Main.cfg"));
         // Loops: a link to its own folder and one back to the top.
-        ASSERT_TRUE(QFile::link(QStringLiteral("."),
-                                library2 + QStringLiteral("/steamapps/common/Silent Hunter III/data/self")));
-        ASSERT_TRUE(QFile::link(home() + QStringLiteral("/.wine/drive_c"),
-                                home() + QStringLiteral("/.wine/drive_c/Program Files (x86)/back")));
+        ASSERT_TRUE(QFile::link(
+            QStringLiteral("."),
+            library2 + QStringLiteral("/steamapps/common/Silent Hunter III/data/self")));
+        ASSERT_TRUE(
+            QFile::link(home() + QStringLiteral("/.wine/drive_c"),
+                        home() + QStringLiteral("/.wine/drive_c/Program Files (x86)/back")));
     }
 
     QString path(const QString &relative) const { return root.filePath(relative); }
@@ -106,7 +117,8 @@ TEST_F(FakeHome, findsEveryCommandFileOnce_inSteamProtonWineLutrisAndHeroic)
 TEST_F(FakeHome, libraryfoldersVdfAddsTheOtherLibraries)
 {
     EXPECT_EQ(GameFileSearch::steamLibraries(home() + QStringLiteral("/.steam/steam")),
-              QStringList({QFileInfo(steam).canonicalFilePath(), QFileInfo(library2).canonicalFilePath()}));
+              QStringList(
+                  {QFileInfo(steam).canonicalFilePath(), QFileInfo(library2).canonicalFilePath()}));
 }
 
 TEST_F(FakeHome, aLibraryFullOfOtherGamesStillGivesTheGameFirst)
@@ -152,9 +164,10 @@ TEST(GameFileSearchNames, acceptsTheDialogsPatternInAnyCase)
         const char *name;
         bool accepted;
     } cases[] = {
-        {"commands_en.cfg", true}, {"Commands_DE.CFG", true},  {"commands_e.cfg", false},
+        {"commands_en.cfg", true},   {"Commands_DE.CFG", true},      {"commands_e.cfg", false},
         {"commands_eng.cfg", false}, {"commands_en.cfg.bak", false}, {"xcommands_en.cfg", false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(GameFileSearch::isCommandFileName(QString::fromLatin1(c.name)), c.accepted) << c.name;
+        EXPECT_EQ(GameFileSearch::isCommandFileName(QString::fromLatin1(c.name)), c.accepted)
+            << c.name;
 }

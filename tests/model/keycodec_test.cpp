@@ -29,7 +29,7 @@ KeyEntry entry(quint16 code, const char *flags)
 TEST(KeyCodec, hexToDec_readsTwoDigitsAnyCase_otherCharactersCountZero)
 {
     const std::pair<const char *, int> cases[] = {
-        {"41", 0x41}, {"ff", 255}, {"Fa", 250}, {"0d", 13}, {"G1", 1}, {"1G", 16},
+        {"41", 0x41}, {"ff", 255}, {"Fa", 250}, {"0d", 13},    {"G1", 1}, {"1G", 16},
         {"  ", 0},    {"7", 112},  {"", 0},     {"123", 0x12}, {"-1", 1},
     };
     for (const auto &[hex, value] : cases)
@@ -97,7 +97,8 @@ TEST(KeyCodec, build_writesSlotUpperHexFlagsInFixedOrderAndQuotedLabel)
         {4, entry(0x1A2, ""), 0, "Key4=0x1A2,,\"<UNKNOWN>\""},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(KeyCodec::build(c.slot, c.entry, c.nationality), QString::fromUtf8(c.line)) << c.line;
+        EXPECT_EQ(KeyCodec::build(c.slot, c.entry, c.nationality), QString::fromUtf8(c.line))
+            << c.line;
 }
 
 TEST(KeyCodec, buildKey_usesKeyStateNationalityAndSelectedSlot)
@@ -113,8 +114,13 @@ TEST(KeyCodec, buildThenDecode_givesBackEveryCodeAndFlagSet)
 {
     for (int code = 0; code < 256; ++code) {
         for (int bits = 0; bits < 64; ++bits) {
-            const KeyEntry e{static_cast<quint16>(code), bool(bits & 1), bool(bits & 2), bool(bits & 4),
-                             bool(bits & 8), bool(bits & 16), bool(bits & 32)};
+            const KeyEntry e{static_cast<quint16>(code),
+                             bool(bits & 1),
+                             bool(bits & 2),
+                             bool(bits & 4),
+                             bool(bits & 8),
+                             bool(bits & 16),
+                             bool(bits & 32)};
             for (int nationality : {0, 2}) {
                 ASSERT_EQ(KeyCodec::decode(KeyCodec::build(1, e, nationality)), e)
                     << "code " << code << " flags " << bits << " nationality " << nationality;

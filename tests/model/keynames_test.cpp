@@ -91,15 +91,18 @@ TEST(KeyNames, codesWhoseCharacterIsAControlCharacter_areNamedByTheirCode)
             EXPECT_EQ(KeyNames::keyText(code, false, true, true, false, nationality),
                       QStringLiteral("(Repeat) ") + KeyNames::ctrlWord(nationality) + name + " (x"
                           + QString::fromLatin1(name).mid(2) + ")");
-            const QString entry = KeyCodec::build(2, KeyEntry{.code = code, .shift = true}, nationality);
-            EXPECT_EQ(entry, QStringLiteral("Key2=0x") + QString::fromLatin1(name).mid(2) + ",s,\"SHIFT "
-                                 + name + "\"");
+            const QString entry =
+                KeyCodec::build(2, KeyEntry{.code = code, .shift = true}, nationality);
+            EXPECT_EQ(entry,
+                      QStringLiteral("Key2=0x") + QString::fromLatin1(name).mid(2) + ",s,\"SHIFT "
+                          + name + "\"");
         }
         // The codes below the blank that have a name of their own keep it.
         for (quint16 code = 1; code < 0x20; ++code) {
             const QString text = KeyNames::keyText(code, true, true, true, true, nationality);
-            EXPECT_FALSE(std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
-                << code;
+            EXPECT_FALSE(std::any_of(text.begin(), text.end(), [](QChar c) {
+                return c.category() == QChar::Other_Control;
+            })) << code;
         }
     }
     EXPECT_EQ(KeyNames::keyName(0x0D, 0), QStringLiteral("Enter"));
@@ -132,13 +135,15 @@ TEST(KeyNames, keyTextAndEntryLabel_composeFlagsNameAndCode)
     for (const Case &c : cases) {
         EXPECT_EQ(KeyNames::keyText(c.code, c.crew, c.repeat, c.ctrl, c.shift, c.nationality),
                   QString::fromUtf8(c.text));
-        EXPECT_EQ(KeyNames::entryLabel(c.code, c.ctrl, c.shift, c.nationality), QString::fromUtf8(c.label));
+        EXPECT_EQ(KeyNames::entryLabel(c.code, c.ctrl, c.shift, c.nationality),
+                  QString::fromUtf8(c.label));
     }
 }
 
 TEST(KeyNames, hexCode_upperCaseAtLeastTwoDigits)
 {
-    const std::pair<quint16, const char *> cases[] = {{0, "00"}, {5, "05"}, {112, "70"}, {0xBE, "BE"}, {0x1A2, "1A2"}};
+    const std::pair<quint16, const char *> cases[] = {
+        {0, "00"}, {5, "05"}, {112, "70"}, {0xBE, "BE"}, {0x1A2, "1A2"}};
     for (const auto &[code, hex] : cases)
         EXPECT_EQ(KeyNames::hexCode(code), hex);
 }

@@ -70,7 +70,8 @@ TEST(ProgramFolderPortable, aFolderNobodyMayWriteToSendsTheFilesToTheUser)
         folder = QStringLiteral("/proc");
     }
     ProgramFolder::setOverride(folder);
-    ProgramFolder::setUserFolders(user.filePath(QStringLiteral("config")), user.filePath(QStringLiteral("docs")));
+    ProgramFolder::setUserFolders(user.filePath(QStringLiteral("config")),
+                                  user.filePath(QStringLiteral("docs")));
     const auto restore = qScopeGuard([&program] {
         ProgramFolder::setUserFolders(QString(), QString());
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -96,9 +97,11 @@ TEST_F(Installed, settingsColoursAndPreferencesGoToTheConfigFolder_theListToTheD
 
 TEST_F(Installed, settingsOfAnEarlierPortableUseAreTakenOverOnce_neverOverOwnOnes)
 {
-    const QByteArray portable = TestSupport::crlf({"1.3", "/games/commands_en.cfg", "2", "True", ""});
+    const QByteArray portable =
+        TestSupport::crlf({"1.3", "/games/commands_en.cfg", "2", "True", ""});
     TestSupport::writeBytes(bin() + QStringLiteral("/Tolvane.cfg"), portable);
-    TestSupport::writeBytes(bin() + QStringLiteral("/Tolvane.ini"), "[SharedKeys]\nSameContextOnly=true\n");
+    TestSupport::writeBytes(bin() + QStringLiteral("/Tolvane.ini"),
+                            "[SharedKeys]\nSameContextOnly=true\n");
     ASSERT_TRUE(QDir().mkpath(config()));
     const QByteArray ownColours = "1.3\r\nmine\r\n";
     TestSupport::writeBytes(config() + QStringLiteral("/FormColors.cfg"), ownColours);

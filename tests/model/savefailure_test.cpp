@@ -66,7 +66,8 @@ void growTableTo(qint64 bytes)
         // A generated command takes some 70 bytes; aim a little short.
         const qint64 batch = std::max<qint64>(1, (bytes - size) / 80);
         for (qint64 i = 0; i < batch; ++i, ++added)
-            CommandTable::add(QStringLiteral("Name=Generated_Command_%1").arg(added), {CommandTable::key("41")});
+            CommandTable::add(QStringLiteral("Name=Generated_Command_%1").arg(added),
+                              {CommandTable::key("41")});
     }
 }
 
@@ -90,7 +91,8 @@ const QByteArray PreviousBackup = "previous backup\r\n";
 QList<SaveCase> saveCases()
 {
     QList<SaveCase> cases;
-    const QByteArray fixture = TestSupport::readBytes(TestSupport::fixture("small_commands_saved.cfg"));
+    const QByteArray fixture =
+        TestSupport::readBytes(TestSupport::fixture("small_commands_saved.cfg"));
     const QString game = QStringLiteral("commands_en.cfg");
     const QString backup = QStringLiteral("commands_en.bak");
 
@@ -144,11 +146,13 @@ QList<SaveCase> saveCases()
         settings.name = QStringLiteral("settings");
         settings.large = large;
         settings.prepare = [=](const QString &folder) {
-            TestSupport::writeBytes(QDir(folder).filePath("Tolvane.cfg"), "1.3\r\nold.cfg\r\n0\r\nFalse\r\n\r\n");
+            TestSupport::writeBytes(QDir(folder).filePath("Tolvane.cfg"),
+                                    "1.3\r\nold.cfg\r\n0\r\nFalse\r\n\r\n");
             KeyStates::Nationality = 2;
             // A path is short, but nothing in the format keeps it short.
-            Variables::filePath = large ? QStringLiteral("/games/") + QString(40000, u'x') + QStringLiteral(".cfg")
-                                        : QStringLiteral("/games/commands_de.cfg");
+            Variables::filePath = large
+                ? QStringLiteral("/games/") + QString(40000, u'x') + QStringLiteral(".cfg")
+                : QStringLiteral("/games/commands_de.cfg");
         };
         settings.sizeLimit = large ? 1000 : 10;
         settings.save = [] { return SettingsFile::write(); };
@@ -165,7 +169,9 @@ QList<SaveCase> saveCases()
                 growTableTo(100000);
         };
         list.sizeLimit = large ? 1000 : 10;
-        list.save = [] { return CommandList::write(ProgramFolder::file(QStringLiteral("/CommandList.txt"))); };
+        list.save = [] {
+            return CommandList::write(ProgramFolder::file(QStringLiteral("/CommandList.txt")));
+        };
         cases.append(list);
     }
 
@@ -174,11 +180,14 @@ QList<SaveCase> saveCases()
         SaveCase colours;
         colours.name = defaults ? QStringLiteral("default colours") : QStringLiteral("colours");
         colours.prepare = [](const QString &folder) {
-            TestSupport::writeBytes(QDir(folder).filePath("FormColors.cfg"), "1.3\r\n1\r\n2\r\n3\r\n");
+            TestSupport::writeBytes(QDir(folder).filePath("FormColors.cfg"),
+                                    "1.3\r\n1\r\n2\r\n3\r\n");
             FormColors::reset();
         };
         colours.sizeLimit = 10;
-        colours.save = [defaults] { return defaults ? ColorFile::writeDefaultColors() : ColorFile::writeColors(); };
+        colours.save = [defaults] {
+            return defaults ? ColorFile::writeDefaultColors() : ColorFile::writeColors();
+        };
         cases.append(colours);
     }
     return cases;
@@ -191,8 +200,8 @@ QString describe(const SaveCase &c)
 
 // The folder after the failed save: the old files as they were, a backup of
 // the old game file where the save got that far, and nothing else.
-void expectUntouched(const SaveCase &c, const QString &folder, const Files &before, const FileResult &result,
-                     int systemError)
+void expectUntouched(const SaveCase &c, const QString &folder, const Files &before,
+                     const FileResult &result, int systemError)
 {
     Files expected = before;
     if (!c.backupOfOld.isEmpty())
@@ -204,7 +213,8 @@ void expectUntouched(const SaveCase &c, const QString &folder, const Files &befo
     EXPECT_FALSE(result.ok);
     const QString systemText = qt_error_string(systemError);
     EXPECT_TRUE(result.error.contains(systemText))
-        << "error \"" << result.error.toStdString() << "\" lacks \"" << systemText.toStdString() << '"';
+        << "error \"" << result.error.toStdString() << "\" lacks \"" << systemText.toStdString()
+        << '"';
 }
 
 } // namespace
@@ -233,7 +243,8 @@ TEST(SaveFailure, underAFileSizeLimit_everyWriterFailsAndKeepsTheOldFile)
             setrlimit(RLIMIT_FSIZE, &limit);
             const FileResult result = c.save();
             const QByteArray error = result.error.toUtf8();
-            [[maybe_unused]] const auto written = write(pipeEnds[1], error.constData(), size_t(error.size()));
+            [[maybe_unused]] const auto written =
+                write(pipeEnds[1], error.constData(), size_t(error.size()));
             _exit(result.ok ? 1 : 0);
         }
         close(pipeEnds[1]);
@@ -247,7 +258,8 @@ TEST(SaveFailure, underAFileSizeLimit_everyWriterFailsAndKeepsTheOldFile)
         ASSERT_TRUE(WIFEXITED(status)) << "the writer died of signal " << WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reported success";
 
-        expectUntouched(c, state.folder(), before, FileResult{false, QString::fromUtf8(error)}, EFBIG);
+        expectUntouched(c, state.folder(), before, FileResult{false, QString::fromUtf8(error)},
+                        EFBIG);
     }
 }
 

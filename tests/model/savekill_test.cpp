@@ -111,14 +111,16 @@ TEST(SaveKill, killedAnywhereInTheSave_leavesOldOrNewGameFileAndACompleteBackup)
 
         const QByteArray game = TestSupport::readBytes(path);
         const QByteArray kept = TestSupport::readBytes(backup);
-        EXPECT_TRUE(game == oldBytes || game == newBytes) << "game file of " << game.size() << " bytes";
-        EXPECT_TRUE(kept == previousBackup || kept == oldBytes) << "backup of " << kept.size() << " bytes";
+        EXPECT_TRUE(game == oldBytes || game == newBytes)
+            << "game file of " << game.size() << " bytes";
+        EXPECT_TRUE(kept == previousBackup || kept == oldBytes)
+            << "backup of " << kept.size() << " bytes";
         gameWasNew += game == newBytes;
         backupWasOld += kept == oldBytes;
     }
     // The kills did land inside the save. Which phase each one hit depends on
     // the machine's load, so the phases are reported, not required.
     EXPECT_GE(killedMidway, Moments / 4);
-    std::cout << killedMidway << " of " << Moments << " saves killed; backup done in " << backupWasOld
-              << ", new file in place in " << gameWasNew << '\n';
+    std::cout << killedMidway << " of " << Moments << " saves killed; backup done in "
+              << backupWasOld << ", new file in place in " << gameWasNew << '\n';
 }

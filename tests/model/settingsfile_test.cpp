@@ -24,13 +24,15 @@ TEST(SettingsFile, write_givesFiveCrLfLines)
     KeyStates::Background = false;
     KeyStates::BackPath = "/pictures/sea.bmp";
     ASSERT_TRUE(SettingsFile::write().ok);
-    EXPECT_EQ(TestSupport::readBytes(SettingsFile::path()),
-              QByteArray("1.3\r\n/games/sh3/commands_en.cfg\r\n2\r\nFalse\r\n/pictures/sea.bmp\r\n"));
+    EXPECT_EQ(
+        TestSupport::readBytes(SettingsFile::path()),
+        QByteArray("1.3\r\n/games/sh3/commands_en.cfg\r\n2\r\nFalse\r\n/pictures/sea.bmp\r\n"));
 
     KeyStates::Background = true;
     Variables::filePath.clear();
     ASSERT_TRUE(SettingsFile::write().ok);
-    EXPECT_EQ(TestSupport::readBytes(SettingsFile::path()), QByteArray("1.3\r\n\r\n2\r\nTrue\r\n/pictures/sea.bmp\r\n"));
+    EXPECT_EQ(TestSupport::readBytes(SettingsFile::path()),
+              QByteArray("1.3\r\n\r\n2\r\nTrue\r\n/pictures/sea.bmp\r\n"));
 }
 
 TEST(SettingsFile, read_acceptsWhatAHandEditedFileMayHold)
@@ -46,8 +48,10 @@ TEST(SettingsFile, read_acceptsWhatAHandEditedFileMayHold)
     };
     const Case cases[] = {
         {"as written", "1.3\r\n/a/c.cfg\r\n1\r\nTrue\r\n/b.bmp\r\n", "/a/c.cfg", 1, true, "/b.bmp"},
-        {"blanks, sign and letter case", "1.3\n/a/c.cfg\n +2 \n  fALSE \n/b.bmp", "/a/c.cfg", 2, false, "/b.bmp"},
-        {"out-of-range nationality kept", "1.3\r\n\r\n-32768\r\ntrue\r\n\r\n", "", -32768, true, ""},
+        {"blanks, sign and letter case", "1.3\n/a/c.cfg\n +2 \n  fALSE \n/b.bmp", "/a/c.cfg", 2,
+         false, "/b.bmp"},
+        {"out-of-range nationality kept", "1.3\r\n\r\n-32768\r\ntrue\r\n\r\n", "", -32768, true,
+         ""},
         {"four lines", "1.3\r\n/a/c.cfg\r\n0\r\nTrue\r\n", "/a/c.cfg", 0, true, ""},
         {"two lines", "1.3\r\n/a/c.cfg\r\n", "/a/c.cfg", 0, false, ""},
         {"empty file", "", "", 0, false, ""},
@@ -80,8 +84,10 @@ TEST(SettingsFile, read_stopsAtALineThatIsNoValue_keepingWhatWasRead)
     const Case cases[] = {
         {"word for nationality", "1.3\r\n/new.cfg\r\nUK\r\nTrue\r\n/new.bmp\r\n", 7, "UK"},
         {"empty nationality", "1.3\r\n/new.cfg\r\n\r\nTrue\r\n/new.bmp\r\n", 7, "Line 3"},
-        {"nationality beyond 16 bits", "1.3\r\n/new.cfg\r\n32768\r\nTrue\r\n/new.bmp\r\n", 7, "32768"},
-        {"background neither True nor False", "1.3\r\n/new.cfg\r\n1\r\nyes\r\n/new.bmp\r\n", 1, "yes"},
+        {"nationality beyond 16 bits", "1.3\r\n/new.cfg\r\n32768\r\nTrue\r\n/new.bmp\r\n", 7,
+         "32768"},
+        {"background neither True nor False", "1.3\r\n/new.cfg\r\n1\r\nyes\r\n/new.bmp\r\n", 1,
+         "yes"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,7 +124,10 @@ TEST(SettingsFile, validateFiles_deletesOtherVersionsAndKeepsWhatItCannotCheck)
         int failures;
     };
     const Case cases[] = {
-        {"both current", "1.3\r\nx\r\n", "\xEF\xBB\xBF" "1.3\n255\n", true, true, 0},
+        {"both current", "1.3\r\nx\r\n",
+         "\xEF\xBB\xBF"
+         "1.3\n255\n",
+         true, true, 0},
         {"both old", "1.2\r\nx\r\n", "1.3 \r\n255\r\n", false, false, 0},
         {"blank first line", "\r\n1.3\r\n", "1.3", false, true, 0},
         {"no files", std::nullopt, std::nullopt, false, false, 0},
@@ -172,7 +181,8 @@ TEST(SettingsFile, write_aPathWithALineBreakIsNotWritten_theFileKeepsItsFiveLine
         Variables::filePath = QString("/games/sh3") + breakChars + "x/commands_en.cfg";
         KeyStates::BackPath = QString("/pictures") + breakChars + "sea.bmp";
         ASSERT_TRUE(SettingsFile::write().ok);
-        EXPECT_EQ(TestSupport::readBytes(SettingsFile::path()), QByteArray("1.3\r\n\r\n2\r\nTrue\r\n\r\n"));
+        EXPECT_EQ(TestSupport::readBytes(SettingsFile::path()),
+                  QByteArray("1.3\r\n\r\n2\r\nTrue\r\n\r\n"));
 
         // The next start reads no path, and keeps the nationality and background.
         Variables::filePath = "old";

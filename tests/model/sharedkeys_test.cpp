@@ -43,9 +43,9 @@ TEST(SharedKeysFind, showsFirstThreeHitsInFileAndSlotOrder_skippingEditedCommand
     TestSupport::CleanState state;
     const int edited = add("Name=Edited", {key("41", "c"), key("41", "c")});
     add("Name=Periscope_Up", {key("41", "c"), key("41", "cR")}); // two hits, Repeat ignored
-    add("Name=Dive", {key("41")});                                // no Control: no hit
-    add("Name=Surface", {key("58"), key("41", "Cc")});            // Crew ignored
-    add("Name=Deep_Dive", {key("41", "c")});                      // fourth: not visited
+    add("Name=Dive", {key("41")});                               // no Control: no hit
+    add("Name=Surface", {key("58"), key("41", "Cc")});           // Crew ignored
+    add("Name=Deep_Dive", {key("41", "c")});                     // fourth: not visited
 
     const SharedKeys::Hits hits = SharedKeys::find(combination(0x41, true), edited);
     EXPECT_EQ(hits.names, (QStringList{"Periscope_Up", "Periscope_Up", "Surface"}));
@@ -93,7 +93,8 @@ TEST(SharedKeysFind, namesCommandsByTheirNameLineLessFiveCharacters)
     add(std::nullopt, {key("20")});
     add("Name=", {key("20")});
 
-    EXPECT_EQ(SharedKeys::find(combination(0x20), -1).names, (QStringList{"Fire_Torpedo_1", "", ""}));
+    EXPECT_EQ(SharedKeys::find(combination(0x20), -1).names,
+              (QStringList{"Fire_Torpedo_1", "", ""}));
 }
 
 TEST(SharedKeysFind, decodesEachEntryOnItsOwn)
@@ -113,7 +114,8 @@ TEST(SharedKeysClear, removesEveryMatchAndPacksTheSlots)
     const int axa = add("Name=AXA", {a, x, aRepeatCrew});
     const int firstOfTwo = add("Name=FirstOfTwo", {a, x});
     const int lastOnly = add("Name=LastOnly", {x, key("59"), a});
-    const int otherModifiers = add("Name=OtherModifiers", {key("41"), key("41", "cs"), key("41", "s")});
+    const int otherModifiers =
+        add("Name=OtherModifiers", {key("41"), key("41", "cs"), key("41", "s")});
     const int all = add("Name=All", {a, a, a, a, a, a});
 
     const int keysBefore = KeyStates::KeyCount;
@@ -151,8 +153,9 @@ TEST(SharedKeysPastTheSixth, foundAfterTheSlots_andClearedWithTheLaterLinesMovin
     const QStringList six = {key("31"), key("32"), key("33"), key("34"), key("35"), key("36")};
     add("Name=Edited", {a});
     // A in slot 2 and in the seventh line: the eighth moves up twice.
-    const int eight = addEight("Name=Eight", {key("31"), key("32"), a, key("34"), key("35"),
-                                              key("36"), key("41", "cR"), key("38")});
+    const int eight = addEight(
+        "Name=Eight",
+        {key("31"), key("32"), a, key("34"), key("35"), key("36"), key("41", "cR"), key("38")});
     // A only past the sixth: found although no slot shows it.
     const int hidden = addEight("Name=Hidden", six + QStringList{key("37"), a});
     const int keysBefore = KeyStates::KeyCount;
@@ -209,7 +212,8 @@ struct ContextCase
 void addWithContext(const char *name, const char *ctxt, const QStringList &keys)
 {
     const int command = add(QString::fromLatin1(name), keys);
-    Variables::Ctxt[command] = ctxt ? std::optional<QString>(QString::fromLatin1(ctxt)) : std::nullopt;
+    Variables::Ctxt[command] =
+        ctxt ? std::optional<QString>(QString::fromLatin1(ctxt)) : std::nullopt;
 }
 
 } // namespace
@@ -276,9 +280,9 @@ TEST(SharedKeysMeeting, keepsHoldersThatShareAContextWithAnotherHolder)
     const Case cases[] = {
         {{"Ctxt=1", "Ctxt=2"}, {}},
         {{"Ctxt=1", "Ctxt=2", "Ctxt=1,3"}, {0, 2}},
-        {{"Ctxt=1", "Ctxt=2", "Ctxt="}, {0, 1, 2}},   // every context meets both
+        {{"Ctxt=1", "Ctxt=2", "Ctxt="}, {0, 1, 2}}, // every context meets both
         {{"Ctxt=", nullptr}, {0, 1}},
-        {{"Ctxt=4"}, {}},                             // alone, meets nobody
+        {{"Ctxt=4"}, {}}, // alone, meets nobody
         {{nullptr}, {}},
         {{"Ctxt=1,2", "Ctxt=2,3", "Ctxt=3,4", "Ctxt=5"}, {0, 1, 2}},
     };
@@ -300,8 +304,9 @@ TEST(SharedKeysOverview, eachHolderOnce_inFileOrder_sameContextDropsLoneHolders)
     addWithContext("Name=Pause_Menu", "Ctxt=2", {key("50", "cs")});
     addWithContext("Name=Zoom_Out", "Ctxt=1,3", {key("41", "R"), key("41")});
     addWithContext("Name=Alone", "Ctxt=4", {key("42"), key("42")});
-    const int eight = addEight("Name=Eight", {key("31"), key("32"), key("33"), key("34"),
-                                              key("35"), key("36"), key("37"), key("50", "cs")});
+    const int eight = addEight("Name=Eight",
+                               {key("31"), key("32"), key("33"), key("34"), key("35"), key("36"),
+                                key("37"), key("50", "cs")});
     Variables::Ctxt[eight] = QStringLiteral("Ctxt=2");
 
     CombinationIndex index;

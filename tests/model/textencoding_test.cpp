@@ -78,9 +78,8 @@ TEST(TextEncoding, utf16_readsWithoutMarkAndWritesWithIt)
         writer.append(text);
         writer.append(u"");
         const QByteArray bytes = writer.take();
-        const QByteArray expected = encoding == Encoding::Utf16LE
-                                        ? QByteArray("\xFF\xFEN\0", 4)
-                                        : QByteArray("\xFE\xFF\0N", 4);
+        const QByteArray expected = encoding == Encoding::Utf16LE ? QByteArray("\xFF\xFEN\0", 4)
+                                                                  : QByteArray("\xFE\xFF\0N", 4);
         EXPECT_TRUE(bytes.startsWith(expected));
         EXPECT_EQ(bytes.size(), 2 + (text.size() + 2) * 2 + 4);
         EXPECT_EQ(QString::fromUtf8(TextEncoding::toUtf8(bytes, encoding)), text + "\r\n\r\n");

@@ -48,23 +48,33 @@ TEST(About, opensCentredOverTheMainWindowWithTheButtonFocused)
     about.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
 
-    EXPECT_LE((about.frameGeometry().center() - mainWindow.frameGeometry().center()).manhattanLength(), 2);
+    EXPECT_LE(
+        (about.frameGeometry().center() - mainWindow.frameGeometry().center()).manhattanLength(),
+        2);
     EXPECT_EQ(QApplication::focusWidget(), about.button1);
     about.close();
 }
 
 TEST(About, closesOnTheButtonByClickEnterOrSpace_andOnNothingElse)
 {
-    enum class Action { ClickButton, Enter, Return, Space, ClickPicture, ClickBesideButton, Escape };
+    enum class Action {
+        ClickButton,
+        Enter,
+        Return,
+        Space,
+        ClickPicture,
+        ClickBesideButton,
+        Escape
+    };
     struct Case
     {
         Action action;
         bool closes;
     };
-    for (const Case &c : {Case{Action::ClickButton, true}, Case{Action::Enter, true},
-                          Case{Action::Return, true}, Case{Action::Space, true},
-                          Case{Action::ClickPicture, false}, Case{Action::ClickBesideButton, false},
-                          Case{Action::Escape, false}}) {
+    for (const Case &c :
+         {Case{Action::ClickButton, true}, Case{Action::Enter, true}, Case{Action::Return, true},
+          Case{Action::Space, true}, Case{Action::ClickPicture, false},
+          Case{Action::ClickBesideButton, false}, Case{Action::Escape, false}}) {
         SCOPED_TRACE(static_cast<int>(c.action));
         About about;
         about.show();
@@ -75,8 +85,12 @@ TEST(About, closesOnTheButtonByClickEnterOrSpace_andOnNothingElse)
         case Action::Enter: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter); break;
         case Action::Return: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
         case Action::Space: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); break;
-        case Action::ClickPicture: QTest::mouseClick(&about, Qt::LeftButton, {}, QPoint(250, 250)); break;
-        case Action::ClickBesideButton: QTest::mouseClick(&about, Qt::LeftButton, {}, QPoint(375, 455)); break;
+        case Action::ClickPicture:
+            QTest::mouseClick(&about, Qt::LeftButton, {}, QPoint(250, 250));
+            break;
+        case Action::ClickBesideButton:
+            QTest::mouseClick(&about, Qt::LeftButton, {}, QPoint(375, 455));
+            break;
         case Action::Escape: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
         }
         EXPECT_EQ(about.isHidden(), c.closes);

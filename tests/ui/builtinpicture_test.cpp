@@ -8,8 +8,8 @@ namespace {
 QByteArray pam(int width, int height, int depth, int maxValue, const QByteArray &samples)
 {
     return "P7\nWIDTH " + QByteArray::number(width) + "\nHEIGHT " + QByteArray::number(height)
-           + "\nDEPTH " + QByteArray::number(depth) + "\nMAXVAL " + QByteArray::number(maxValue)
-           + (depth == 4 ? "\nTUPLTYPE RGB_ALPHA" : "\nTUPLTYPE RGB") + "\nENDHDR\n" + samples;
+        + "\nDEPTH " + QByteArray::number(depth) + "\nMAXVAL " + QByteArray::number(maxValue)
+        + (depth == 4 ? "\nTUPLTYPE RGB_ALPHA" : "\nTUPLTYPE RGB") + "\nENDHDR\n" + samples;
 }
 
 } // namespace
@@ -20,7 +20,8 @@ TEST(BuiltInPicture, readsRgbAndRgbAlphaSamplesInPlace)
     // Two pixels per row, two rows: each sample differs, so a swapped channel
     // or row shows.
     const QString rgb = state.file(QStringLiteral("rgb.pam"));
-    TestSupport::writeBytes(rgb, pam(2, 2, 3, 255, QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c", 12)));
+    TestSupport::writeBytes(
+        rgb, pam(2, 2, 3, 255, QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c", 12)));
     const QImage opaque = BuiltInPicture::read(rgb);
     ASSERT_EQ(opaque.size(), QSize(2, 2));
     EXPECT_EQ(opaque.format(), QImage::Format_RGB32);
@@ -30,7 +31,8 @@ TEST(BuiltInPicture, readsRgbAndRgbAlphaSamplesInPlace)
     EXPECT_EQ(opaque.pixel(1, 1), qRgb(10, 11, 12));
 
     const QString rgba = state.file(QStringLiteral("rgba.pam"));
-    TestSupport::writeBytes(rgba, pam(2, 1, 4, 255, QByteArray("\xff\x00\x00\xff\x00\x00\xff\x00", 8)));
+    TestSupport::writeBytes(rgba,
+                            pam(2, 1, 4, 255, QByteArray("\xff\x00\x00\xff\x00\x00\xff\x00", 8)));
     const QImage clear = BuiltInPicture::read(rgba);
     ASSERT_EQ(clear.size(), QSize(2, 1));
     EXPECT_EQ(clear.format(), QImage::Format_ARGB32_Premultiplied);

@@ -35,10 +35,14 @@ TEST(Dialogs, yesNoCancelQuestion_preselectsNo_andEscAnswersCancel)
         std::function<void(QMessageBox &)> act;
         Dialogs::Answer answer;
     } cases[] = {
-        {"Esc", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); }, Dialogs::Answer::Cancel},
-        {"Enter", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Return); }, Dialogs::Answer::No},
-        {"Yes", [](QMessageBox &box) { box.button(QMessageBox::Yes)->click(); }, Dialogs::Answer::Yes},
-        {"Cancel", [](QMessageBox &box) { box.button(QMessageBox::Cancel)->click(); }, Dialogs::Answer::Cancel},
+        {"Esc", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); },
+         Dialogs::Answer::Cancel},
+        {"Enter", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Return); },
+         Dialogs::Answer::No},
+        {"Yes", [](QMessageBox &box) { box.button(QMessageBox::Yes)->click(); },
+         Dialogs::Answer::Yes},
+        {"Cancel", [](QMessageBox &box) { box.button(QMessageBox::Cancel)->click(); },
+         Dialogs::Answer::Cancel},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -55,8 +59,8 @@ TEST(Dialogs, yesNoCancelQuestion_preselectsNo_andEscAnswersCancel)
                 c.act(box);
             },
             appeared);
-        const Dialogs::Answer answer = Dialogs::askOrCancel(nullptr, "Do you want to save?", "Save before Exit",
-                                                            Dialogs::Icon::Question);
+        const Dialogs::Answer answer = Dialogs::askOrCancel(
+            nullptr, "Do you want to save?", "Save before Exit", Dialogs::Icon::Question);
         ASSERT_TRUE(appeared);
         EXPECT_EQ(answer, c.answer);
         EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -69,10 +73,12 @@ TEST(Dialogs, yesNoCancelQuestion_preselectsNo_andEscAnswersCancel)
 TEST(Dialogs, scriptedYesNoCancelQuestion_recordsItsButtons_andAnswersCancelUnlessToldOtherwise)
 {
     Dialogs::ScriptedDialogs scripted;
-    EXPECT_EQ(Dialogs::askOrCancel(nullptr, "Do you want to save?", "Save before Exit", Dialogs::Icon::Question),
+    EXPECT_EQ(Dialogs::askOrCancel(nullptr, "Do you want to save?", "Save before Exit",
+                                   Dialogs::Icon::Question),
               Dialogs::Answer::Cancel);
     scripted.answerMessage(Dialogs::Answer::No);
-    EXPECT_EQ(Dialogs::askOrCancel(nullptr, "Do you want to save?", "Save before Exit", Dialogs::Icon::Question),
+    EXPECT_EQ(Dialogs::askOrCancel(nullptr, "Do you want to save?", "Save before Exit",
+                                   Dialogs::Icon::Question),
               Dialogs::Answer::No);
     // A Yes/No question still gets its preselected No.
     EXPECT_FALSE(Dialogs::ask(nullptr, "Sure?", "Reset Default Colors", Dialogs::Icon::Question));

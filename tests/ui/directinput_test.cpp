@@ -12,9 +12,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <functional>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,14 +22,67 @@ namespace {
 // X11 keycodes (evdev code + 8) of the keys used below.
 namespace X {
 enum : quint32 {
-    Esc = 9, D1 = 10, D0 = 19, Minus = 20, Equal = 21, Backspace = 22, Tab = 23, Q = 24, Y = 29,
-    LeftBrace = 34, RightBrace = 35, Enter = 36, LeftCtrl = 37, A = 38, Semicolon = 47, Apostrophe = 48,
-    Grave = 49, LeftShift = 50, Backslash = 51, Z = 52, Comma = 59, Dot = 60, Slash = 61, RightShift = 62,
-    KpAsterisk = 63, LeftAlt = 64, Space = 65, CapsLock = 66, F5 = 71, NumLock = 77, ScrollLock = 78,
-    Kp7 = 79, Kp8 = 80, Kp9 = 81, KpMinus = 82, Kp4 = 83, Kp5 = 84, Kp6 = 85, KpPlus = 86, Kp1 = 87,
-    Kp2 = 88, Kp3 = 89, Kp0 = 90, KpDot = 91, Iso102nd = 94, F12 = 96, KpEnter = 104, RightCtrl = 105,
-    KpSlash = 106, Print = 107, Home = 110, Up = 111, PageUp = 112, Left = 113, End = 115, PageDown = 117,
-    Insert = 118, Delete = 119, Pause = 127, LeftMeta = 133, Menu = 135,
+    Esc = 9,
+    D1 = 10,
+    D0 = 19,
+    Minus = 20,
+    Equal = 21,
+    Backspace = 22,
+    Tab = 23,
+    Q = 24,
+    Y = 29,
+    LeftBrace = 34,
+    RightBrace = 35,
+    Enter = 36,
+    LeftCtrl = 37,
+    A = 38,
+    Semicolon = 47,
+    Apostrophe = 48,
+    Grave = 49,
+    LeftShift = 50,
+    Backslash = 51,
+    Z = 52,
+    Comma = 59,
+    Dot = 60,
+    Slash = 61,
+    RightShift = 62,
+    KpAsterisk = 63,
+    LeftAlt = 64,
+    Space = 65,
+    CapsLock = 66,
+    F5 = 71,
+    NumLock = 77,
+    ScrollLock = 78,
+    Kp7 = 79,
+    Kp8 = 80,
+    Kp9 = 81,
+    KpMinus = 82,
+    Kp4 = 83,
+    Kp5 = 84,
+    Kp6 = 85,
+    KpPlus = 86,
+    Kp1 = 87,
+    Kp2 = 88,
+    Kp3 = 89,
+    Kp0 = 90,
+    KpDot = 91,
+    Iso102nd = 94,
+    F12 = 96,
+    KpEnter = 104,
+    RightCtrl = 105,
+    KpSlash = 106,
+    Print = 107,
+    Home = 110,
+    Up = 111,
+    PageUp = 112,
+    Left = 113,
+    End = 115,
+    PageDown = 117,
+    Insert = 118,
+    Delete = 119,
+    Pause = 127,
+    LeftMeta = 133,
+    Menu = 135,
 };
 }
 
@@ -49,7 +102,10 @@ protected:
         dialog = std::make_unique<KeySelector>();
     }
     QWidget *typeKey() const { return dialog->findChild<QWidget *>("btnTypeKey"); }
-    QCheckBox *box(const char *name) const { return dialog->findChild<QCheckBox *>(QLatin1String(name)); }
+    QCheckBox *box(const char *name) const
+    {
+        return dialog->findChild<QCheckBox *>(QLatin1String(name));
+    }
     QString display() const { return dialog->findChild<QLineEdit *>("textBox3")->text(); }
     bool acceptShown() const { return !dialog->findChild<QWidget *>("button101")->isHidden(); }
 
@@ -59,13 +115,14 @@ protected:
         QKeyEvent event(type, key, modifiers, scan, 0, 0, QString(), autoRepeat);
         QApplication::sendEvent(typeKey(), &event);
     }
-    void release(quint32 scan, int key = Qt::Key_unknown, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-                 bool autoRepeat = false)
+    void release(quint32 scan, int key = Qt::Key_unknown,
+                 Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false)
     {
         send(QEvent::KeyRelease, scan, key, modifiers, autoRepeat);
     }
     // A key pressed and released on the button.
-    void type(quint32 scan, int key = Qt::Key_unknown, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    void type(quint32 scan, int key = Qt::Key_unknown,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         send(QEvent::KeyPress, scan, key, modifiers);
         release(scan, key, modifiers);
@@ -82,37 +139,80 @@ struct Physical
 
 // Real keys of each layout and the on-screen key that carries the same cap.
 const Physical physicalKeys[] = {
-    {0, X::Q, u"Q", "button37"}, {0, X::Y, u"Y", "button40"}, {0, X::Z, u"Z", "button66"},
-    {0, X::A, u"A", "button47"}, {0, X::D1, u"1", "button25"}, {0, X::D0, u"0", "button32"},
-    {0, X::Grave, u"`", "button18"}, {0, X::Minus, u"-", "button31"}, {0, X::Equal, u"=", "button30"},
-    {0, X::LeftBrace, u"[", "button43"}, {0, X::RightBrace, u"]", "button50"},
-    {0, X::Backslash, u"\\", "button49"}, {0, X::Semicolon, u";", "button61"},
-    {0, X::Apostrophe, u"'", "button60"}, {0, X::Comma, u",", "button67"}, {0, X::Dot, u".", "button62"},
-    {0, X::Slash, u"/", "button74"}, {0, X::Esc, u"Esc", "button1"}, {0, X::F5, u"F5", "button9"},
-    {0, X::F12, u"F12", "button10"}, {0, X::Pause, u"Pause", "button15"},
-    {0, X::ScrollLock, u"ScrLck", "button16"}, {0, X::NumLock, u"NumLck", "button14"},
-    {0, X::CapsLock, u"CapLck", "button48"}, {0, X::Space, u"Space", "button71"},
-    {0, X::Backspace, u"Backspace", "button34"}, {0, X::Enter, u"Enter", "button59"},
-    {0, X::KpEnter, u"Enter", "button95"}, {0, X::Insert, u"Insert", "button81"},
-    {0, X::Delete, u"Delete", "button84"}, {0, X::Home, u"Home", "button80"}, {0, X::End, u"End", "button83"},
-    {0, X::PageUp, u"PgUp", "button79"}, {0, X::PageDown, u"PgDn", "button82"},
-    {0, X::Kp7, u"7", "button87"}, {0, X::Kp8, u"8", "button86"}, {0, X::Kp9, u"9", "button85"},
-    {0, X::Kp4, u"4", "button90"}, {0, X::Kp5, u"5", "button89"}, {0, X::Kp6, u"6", "button88"},
-    {0, X::Kp1, u"1", "button93"}, {0, X::Kp2, u"2", "button92"}, {0, X::Kp3, u"3", "button91"},
-    {0, X::Kp0, u"0", "button76"}, {0, X::KpDot, u".", "button75"}, {0, X::KpSlash, u"/", "button21"},
-    {0, X::KpAsterisk, u"*", "button20"}, {0, X::KpMinus, u"-", "button19"}, {0, X::KpPlus, u"+", "button94"},
+    {0, X::Q, u"Q", "button37"},
+    {0, X::Y, u"Y", "button40"},
+    {0, X::Z, u"Z", "button66"},
+    {0, X::A, u"A", "button47"},
+    {0, X::D1, u"1", "button25"},
+    {0, X::D0, u"0", "button32"},
+    {0, X::Grave, u"`", "button18"},
+    {0, X::Minus, u"-", "button31"},
+    {0, X::Equal, u"=", "button30"},
+    {0, X::LeftBrace, u"[", "button43"},
+    {0, X::RightBrace, u"]", "button50"},
+    {0, X::Backslash, u"\\", "button49"},
+    {0, X::Semicolon, u";", "button61"},
+    {0, X::Apostrophe, u"'", "button60"},
+    {0, X::Comma, u",", "button67"},
+    {0, X::Dot, u".", "button62"},
+    {0, X::Slash, u"/", "button74"},
+    {0, X::Esc, u"Esc", "button1"},
+    {0, X::F5, u"F5", "button9"},
+    {0, X::F12, u"F12", "button10"},
+    {0, X::Pause, u"Pause", "button15"},
+    {0, X::ScrollLock, u"ScrLck", "button16"},
+    {0, X::NumLock, u"NumLck", "button14"},
+    {0, X::CapsLock, u"CapLck", "button48"},
+    {0, X::Space, u"Space", "button71"},
+    {0, X::Backspace, u"Backspace", "button34"},
+    {0, X::Enter, u"Enter", "button59"},
+    {0, X::KpEnter, u"Enter", "button95"},
+    {0, X::Insert, u"Insert", "button81"},
+    {0, X::Delete, u"Delete", "button84"},
+    {0, X::Home, u"Home", "button80"},
+    {0, X::End, u"End", "button83"},
+    {0, X::PageUp, u"PgUp", "button79"},
+    {0, X::PageDown, u"PgDn", "button82"},
+    {0, X::Kp7, u"7", "button87"},
+    {0, X::Kp8, u"8", "button86"},
+    {0, X::Kp9, u"9", "button85"},
+    {0, X::Kp4, u"4", "button90"},
+    {0, X::Kp5, u"5", "button89"},
+    {0, X::Kp6, u"6", "button88"},
+    {0, X::Kp1, u"1", "button93"},
+    {0, X::Kp2, u"2", "button92"},
+    {0, X::Kp3, u"3", "button91"},
+    {0, X::Kp0, u"0", "button76"},
+    {0, X::KpDot, u".", "button75"},
+    {0, X::KpSlash, u"/", "button21"},
+    {0, X::KpAsterisk, u"*", "button20"},
+    {0, X::KpMinus, u"-", "button19"},
+    {0, X::KpPlus, u"+", "button94"},
 
-    {1, X::Q, u"Q", "button37"}, {1, X::Grave, u"`", "button18"}, {1, X::Apostrophe, u"'", "button60"},
-    {1, X::Backslash, u"#", "btnUKspc"}, {1, X::Iso102nd, u"\\", "button49"}, {1, X::Minus, u"-", "button31"},
+    {1, X::Q, u"Q", "button37"},
+    {1, X::Grave, u"`", "button18"},
+    {1, X::Apostrophe, u"'", "button60"},
+    {1, X::Backslash, u"#", "btnUKspc"},
+    {1, X::Iso102nd, u"\\", "button49"},
+    {1, X::Minus, u"-", "button31"},
     {1, X::Slash, u"/", "button74"},
 
-    {2, X::Y, u"Z", "button40"}, {2, X::Z, u"Y", "button66"}, {2, X::Grave, u"^", "button18"},
-    {2, X::Minus, u"\u00DF", "button31"}, {2, X::Equal, u"\u00B4", "button30"},
-    {2, X::LeftBrace, u"\u00DC", "button43"}, {2, X::RightBrace, u"+", "button50"},
-    {2, X::Semicolon, u"\u00D6", "button61"}, {2, X::Apostrophe, u"\u00C4", "button60"},
-    {2, X::Backslash, u"#", "btnUKspc"}, {2, X::Iso102nd, u"<", "button49"}, {2, X::Slash, u"-", "button74"},
-    {2, X::Comma, u",", "button67"}, {2, X::Insert, u"Einfg", "button81"},
-    {2, X::ScrollLock, u"Rollen", "button16"}, {2, X::KpDot, u".", "button75"},
+    {2, X::Y, u"Z", "button40"},
+    {2, X::Z, u"Y", "button66"},
+    {2, X::Grave, u"^", "button18"},
+    {2, X::Minus, u"\u00DF", "button31"},
+    {2, X::Equal, u"\u00B4", "button30"},
+    {2, X::LeftBrace, u"\u00DC", "button43"},
+    {2, X::RightBrace, u"+", "button50"},
+    {2, X::Semicolon, u"\u00D6", "button61"},
+    {2, X::Apostrophe, u"\u00C4", "button60"},
+    {2, X::Backslash, u"#", "btnUKspc"},
+    {2, X::Iso102nd, u"<", "button49"},
+    {2, X::Slash, u"-", "button74"},
+    {2, X::Comma, u",", "button67"},
+    {2, X::Insert, u"Einfg", "button81"},
+    {2, X::ScrollLock, u"Rollen", "button16"},
+    {2, X::KpDot, u".", "button75"},
 };
 
 } // namespace
@@ -212,8 +312,8 @@ TEST_F(DirectInputKeys, checkKeyCode_reportsEachKeyInAMessageBox)
     Dialogs::ScriptedDialogs scripted;
     QStringList seen; // the display and the two boxes while each box is up
     scripted.observeMessages([&](const Dialogs::Call &) {
-        seen.append(display() + "|" + (box("checkBox1")->isChecked() ? "c" : "") +
-                    (box("checkBox2")->isChecked() ? "s" : ""));
+        seen.append(display() + "|" + (box("checkBox1")->isChecked() ? "c" : "")
+                    + (box("checkBox2")->isChecked() ? "s" : ""));
     });
 
     type(X::F5, Qt::Key_F5);
@@ -281,7 +381,9 @@ TEST_F(DirectInputKeys, checkKeyCode_theReleaseOfTheKeyThatClosedTheBoxIsNoNewKe
     Dialogs::ScriptedDialogs scripted;
     for (int closer : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         SCOPED_TRACE(closer);
-        const quint32 scan = closer == Qt::Key_Escape ? X::Esc : closer == Qt::Key_Enter ? X::KpEnter : X::Enter;
+        const quint32 scan = closer == Qt::Key_Escape ? X::Esc
+            : closer == Qt::Key_Enter                 ? X::KpEnter
+                                                      : X::Enter;
         ClearKeyStates();
         box("checkBox1")->setChecked(false);
         scripted.clearCalls();
@@ -400,38 +502,22 @@ TEST(DirectInputFallback, qtKeysWithoutScanCode)
         Qt::KeyboardModifiers modifiers;
         quint16 code;
     } cases[] = {
-        {0, Qt::Key_Q, Qt::NoModifier, 81},
-        {2, Qt::Key_Z, Qt::NoModifier, 90},
-        {0, Qt::Key_5, Qt::NoModifier, 53},
-        {0, Qt::Key_5, Qt::KeypadModifier, 101},
-        {0, Qt::Key_Home, Qt::NoModifier, 36},
-        {0, Qt::Key_Home, Qt::KeypadModifier, 103},
-        {0, Qt::Key_Enter, Qt::KeypadModifier, 13},
-        {0, Qt::Key_Minus, Qt::KeypadModifier, 109},
-        {0, Qt::Key_F1, Qt::NoModifier, 112},
-        {0, Qt::Key_F12, Qt::NoModifier, 123},
-        {0, Qt::Key_Escape, Qt::NoModifier, 27},
-        {0, Qt::Key_Backspace, Qt::NoModifier, 8},
-        {0, Qt::Key_Space, Qt::NoModifier, 32},
-        {0, Qt::Key_Pause, Qt::NoModifier, 19},
-        {0, Qt::Key_ScrollLock, Qt::NoModifier, 145},
-        {0, Qt::Key_Control, Qt::NoModifier, 17},
-        {0, Qt::Key_Shift, Qt::NoModifier, 16},
-        {0, Qt::Key_Menu, Qt::NoModifier, 93},
-        {0, Qt::Key_Alt, Qt::NoModifier, 0},
-        {0, Qt::Key_AltGr, Qt::NoModifier, 0},
-        {0, Qt::Key_Comma, Qt::NoModifier, 188},
-        {0, Qt::Key_Minus, Qt::NoModifier, 189},
-        {0, Qt::Key_Slash, Qt::NoModifier, 191},
-        {0, Qt::Key_Backslash, Qt::NoModifier, 220},
-        {0, Qt::Key_QuoteLeft, Qt::NoModifier, 192},
-        {1, Qt::Key_QuoteLeft, Qt::NoModifier, 223},
-        {1, Qt::Key_NumberSign, Qt::NoModifier, 222},
-        {2, Qt::Key_NumberSign, Qt::NoModifier, 191},
-        {2, Qt::Key_Udiaeresis, Qt::NoModifier, 186},
-        {2, Qt::Key_ssharp, Qt::NoModifier, 219},
-        {2, Qt::Key_Less, Qt::NoModifier, 226},
-        {2, Qt::Key_Minus, Qt::NoModifier, 189},
+        {0, Qt::Key_Q, Qt::NoModifier, 81},           {2, Qt::Key_Z, Qt::NoModifier, 90},
+        {0, Qt::Key_5, Qt::NoModifier, 53},           {0, Qt::Key_5, Qt::KeypadModifier, 101},
+        {0, Qt::Key_Home, Qt::NoModifier, 36},        {0, Qt::Key_Home, Qt::KeypadModifier, 103},
+        {0, Qt::Key_Enter, Qt::KeypadModifier, 13},   {0, Qt::Key_Minus, Qt::KeypadModifier, 109},
+        {0, Qt::Key_F1, Qt::NoModifier, 112},         {0, Qt::Key_F12, Qt::NoModifier, 123},
+        {0, Qt::Key_Escape, Qt::NoModifier, 27},      {0, Qt::Key_Backspace, Qt::NoModifier, 8},
+        {0, Qt::Key_Space, Qt::NoModifier, 32},       {0, Qt::Key_Pause, Qt::NoModifier, 19},
+        {0, Qt::Key_ScrollLock, Qt::NoModifier, 145}, {0, Qt::Key_Control, Qt::NoModifier, 17},
+        {0, Qt::Key_Shift, Qt::NoModifier, 16},       {0, Qt::Key_Menu, Qt::NoModifier, 93},
+        {0, Qt::Key_Alt, Qt::NoModifier, 0},          {0, Qt::Key_AltGr, Qt::NoModifier, 0},
+        {0, Qt::Key_Comma, Qt::NoModifier, 188},      {0, Qt::Key_Minus, Qt::NoModifier, 189},
+        {0, Qt::Key_Slash, Qt::NoModifier, 191},      {0, Qt::Key_Backslash, Qt::NoModifier, 220},
+        {0, Qt::Key_QuoteLeft, Qt::NoModifier, 192},  {1, Qt::Key_QuoteLeft, Qt::NoModifier, 223},
+        {1, Qt::Key_NumberSign, Qt::NoModifier, 222}, {2, Qt::Key_NumberSign, Qt::NoModifier, 191},
+        {2, Qt::Key_Udiaeresis, Qt::NoModifier, 186}, {2, Qt::Key_ssharp, Qt::NoModifier, 219},
+        {2, Qt::Key_Less, Qt::NoModifier, 226},       {2, Qt::Key_Minus, Qt::NoModifier, 189},
         {0, Qt::Key_unknown, Qt::NoModifier, 0},
     };
     for (const auto &c : cases) {

@@ -81,7 +81,7 @@ TEST(FindKeyWindow, findNextWalksTheHoldersAndWraps)
         const char *what;
         int selectedFirst; // the row selected before the first step, -1 none
         bool ctrl;
-        QList<int> steps;  // per Find Next: the row selected, or Complete
+        QList<int> steps; // per Find Next: the row selected, or Complete
     };
     const QList<Case> cases = {
         {"from no selection", -1, true, {1, 4, 5, 1}},

@@ -76,11 +76,11 @@ TEST(Form1BackgroundMenu, selectingAFileAsksInTheProgramFolder_andShowsItWhateve
         bool chosenExists;
         const char *title;
     };
-    for (const Case &c : {Case{"chosen", 0, false, true, "Select path to Background File"},
-                          Case{"cancelled: the default picture", 0, true, true,
-                               "Select path to Background File"},
-                          Case{"German title", 2, false, true, "Pfad zum Hintergrundbild angeben"},
-                          Case{"chosen file gone", 1, false, false, "Select path to Background File"}}) {
+    for (const Case &c :
+         {Case{"chosen", 0, false, true, "Select path to Background File"},
+          Case{"cancelled: the default picture", 0, true, true, "Select path to Background File"},
+          Case{"German title", 2, false, true, "Pfad zum Hintergrundbild angeben"},
+          Case{"chosen file gone", 1, false, false, "Select path to Background File"}}) {
         SCOPED_TRACE(c.what);
         Harness h;
         KeyStates::Nationality = c.nationality;

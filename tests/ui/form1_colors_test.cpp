@@ -20,10 +20,7 @@ using namespace FeatureSupport;
 
 namespace {
 
-QColor textOf(const QWidget *w)
-{
-    return w->palette().color(QPalette::WindowText);
-}
+QColor textOf(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
 
 // The colours on the window that belong to each of the twelve entries, in
 // the colour file's order.
@@ -37,8 +34,14 @@ const QList<Entry> &entries()
 {
     static const QList<Entry> all = {
         {"menuItem46", [](const Form1 &f) { return QList<QColor>{f.background->color()}; }},
-        {"menuItem37", [](const Form1 &f) { return QList<QColor>{textOf(f.label2), textOf(f.label3)}; }},
-        {"menuItem38", [](const Form1 &f) { return QList<QColor>{textOf(f.label1), textOf(f.lblFind)}; }},
+        {"menuItem37",
+         [](const Form1 &f) {
+             return QList<QColor>{textOf(f.label2), textOf(f.label3)};
+         }},
+        {"menuItem38",
+         [](const Form1 &f) {
+             return QList<QColor>{textOf(f.label1), textOf(f.lblFind)};
+         }},
         {"menuItem39", [](const Form1 &f) { return QList<QColor>{textOf(f.labCurrent)}; }},
         {"menuItem41",
          [](const Form1 &f) {
@@ -56,10 +59,14 @@ const QList<Entry> &entries()
          }},
         {"menuItem42", [](const Form1 &f) { return QList<QColor>{textOf(f.lblHelp01)}; }},
         {"menuItem43", [](const Form1 &f) { return QList<QColor>{textOf(f.lblHelp02)}; }},
-        {"menuItem44", [](const Form1 &f) { return QList<QColor>{f.listBox1->palette().color(QPalette::Base)}; }},
-        {"menuItem45", [](const Form1 &f) { return QList<QColor>{f.listBox1->palette().color(QPalette::Text)}; }},
-        {"menuItem50", [](const Form1 &f) { return QList<QColor>{f.txtFind->palette().color(QPalette::Base)}; }},
-        {"menuItem51", [](const Form1 &f) { return QList<QColor>{f.txtFind->palette().color(QPalette::Text)}; }},
+        {"menuItem44",
+         [](const Form1 &f) { return QList<QColor>{f.listBox1->palette().color(QPalette::Base)}; }},
+        {"menuItem45",
+         [](const Form1 &f) { return QList<QColor>{f.listBox1->palette().color(QPalette::Text)}; }},
+        {"menuItem50",
+         [](const Form1 &f) { return QList<QColor>{f.txtFind->palette().color(QPalette::Base)}; }},
+        {"menuItem51",
+         [](const Form1 &f) { return QList<QColor>{f.txtFind->palette().color(QPalette::Text)}; }},
     };
     return all;
 }
@@ -163,7 +170,8 @@ TEST(Form1ColorMenu, resetAsksFirst_andOnYesRewritesTheFileAndRecoloursEverythin
         EXPECT_EQ(ask.icon, Dialogs::Icon::Question);
         EXPECT_EQ(ask.defaultButton, Dialogs::Answer::No);
         EXPECT_EQ(TestSupport::readBytes(ColorFile::path()), yes ? h.fileBefore : custom);
-        EXPECT_EQ(h.form.background->color().rgba(), yes ? defaultColour(0).rgba() : QColor(4, 5, 6).rgba());
+        EXPECT_EQ(h.form.background->color().rgba(),
+                  yes ? defaultColour(0).rgba() : QColor(4, 5, 6).rgba());
         EXPECT_EQ(entries()[11].shown(h.form)[0].rgba(),
                   yes ? defaultColour(11).rgba() : QColor(1, 2, 3).rgba());
     }
@@ -224,19 +232,21 @@ void expectReadableTexts(const Form1 &form)
 {
     const QColor window = form.background->color();
     const QList<std::pair<const char *, QColor>> onWindow = {
-        {"label2", textOf(form.label2)},     {"label1", textOf(form.label1)},
+        {"label2", textOf(form.label2)},         {"label1", textOf(form.label1)},
         {"labCurrent", textOf(form.labCurrent)}, {"labKeyDisp0", textOf(form.labKeyDisp0)},
-        {"groupBox1", textOf(form.groupBox1)}, {"lblHelp01", textOf(form.lblHelp01)},
+        {"groupBox1", textOf(form.groupBox1)},   {"lblHelp01", textOf(form.lblHelp01)},
         {"lblHelp02", textOf(form.lblHelp02)},
     };
     for (const auto &[name, colour] : onWindow) {
         EXPECT_EQ(colour.alpha(), 255) << name;
         EXPECT_NE(colour.rgb(), window.rgb()) << name;
     }
-    for (const QWidget *box : {static_cast<const QWidget *>(form.listBox1), static_cast<const QWidget *>(form.txtFind)}) {
+    for (const QWidget *box : {static_cast<const QWidget *>(form.listBox1),
+                               static_cast<const QWidget *>(form.txtFind)}) {
         const QColor text = box->palette().color(QPalette::Text);
         EXPECT_EQ(text.alpha(), 255) << box->objectName().toStdString();
-        EXPECT_NE(text.rgb(), box->palette().color(QPalette::Base).rgb()) << box->objectName().toStdString();
+        EXPECT_NE(text.rgb(), box->palette().color(QPalette::Base).rgb())
+            << box->objectName().toStdString();
     }
 }
 

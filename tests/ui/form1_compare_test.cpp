@@ -23,10 +23,12 @@ const QString H = R"(Key0=0x48,s,"SHIFT H")";
 const QString J = R"(Key0=0x4A,c,"CTRL J")";
 
 const QList<Command> Now = {
-    {"Alpha", {F}}, {"Bravo", {F}}, {"Only_Now", {F}}, {"Charlie", {}}, {"Delta", {F}}, {"Echo", {G}},
+    {"Alpha", {F}},  {"Bravo", {F}}, {"Only_Now", {F}},
+    {"Charlie", {}}, {"Delta", {F}}, {"Echo", {G}},
 };
 const QList<Command> Saved = {
-    {"Alpha", {G}}, {"Bravo", {H}}, {"Charlie", {J}}, {"Delta", {F}}, {"Echo", {F, H}}, {"Only_Saved", {}},
+    {"Alpha", {G}}, {"Bravo", {H}},   {"Charlie", {J}},
+    {"Delta", {F}}, {"Echo", {F, H}}, {"Only_Saved", {}},
 };
 
 QByteArray commandFile(const QList<Command> &commands)

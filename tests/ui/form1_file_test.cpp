@@ -32,7 +32,8 @@ QStringList summary(const QList<Call> &calls)
 {
     QStringList result;
     for (const Call &call : calls)
-        result << (call.kind == Call::Kind::OpenFile ? QStringLiteral("file: ") : QString()) + call.title;
+        result << (call.kind == Call::Kind::OpenFile ? QStringLiteral("file: ") : QString())
+                + call.title;
     return result;
 }
 
@@ -82,7 +83,8 @@ TEST_F(Form1File, openWithoutChanges_cancelledQuestion_readsSameFileAgain)
     select(0);
     form->menuItem6_Click();
 
-    ASSERT_EQ(summary(dialogs.calls()), (QStringList{QStringLiteral("file: Select path to Command File")}));
+    ASSERT_EQ(summary(dialogs.calls()),
+              (QStringList{QStringLiteral("file: Select path to Command File")}));
     EXPECT_EQ(TestSupport::readBytes(commandPath()), onDisk);
     EXPECT_EQ(Variables::KeyLine0[0], QStringLiteral("Key0=0x50,,\"P\""));
     EXPECT_EQ(KeyStates::KeyCount, 3);
@@ -109,9 +111,10 @@ TEST_F(Form1File, openWithChanges_yes_savesBeforeAskingThenLoadsOtherFile)
     dialogs.answerFile(second);
     form->menuItem6_Click();
 
-    EXPECT_EQ(summary(dialogs.calls()),
-              (QStringList{QStringLiteral("Save before opening new file"), QStringLiteral("File Save"),
-                           QStringLiteral("file: Select path to Command File")}));
+    EXPECT_EQ(
+        summary(dialogs.calls()),
+        (QStringList{QStringLiteral("Save before opening new file"), QStringLiteral("File Save"),
+                     QStringLiteral("file: Select path to Command File")}));
     EXPECT_TRUE(QFile::exists(state.file(QStringLiteral("commands_en.bak"))));
     EXPECT_FALSE(TestSupport::readBytes(commandPath()).contains("Key0=0x50"));
     EXPECT_EQ(Variables::filePath, second);
@@ -168,7 +171,8 @@ TEST_F(Form1File, exit_asksOnlyWhenModifiedAndWritesSettingsAndColours)
         std::optional<Answer> answer;
         bool fileWritten;
     };
-    const Case cases[] = {{false, std::nullopt, false}, {true, Answer::No, false}, {true, Answer::Yes, true}};
+    const Case cases[] = {
+        {false, std::nullopt, false}, {true, Answer::No, false}, {true, Answer::Yes, true}};
     const bool quitOnClose = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);
     for (const Case &c : cases) {
@@ -210,7 +214,8 @@ TEST_F(Form1File, frameClose_offersToSaveChangesButWritesNoSettings)
         Answer answer;
         bool fileWritten;
     };
-    const Case cases[] = {{false, Answer::Yes, false}, {true, Answer::No, false}, {true, Answer::Yes, true}};
+    const Case cases[] = {
+        {false, Answer::Yes, false}, {true, Answer::No, false}, {true, Answer::Yes, true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.modify) * 10 + int(c.answer));
         KeyStates::reset();
@@ -328,7 +333,8 @@ TEST_F(Form1FileStay, failedSaveBeforeLeaving_staysWithTheEdits_andASecondSaveWo
         dialogs.answerFile(commandPath()); // never asked for: Open must stop first
 
         EXPECT_TRUE(leave(how));
-        ASSERT_EQ(summary(dialogs.calls()), (QStringList{promptTitle(how), QStringLiteral("File save:")}));
+        ASSERT_EQ(summary(dialogs.calls()),
+                  (QStringList{promptTitle(how), QStringLiteral("File save:")}));
         expectSavePrompt(dialogs.calls()[0], promptTitle(how));
         EXPECT_FALSE(dialogs.calls()[1].text.isEmpty());
         expectNothingElseHappened();
@@ -390,7 +396,8 @@ TEST_F(Form1File, commandFileWithALineBreakInItsPath_isRefusedAndNeverWrittenToT
     ASSERT_TRUE(QDir(state.folder()).mkdir(QStringLiteral("sh3\ngame")));
     writeCommands(broken, Second);
     const QStringList settingsLines = {QStringLiteral("1.3"), QString(), QStringLiteral("0"),
-                                       QStringLiteral("True"), state.file(QStringLiteral("Tolvane.bmp"))};
+                                       QStringLiteral("True"),
+                                       state.file(QStringLiteral("Tolvane.bmp"))};
 
     // At a first start: the path question refuses it, as if cancelled.
     dialogs.answerFile(broken);
@@ -417,5 +424,6 @@ TEST_F(Form1File, commandFileWithALineBreakInItsPath_isRefusedAndNeverWrittenToT
     EXPECT_EQ(Variables::filePath, commandPath());
     EXPECT_EQ(form->statPath->text(), commandPath());
     EXPECT_EQ(TestSupport::readBytes(settingsPath()), settings);
-    EXPECT_EQ(KeyStates::LBlist, (QStringList{QStringLiteral("Toggle Periscope"), QStringLiteral("Crash Dive")}));
+    EXPECT_EQ(KeyStates::LBlist,
+              (QStringList{QStringLiteral("Toggle Periscope"), QStringLiteral("Crash Dive")}));
 }

@@ -18,7 +18,9 @@ QList<Command> commandsMatchingAt(const QList<int> &rows, const QString &match =
 {
     QList<Command> commands;
     for (int row = 0; row < 12; ++row)
-        commands.append({rows.contains(row) ? match + QString::number(row) : "Order_" + QString::number(row), {}});
+        commands.append(
+            {rows.contains(row) ? match + QString::number(row) : "Order_" + QString::number(row),
+             {}});
     return commands;
 }
 
@@ -40,9 +42,16 @@ TEST(Form1Find, nextWalksTheMatchesAndReportsTheEnd)
         {"match in the last row", {2, 11}, "Raise_Periscope", "periscope", {2, 11, 2}},
         {"capitals find small letters", {3}, "raise_periscope", "PERISCOPE", {3, Complete, 3}},
         {"small letters find capitals", {3}, "RAISE_PERISCOPE", "periscope", {3, Complete}},
-        {"underscores are blanks in the list", {5}, "Raise_Periscope", "raise_", {Complete, Complete}},
+        {"underscores are blanks in the list",
+         {5},
+         "Raise_Periscope",
+         "raise_",
+         {Complete, Complete}},
         {"blanks count", {5}, "Raise_Periscope", "raise periscope", {5, Complete}},
-        {"a match in the first row goes on after it", {0, 3}, "Raise_Periscope", "periscope",
+        {"a match in the first row goes on after it",
+         {0, 3},
+         "Raise_Periscope",
+         "periscope",
          {0, 3, Complete, 0, 3}},
     };
     for (const FindCase &c : cases) {

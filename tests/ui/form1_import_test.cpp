@@ -24,11 +24,7 @@ const QString ShiftS = R"(Key1=0x53,s,"SHIFT S")";
 const QString D = R"(Key0=0x2E,C,"Delete")";
 
 const QList<Command> Here = {
-    {"Fire_Torpedo", {F}},
-    {"Surface", {S}},
-    {"Only_Here", {F}},
-    {"Dive", {}},
-    {"Same_Keys", {S}},
+    {"Fire_Torpedo", {F}}, {"Surface", {S}}, {"Only_Here", {F}}, {"Dive", {}}, {"Same_Keys", {S}},
 };
 
 // The file the keys come from, in the same program folder.
@@ -37,8 +33,9 @@ QString writeOther(const Harness &h)
     const QString path = h.state.file("commands_old.cfg");
     QStringList lines = {"[Contexts]", "[Commands]"};
     const QList<Command> other = {
-        {"Same_Keys", {S}},     {"Surface", {S, ShiftS}}, {"Only_There", {F}},
-        {"Fire_Torpedo", {CtrlF1}}, {"Dive", {D}},
+        {"Same_Keys", {S}},  {"Surface", {S, ShiftS}},
+        {"Only_There", {F}}, {"Fire_Torpedo", {CtrlF1}},
+        {"Dive", {D}},
     };
     for (int i = 0; i < other.size(); ++i)
         lines << QStringLiteral("[Cmd%1]").arg(i + 1) << "Name=" + other[i].name << "Ctxt=1"
@@ -59,7 +56,8 @@ QList<bool> checks(const QAbstractItemModel *model)
 {
     QList<bool> result;
     for (int row = 0; row < model->rowCount(); ++row)
-        result << (model->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked);
+        result << (model->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>()
+                   == Qt::Checked);
     return result;
 }
 
@@ -102,8 +100,10 @@ TEST(Form1Import, previewListsTheDifferences_andImportTakesOverTheCheckedRowsOnl
         EXPECT_EQ(column(rows, 2),
                   (QStringList{"STRG F1 (x70)", "S (x53), SHIFT S (x53)", "(Crew) Entf (x2E)"}));
         EXPECT_EQ(checks(rows), (QList<bool>{true, true, true}));
-        EXPECT_TRUE(preview->labNotFound->text().startsWith("1 command ")) << preview->labNotFound->text().toStdString();
-        EXPECT_TRUE(preview->labKept->text().startsWith("1 command ")) << preview->labKept->text().toStdString();
+        EXPECT_TRUE(preview->labNotFound->text().startsWith("1 command "))
+            << preview->labNotFound->text().toStdString();
+        EXPECT_TRUE(preview->labKept->text().startsWith("1 command "))
+            << preview->labKept->text().toStdString();
         // The commands without a partner here are listed on request.
         EXPECT_TRUE(preview->lstNotFound->isHidden());
         preview->btnShowNotFound->click();
@@ -198,9 +198,10 @@ TEST(Form1Import, menuEntries_standTogetherBeforeTheSeparatorAboveExit)
     QStringList names;
     for (QAction *entry : h.form.menuItem1->actions())
         names << entry->objectName();
-    EXPECT_EQ(names, (QStringList{"menuItem6", "menuItem9", "menuItem53", "menuItem52", "menuItem56",
-                                  "menuItem55", "menuItem57", "menuImportSeparator", "menuImportKeys",
-                                  "menuCompare", "menuItem8", "menuItem7"}));
+    EXPECT_EQ(names,
+              (QStringList{"menuItem6", "menuItem9", "menuItem53", "menuItem52", "menuItem56",
+                           "menuItem55", "menuItem57", "menuImportSeparator", "menuImportKeys",
+                           "menuCompare", "menuItem8", "menuItem7"}));
     EXPECT_EQ(h.form.menuImportKeys->text(), "Import Key Maps...");
     EXPECT_EQ(h.form.menuCompare->text(), "Compare...");
     h.form.SetGerman();

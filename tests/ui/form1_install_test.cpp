@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QListWidget>
 #include <QLabel>
+#include <QListWidget>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -36,7 +36,9 @@ class ScopedEnv
 {
 public:
     ScopedEnv(const char *name, const QByteArray &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+        : m_name(name)
+        , m_had(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
     {
         if (value.isNull())
             qunsetenv(name);
@@ -73,7 +75,8 @@ TEST_F(Form1Install, commandFileQuestion_startsInTheFolderOfTheLastCommandFile)
     EXPECT_TRUE(asked.constFirst().places.isEmpty());
 }
 
-TEST_F(Form1Install, commandFileQuestion_withoutALastFile_offersWhereTheGameWasFound_andOpensNothing)
+TEST_F(Form1Install,
+       commandFileQuestion_withoutALastFile_offersWhereTheGameWasFound_andOpensNothing)
 {
     QTemporaryDir home;
     const QString cfg = home.filePath(
@@ -123,7 +126,8 @@ TEST_F(Form1Install, startFile_takesThePlaceOfTheSettingsPath_withoutAQuestion)
         EXPECT_EQ(form->menuItem35->isChecked(), withSettings);
 
         form->menuItem7_Click();
-        EXPECT_EQ(TestSupport::readBytes(settingsPath()).split('\r').value(1), "\n" + mine.toUtf8());
+        EXPECT_EQ(TestSupport::readBytes(settingsPath()).split('\r').value(1),
+                  "\n" + mine.toUtf8());
     }
     QDir::setCurrent(QDir::tempPath());
 }

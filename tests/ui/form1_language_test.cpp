@@ -23,17 +23,18 @@ struct Texts
 
 Texts textsOf(const Form1 &form)
 {
-    return {form.btnOK->text(), form.menuItem1->title(), form.radKey0->text(),
+    return {form.btnOK->text(),      form.menuItem1->title(), form.radKey0->text(),
             form.groupBox1->title(), form.menuItem55->text(), form.btnPrevious->text(),
             form.menuItem3->title()};
 }
 
 TEST(Form1LanguageMenu, nationalityEntriesCheckOneAndApplyTheirTextSet)
 {
-    const Texts english{"Exit", "&File", "Map 1", "Edit Map", "Create printable keymap list",
+    const Texts english{"Exit",     "&File", "Map 1", "Edit Map", "Create printable keymap list",
                         "Previous", "Help"};
-    const Texts german{"Beenden", "&Datei", "Belegung 1", "Belegung ändern",
-                       "Tastaturbelegungsliste erstellen", "Zurück", "Hilfe"};
+    const Texts german{
+        "Beenden", "&Datei", "Belegung 1", "Belegung ändern", "Tastaturbelegungsliste erstellen",
+        "Zurück",  "Hilfe"};
     struct Case
     {
         QStringList clicks;

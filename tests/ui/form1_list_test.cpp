@@ -40,12 +40,17 @@ TEST(Form1List, writesTheListBesideTheProgram_thenRefreshesTheSelectedCommand)
         h.form.menuItem55->trigger();
 
         const QString rule(57, u'_');
-        const QStringList expected = QStringList{"   COMMAND LIST", "   ============", "",
-                                                 "File: " + Variables::filePath, "", rule, "",
-                                                 " Command: Fire torpedo", " --------"}
-                                     + c.keymaps
-                                     + QStringList{"", rule, "", " Command: All stop", " --------",
-                                                   "<NONE>", ""};
+        const QStringList expected = QStringList{"   COMMAND LIST",
+                                                 "   ============",
+                                                 "",
+                                                 "File: " + Variables::filePath,
+                                                 "",
+                                                 rule,
+                                                 "",
+                                                 " Command: Fire torpedo",
+                                                 " --------"}
+            + c.keymaps
+            + QStringList{"", rule, "", " Command: All stop", " --------", "<NONE>", ""};
         EXPECT_EQ(TestSupport::readBytes(ProgramFolder::file("/CommandList.txt")),
                   TestSupport::crlf(expected));
         ASSERT_EQ(h.dialogs.messages().size(), 1);

@@ -26,7 +26,9 @@ TEST_F(Form1SameContext, optionsEntry_offByDefault_lastInOptions_rememberedInTol
     entry->trigger();
     EXPECT_TRUE(entry->isChecked());
     EXPECT_TRUE(Preferences::sameContextOnly());
-    EXPECT_EQ(QSettings(Preferences::path(), QSettings::IniFormat).value("SharedKeys/SameContextOnly").toBool(),
+    EXPECT_EQ(QSettings(Preferences::path(), QSettings::IniFormat)
+                  .value("SharedKeys/SameContextOnly")
+                  .toBool(),
               true);
 
     // The next start shows the mark as stored.
@@ -42,7 +44,8 @@ TEST_F(Form1SameContext, germanTextSet_namesTheEntryInGerman)
 {
     load();
     form->SetGerman();
-    EXPECT_EQ(form->menuSameContext->text(), QStringLiteral("Doppelte Belegung: nur gleicher Kontext"));
+    EXPECT_EQ(form->menuSameContext->text(),
+              QStringLiteral("Doppelte Belegung: nur gleicher Kontext"));
     form->SetEnglish();
     EXPECT_EQ(form->menuSameContext->text(), QStringLiteral("Shared Keys: Same Context Only"));
 }

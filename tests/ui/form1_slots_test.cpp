@@ -8,18 +8,18 @@
 #include "ui/common/picturebutton.h"
 #include "ui/keyselector/keyselector.h"
 
+#include "ui/common/tooltipswitch.h"
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
-#include <QApplication>
-#include <QHelpEvent>
 #include <QToolTip>
-#include "ui/common/tooltipswitch.h"
 
 using Dialogs::Answer;
 using Dialogs::Call;
@@ -76,11 +76,19 @@ TEST_F(Form1Slots, selectingCommand_showsEntriesAndOffersFreeSlot)
     };
     const Case cases[] = {
         {0, {Empty, "", "", "", "", ""}, {true, false, false, false, false, false}, 0, false, {}},
-        {1, {TextA, TextCtrlF1, TextCrewShiftB, Empty, "", ""}, {true, true, true, true, false, false},
-         3, false, {}},
+        {1,
+         {TextA, TextCtrlF1, TextCrewShiftB, Empty, "", ""},
+         {true, true, true, true, false, false},
+         3,
+         false,
+         {}},
         // No free slot: slot 0 is current with its entry decoded.
-        {2, {TextA, TextCtrlF1, TextCrewShiftB, TextC, "D (x44)", "E (x45)"}, QList<bool>(6, true),
-         0, true, KeyCodec::decode(KeyA)},
+        {2,
+         {TextA, TextCtrlF1, TextCrewShiftB, TextC, "D (x44)", "E (x45)"},
+         QList<bool>(6, true),
+         0,
+         true,
+         KeyCodec::decode(KeyA)},
         {3, {TextA, Empty, "", "", "", ""}, {true, true, false, false, false, false}, 1, false, {}},
     };
     startWith(Commands);
@@ -121,7 +129,8 @@ TEST_F(Form1Slots, checkingFilledSelector_decodesItAndShowsClear)
 
 TEST_F(Form1Slots, fullCommandAfterFullCommand_reselectsSlotZeroEvenWhenAlreadyChecked)
 {
-    QList<Command> commands = {Commands[2], {QStringLiteral("Six_Others"), {KeyE, KeyD, KeyC, KeyA, KeyA, KeyA}}};
+    QList<Command> commands = {
+        Commands[2], {QStringLiteral("Six_Others"), {KeyE, KeyD, KeyC, KeyA, KeyA, KeyA}}};
     startWith(commands);
     select(0);
     ASSERT_TRUE(form->radKey0->isChecked());
@@ -233,8 +242,9 @@ TEST_F(Form1Slots, clearYes_movesLaterEntriesUpAndCounts)
     EXPECT_EQ(messages[0].icon, Dialogs::Icon::Warning);
     EXPECT_EQ(messages[0].defaultButton, Answer::No);
 
-    EXPECT_EQ(slotsOf(4), (QList<std::optional<QString>>{KeyA, CrewShiftB, KeyC, std::nullopt,
-                                                         std::nullopt, std::nullopt}));
+    EXPECT_EQ(slotsOf(4),
+              (QList<std::optional<QString>>{KeyA, CrewShiftB, KeyC, std::nullopt, std::nullopt,
+                                             std::nullopt}));
     EXPECT_EQ(KeyStates::KeyCount, TotalKeys - 1);
     EXPECT_EQ(form->label3->text(), QStringLiteral("KeyMaps: %1").arg(TotalKeys - 1));
     EXPECT_EQ(form->statModified->text(), QStringLiteral("Modified"));
@@ -312,8 +322,8 @@ TEST_F(Form1Slots, clearYes_movesTheSeventhLineIntoSlotSix)
     dialogs.answerMessage(Answer::Yes);
     form->button2_Click();
 
-    EXPECT_EQ(slotsOf(0), (QList<std::optional<QString>>{KeyA, CrewShiftB, KeyC, KeyD, KeyE,
-                                                         EightLines[6]}));
+    EXPECT_EQ(slotsOf(0),
+              (QList<std::optional<QString>>{KeyA, CrewShiftB, KeyC, KeyD, KeyE, EightLines[6]}));
     EXPECT_EQ(Variables::ExtraKeys[0], QStringList{EightLines[7]});
     EXPECT_EQ(KeyStates::KeyCount, 8);
     EXPECT_EQ(form->label3->text(), QStringLiteral("KeyMaps: 8"));
@@ -386,7 +396,8 @@ TEST_F(Form1Slots, sameContextOnly_keySelectorNamesAndClearsOnlyCommandsMeetingT
     form->button1_Click();
 
     const QString prefix = QStringLiteral("Key combination shared with: ");
-    EXPECT_EQ(shown, (QStringList{prefix + "Zoom (Game, Spectator)", prefix + "Eight_Keys (All)", ""}));
+    EXPECT_EQ(shown,
+              (QStringList{prefix + "Zoom (Game, Spectator)", prefix + "Eight_Keys (All)", ""}));
     EXPECT_TRUE(CommandKeys::keyLines(1).isEmpty());
     EXPECT_EQ(CommandKeys::keyLines(2), QStringList{KeyA}); // never meets the edited command
     EXPECT_EQ(CommandKeys::keyLines(3), EightLines.mid(1));

@@ -59,14 +59,22 @@ TEST_F(Form1Startup, construction_buildsFixedWindowWithControlsAtTheirPlaces)
         bool hidden;
     };
     const Place places[] = {
-        {window.button1, {16, 8, 224, 24}, false},      {window.button2, {16, 35, 224, 24}, false},
-        {window.label2, {313, 24, 100, 23}, false},     {window.lblFind, {142, 63, 103, 20}, true},
-        {window.txtFind, {248, 62, 142, 21}, true},     {window.btnFindNext, {398, 62, 76, 23}, true},
-        {window.btnFindDone, {478, 62, 76, 23}, true},  {window.listBox1, {16, 88, 224, 484}, false},
-        {window.labCurrent, {245, 87, 317, 29}, true},  {window.labKeyDisp5, {248, 280, 317, 23}, false},
-        {window.groupBox1, {569, 96, 123, 216}, true},  {window.radKey1, {8, 56, 106, 24}, true},
-        {window.lblHelp02, {246, 365, 341, 214}, false}, {window.btnDone, {602, 467, 90, 23}, true},
-        {window.btnOK, {602, 552, 92, 23}, false},      {window.statPath, {270, 0, 432, 22}, false},
+        {window.button1, {16, 8, 224, 24}, false},
+        {window.button2, {16, 35, 224, 24}, false},
+        {window.label2, {313, 24, 100, 23}, false},
+        {window.lblFind, {142, 63, 103, 20}, true},
+        {window.txtFind, {248, 62, 142, 21}, true},
+        {window.btnFindNext, {398, 62, 76, 23}, true},
+        {window.btnFindDone, {478, 62, 76, 23}, true},
+        {window.listBox1, {16, 88, 224, 484}, false},
+        {window.labCurrent, {245, 87, 317, 29}, true},
+        {window.labKeyDisp5, {248, 280, 317, 23}, false},
+        {window.groupBox1, {569, 96, 123, 216}, true},
+        {window.radKey1, {8, 56, 106, 24}, true},
+        {window.lblHelp02, {246, 365, 341, 214}, false},
+        {window.btnDone, {602, 467, 90, 23}, true},
+        {window.btnOK, {602, 552, 92, 23}, false},
+        {window.statPath, {270, 0, 432, 22}, false},
     };
     for (const Place &place : places) {
         SCOPED_TRACE(place.widget->objectName().toStdString());
@@ -97,9 +105,9 @@ TEST_F(Form1Startup, tabKey_visitsTheControlsInTheirOrder_andNeverTheFindBox)
     window.groupBox1->show();
     for (QRadioButton *selector : window.radKey)
         selector->show();
-    for (QWidget *help : {static_cast<QWidget *>(window.btnPrevious),
-                          static_cast<QWidget *>(window.btnNext),
-                          static_cast<QWidget *>(window.btnDone)})
+    for (QWidget *help :
+         {static_cast<QWidget *>(window.btnPrevious), static_cast<QWidget *>(window.btnNext),
+          static_cast<QWidget *>(window.btnDone)})
         help->show();
 
     QStringList order;
@@ -110,10 +118,10 @@ TEST_F(Form1Startup, tabKey_visitsTheControlsInTheirOrder_andNeverTheFindBox)
             order << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != window.button1);
-    EXPECT_EQ(order, QStringList({"button1", "button2", "radKey0", "radKey1", "radKey2",
-                                  "radKey3", "radKey4", "radKey5", "btnOK", "listBox1",
-                                  "btnPrevious", "btnNext", "btnDone", "btnFindNext",
-                                  "btnFindDone"}));
+    EXPECT_EQ(order,
+              QStringList({"button1", "button2", "radKey0", "radKey1", "radKey2", "radKey3",
+                           "radKey4", "radKey5", "btnOK", "listBox1", "btnPrevious", "btnNext",
+                           "btnDone", "btnFindNext", "btnFindDone"}));
 }
 
 TEST_F(Form1Startup, firstStart_asksOnceAndWritesSettingsWithChosenFile)
@@ -132,7 +140,8 @@ TEST_F(Form1Startup, firstStart_asksOnceAndWritesSettingsWithChosenFile)
 
     EXPECT_EQ(TestSupport::readBytes(settingsPath()),
               TestSupport::crlf({QStringLiteral("1.3"), commandPath(), QStringLiteral("0"),
-                                 QStringLiteral("True"), state.folder() + QStringLiteral("/Tolvane.bmp")}));
+                                 QStringLiteral("True"),
+                                 state.folder() + QStringLiteral("/Tolvane.bmp")}));
     EXPECT_EQ(form->statPath->text(), commandPath());
     EXPECT_EQ(form->listBox1->count(), 2);
     EXPECT_EQ(form->listBox1->item(0)->text(), QStringLiteral("Toggle Periscope"));
@@ -152,7 +161,8 @@ TEST_F(Form1Startup, firstStart_cancelledQuestion_runsWithEmptyTable)
     EXPECT_EQ(ofKind(dialogs.calls(), Call::Kind::OpenFile).size(), 1);
     EXPECT_EQ(TestSupport::readBytes(settingsPath()),
               TestSupport::crlf({QStringLiteral("1.3"), QString(), QStringLiteral("0"),
-                                 QStringLiteral("True"), state.folder() + QStringLiteral("/Tolvane.bmp")}));
+                                 QStringLiteral("True"),
+                                 state.folder() + QStringLiteral("/Tolvane.bmp")}));
     const QList<Call> messages = dialogs.messages();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].title, QStringLiteral("Runtime Error:"));
@@ -174,16 +184,18 @@ TEST_F(Form1Startup, settingsNamingMissingFile_askTwiceWhenCancelledThenRewrite)
     ASSERT_EQ(files.size(), 2);
     EXPECT_EQ(files[0].title, QStringLiteral("Pfad zur Command-Datei angeben"));
     EXPECT_EQ(TestSupport::readBytes(settingsPath()),
-              TestSupport::crlf({QStringLiteral("1.3"), state.file(QStringLiteral("gone/commands_en.cfg")),
+              TestSupport::crlf({QStringLiteral("1.3"),
+                                 state.file(QStringLiteral("gone/commands_en.cfg")),
                                  QStringLiteral("2"), QStringLiteral("True"),
                                  state.folder() + QStringLiteral("/Tolvane.bmp")}));
 }
 
 TEST_F(Form1Startup, otherVersionFiles_areDeletedAndStartIsFirstStart)
 {
-    TestSupport::writeBytes(settingsPath(), TestSupport::crlf({QStringLiteral("1.2"), commandPath(),
-                                                               QStringLiteral("2"), QStringLiteral("False"),
-                                                               QString()}));
+    TestSupport::writeBytes(
+        settingsPath(),
+        TestSupport::crlf({QStringLiteral("1.2"), commandPath(), QStringLiteral("2"),
+                           QStringLiteral("False"), QString()}));
     QStringList colours = {QStringLiteral("1.2")};
     for (int k = 0; k < 48; ++k)
         colours << QStringLiteral("7");
@@ -297,7 +309,8 @@ TEST_F(Form1Startup, colours_areReadAndApplied)
     writeSettings(commandPath());
     QStringList colours = {QStringLiteral("1.3")};
     for (int c = 0; c < 12; ++c)
-        colours << QStringLiteral("255") << QString::number(10 * c) << QString::number(c) << QStringLiteral("5");
+        colours << QStringLiteral("255") << QString::number(10 * c) << QString::number(c)
+                << QStringLiteral("5");
     TestSupport::writeBytes(colorPath(), TestSupport::crlf(colours));
     load();
 

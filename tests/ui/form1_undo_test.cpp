@@ -59,7 +59,8 @@ void PrintTo(const Snapshot &s, std::ostream *out)
 {
     *out << "keyCount " << s.keyCount << " (" << s.keyMaps.toStdString() << "), row " << s.row
          << ", index " << s.index << ", slot " << s.slot << ", checked " << s.checked << ", "
-         << s.status.toStdString() << ", slots [" << s.slotTexts.join('|').toStdString() << "], lines:";
+         << s.status.toStdString() << ", slots [" << s.slotTexts.join('|').toStdString()
+         << "], lines:";
     for (const QStringList &lines : s.keyLines)
         *out << " [" << lines.join(' ').toStdString() << "]";
 }
@@ -114,7 +115,10 @@ protected:
         form->button2_Click();
     }
 
-    QStringList undoEntries() const { return {form->menuItemUndo->text(), form->menuItemRedo->text()}; }
+    QStringList undoEntries() const
+    {
+        return {form->menuItemUndo->text(), form->menuItemRedo->text()};
+    }
 };
 
 TEST_F(Form1Undo, everyKindOfStep_undoAndRedoBringBackTableCountSelectionSlotAndModifiedState)
@@ -127,8 +131,7 @@ TEST_F(Form1Undo, everyKindOfStep_undoAndRedoBringBackTableCountSelectionSlotAnd
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"Accept on the free slot", QStringLiteral("Edit Key Map"),
-         [this] { select(0); },
+        {"Accept on the free slot", QStringLiteral("Edit Key Map"), [this] { select(0); },
          [this] {
              scriptKeySelector("button47", false); // A, which others hold: they keep it
              form->button1_Click();
@@ -167,10 +170,9 @@ TEST_F(Form1Undo, everyKindOfStep_undoAndRedoBringBackTableCountSelectionSlotAnd
          },
          [this] {
              form->changeKeyLines(QStringLiteral("Import Key Maps"),
-                                    {{0, {}, {KeyD, KeyE}}, {2, {}, {}}, {4, {}, {KeyF}}});
+                                  {{0, {}, {KeyD, KeyE}}, {2, {}, {}}, {4, {}, {KeyF}}});
          }},
-        {"a change of key lines with no command selected", QStringLiteral("Import Key Maps"),
-         [] {},
+        {"a change of key lines with no command selected", QStringLiteral("Import Key Maps"), [] {},
          [this] {
              form->changeKeyLines(QStringLiteral("Import Key Maps"), {{3, {}, {KeyF, KeyA}}});
          }},
@@ -256,7 +258,7 @@ TEST_F(Form1Undo, undoBackToTheSavedState_showsUnmodifiedAndNothingAsksToSave)
 
     dialogs.clearCalls();
     form->show();
-    form->close(); // by the frame
+    form->close();           // by the frame
     form->menuItem7_Click(); // Exit
     for (const Dialogs::Call &call : dialogs.messages())
         EXPECT_NE(call.title, QStringLiteral("Save before Exit"));
@@ -305,7 +307,8 @@ TEST_F(Form1Undo, entries_followTheEditMenuWithShortcutsAndTheLanguage)
     ASSERT_GT(undo, edit.indexOf(form->menuItem26));
     EXPECT_TRUE(edit.at(undo - 1)->isSeparator());
     EXPECT_EQ(edit.value(undo + 1), form->menuItemRedo);
-    EXPECT_EQ(form->menuItemUndo->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
+    EXPECT_EQ(form->menuItemUndo->shortcuts(),
+              QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
     EXPECT_EQ(form->menuItemRedo->shortcuts(),
               (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
                                    QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
@@ -326,7 +329,8 @@ TEST_F(Form1Undo, entries_followTheEditMenuWithShortcutsAndTheLanguage)
         {&Form1::menuItem35_Click,
          {QString::fromUtf8("&Rückgängig: Belegung löschen"),
           QString::fromUtf8("&Wiederherstellen: Tidy && Sort")}},
-        {&Form1::menuItem32_Click, {QStringLiteral("&Undo Clear Key Map"), QStringLiteral("&Redo Tidy && Sort")}},
+        {&Form1::menuItem32_Click,
+         {QStringLiteral("&Undo Clear Key Map"), QStringLiteral("&Redo Tidy && Sort")}},
     };
     for (const Case &c : cases) {
         (form.get()->*c.nationality)();
@@ -335,8 +339,9 @@ TEST_F(Form1Undo, entries_followTheEditMenuWithShortcutsAndTheLanguage)
 
     form->menuItem35_Click();
     form->menuItemUndo->trigger();
-    EXPECT_EQ(undoEntries(), (QStringList{QString::fromUtf8("&Rückgängig"),
-                                          QString::fromUtf8("&Wiederherstellen: Belegung löschen")}));
+    EXPECT_EQ(undoEntries(),
+              (QStringList{QString::fromUtf8("&Rückgängig"),
+                           QString::fromUtf8("&Wiederherstellen: Belegung löschen")}));
     EXPECT_FALSE(form->menuItemUndo->isEnabled());
     EXPECT_TRUE(form->applyTexts(true).isEmpty());
 }

@@ -32,9 +32,10 @@ void Form1Fixture::writeCommands(const QString &path, const QList<Command> &comm
 void Form1Fixture::writeSettings(const QString &commandFilePath, int nationality,
                                  const QString &background, const QString &backPath)
 {
-    TestSupport::writeBytes(settingsPath(),
-                            TestSupport::crlf({QStringLiteral("1.3"), commandFilePath,
-                                               QString::number(nationality), background, backPath}));
+    TestSupport::writeBytes(
+        settingsPath(),
+        TestSupport::crlf({QStringLiteral("1.3"), commandFilePath, QString::number(nationality),
+                           background, backPath}));
 }
 
 Form1 &Form1Fixture::load()
@@ -53,10 +54,7 @@ Form1 &Form1Fixture::startWith(const QList<Command> &commands)
     return *form;
 }
 
-void Form1Fixture::select(int row)
-{
-    form->listBox1->setCurrentRow(row);
-}
+void Form1Fixture::select(int row) { form->listBox1->setCurrentRow(row); }
 
 QStringList Form1Fixture::slotTexts() const
 {

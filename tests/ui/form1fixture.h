@@ -22,8 +22,8 @@ class Form1Fixture : public ::testing::Test
 public:
     struct Command
     {
-        QString name;        // the Name line without "Name="
-        QStringList keys;    // whole key lines
+        QString name;     // the Name line without "Name="
+        QStringList keys; // whole key lines
     };
 
 protected:

@@ -24,7 +24,8 @@ TEST(FormColor, componentsOutsideAByteAreClampedAndBackgroundsMadeOpaque)
     for (const Case &c : cases) {
         const QColor colour = FormColor::fromFields(c.a, c.r, c.g, c.b, c.alpha);
         EXPECT_TRUE(colour.isValid());
-        EXPECT_EQ(colour.rgba(), c.expected.rgba()) << c.a << " " << c.r << " " << c.g << " " << c.b;
+        EXPECT_EQ(colour.rgba(), c.expected.rgba())
+            << c.a << " " << c.r << " " << c.g << " " << c.b;
     }
 }
 

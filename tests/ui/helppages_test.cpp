@@ -12,8 +12,8 @@ TEST(HelpPages, pagingFormsARingThatSkipsPageEleven)
     {
         int from, next, previous;
     };
-    for (const Case &c : {Case{10, 12, 9}, Case{12, 13, 10}, Case{21, 0, 20}, Case{0, 1, 21},
-                          Case{5, 6, 4}}) {
+    for (const Case &c :
+         {Case{10, 12, 9}, Case{12, 13, 10}, Case{21, 0, 20}, Case{0, 1, 21}, Case{5, 6, 4}}) {
         EXPECT_EQ(HelpPages::next(c.from), c.next) << c.from;
         EXPECT_EQ(HelpPages::previous(c.from), c.previous) << c.from;
     }

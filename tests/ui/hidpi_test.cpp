@@ -19,8 +19,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -40,15 +40,18 @@ void drawWindows(const QString &folder)
     About about;
     const QList<QWidget *> widgets = {&form, &selector, &about};
     for (int i = 0; i < widgets.size(); ++i)
-        ASSERT_TRUE(widgets[i]->grab().toImage().save(folder + QLatin1Char('/') + Windows[i] + ".png"));
+        ASSERT_TRUE(
+            widgets[i]->grab().toImage().save(folder + QLatin1Char('/') + Windows[i] + ".png"));
 
     for (const PictureButton *key : selector.findChildren<PictureButton *>()) {
         if (key->isHidden() || key->text().isEmpty())
             continue;
-        const QRect text = QFontMetrics(key->font(), key).boundingRect(key->rect(), Qt::AlignCenter, key->text());
+        const QRect text =
+            QFontMetrics(key->font(), key).boundingRect(key->rect(), Qt::AlignCenter, key->text());
         EXPECT_TRUE(key->rect().contains(text))
             << key->objectName().toStdString() << " \"" << key->text().toStdString() << "\" needs "
-            << text.width() << "x" << text.height() << " in " << key->width() << "x" << key->height();
+            << text.width() << "x" << text.height() << " in " << key->width() << "x"
+            << key->height();
     }
 }
 
@@ -63,7 +66,7 @@ double difference(const QImage &a, const QImage &b)
         const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
         for (int col = 0; col < x.width(); ++col) {
             sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col]))
-                   + std::abs(qBlue(p[col]) - qBlue(q[col]));
+                + std::abs(qBlue(p[col]) - qBlue(q[col]));
         }
     }
     return sum / (3.0 * x.width() * x.height());
@@ -96,7 +99,8 @@ TEST(HiDpi, windowsScaleAsAWhole_keyLabelsStayInsideTheirKeys)
         run.setProcessEnvironment(env);
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--gtest_filter=HiDpi.windowsScaleAsAWhole_keyLabelsStayInsideTheirKeys")});
+                  {QStringLiteral(
+                      "--gtest_filter=HiDpi.windowsScaleAsAWhole_keyLabelsStayInsideTheirKeys")});
         ASSERT_TRUE(run.waitForFinished(120000));
         ASSERT_EQ(run.exitCode(), 0) << run.readAll().toStdString();
 
@@ -106,12 +110,15 @@ TEST(HiDpi, windowsScaleAsAWhole_keyLabelsStayInsideTheirKeys)
             const QImage large(scaled + QLatin1Char('/') + window + ".png");
             ASSERT_FALSE(small.isNull());
             ASSERT_FALSE(large.isNull());
-            EXPECT_EQ(large.size(), QSize(std::lround(small.width() * factor), std::lround(small.height() * factor)));
+            EXPECT_EQ(
+                large.size(),
+                QSize(std::lround(small.width() * factor), std::lround(small.height() * factor)));
             // The same picture, finer: brought back to the plain size it
             // differs from the plain one only where text and edges are drawn
             // more sharply. A window whose controls stayed put while it grew
             // would differ in whole areas.
-            const QImage back = large.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QImage back =
+                large.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             EXPECT_LT(difference(back, small), 5.0);
         }
     }

@@ -215,14 +215,15 @@ TEST_P(KeySelectorLayout, showsTheOtherTextsInTheInterfaceLanguage)
         EXPECT_EQ(button->text(), german ? text.germanText : text.english) << text.name;
     }
     EXPECT_EQ(child<QLabel>(dialog, "label1")->text(),
-              german ? QString("Aktuelle Tastenkombination") : QString("Current  Key  Combination"));
+              german ? QString("Aktuelle Tastenkombination")
+                     : QString("Current  Key  Combination"));
     EXPECT_EQ(dialog.windowTitle(), QString(" KeySelector: Set keymap for Periscope Up"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Nationalities, KeySelectorLayout, ::testing::Values(0, 1, 2),
-                         [](const auto &info) {
-                             return std::string(info.param == 0 ? "US" : info.param == 1 ? "UK" : "German");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Nationalities, KeySelectorLayout, ::testing::Values(0, 1, 2), [](const auto &info) {
+        return std::string(info.param == 0 ? "US" : info.param == 1 ? "UK" : "German");
+    });
 
 TEST(KeySelectorLook, windowAndDisplayArea)
 {
@@ -239,8 +240,9 @@ TEST(KeySelectorLook, windowAndDisplayArea)
         const char *name;
         QRect geometry;
     };
-    for (const Line &line : {Line{"textBox1", {24, 8, 920, 14}}, Line{"textBox2", {24, 32, 920, 14}},
-                             Line{"textBox4", {24, 56, 920, 14}}, Line{"textBox3", {312, 112, 344, 21}}}) {
+    for (const Line &line :
+         {Line{"textBox1", {24, 8, 920, 14}}, Line{"textBox2", {24, 32, 920, 14}},
+          Line{"textBox4", {24, 56, 920, 14}}, Line{"textBox3", {312, 112, 344, 21}}}) {
         auto *edit = child<QLineEdit>(dialog, line.name);
         ASSERT_TRUE(edit);
         EXPECT_EQ(edit->geometry(), line.geometry) << line.name;
@@ -256,8 +258,9 @@ TEST(KeySelectorLook, windowAndDisplayArea)
         QPoint position;
     };
     for (const Control &control :
-         {Control{"btnTypeKey", {632, 272}}, Control{"checkBox3", {24, 360}}, Control{"checkBox1", {128, 360}},
-          Control{"checkBox2", {240, 360}}, Control{"checkBox4", {344, 360}}, Control{"button100", {496, 368}},
+         {Control{"btnTypeKey", {632, 272}}, Control{"checkBox3", {24, 360}},
+          Control{"checkBox1", {128, 360}}, Control{"checkBox2", {240, 360}},
+          Control{"checkBox4", {344, 360}}, Control{"button100", {496, 368}},
           Control{"button101", {600, 368}}, Control{"button17", {792, 368}}}) {
         EXPECT_EQ(child<QWidget>(dialog, control.name)->pos(), control.position) << control.name;
     }
@@ -275,7 +278,10 @@ TEST(KeySelectorLook, labelFontsAndAlignments)
         QStringList names;
     };
     const Font fonts[] = {
-        {8.25, false, {"button1", "button12", "button11", "button10", "button16", "button34", "button14", "button48"}},
+        {8.25,
+         false,
+         {"button1", "button12", "button11", "button10", "button16", "button34", "button14",
+          "button48"}},
         {9.75, false, {"btnUKspc", "button30", "button49", "button21", "button74"}},
         {12, false, {"button18", "button31", "button20", "button67", "button62", "button75"}},
         {12, true, {"button19"}},
@@ -290,10 +296,13 @@ TEST(KeySelectorLook, labelFontsAndAlignments)
             EXPECT_EQ(button->font().bold(), font.bold) << name.toStdString();
         }
     }
-    EXPECT_EQ(child<QWidget>(dialog, "button95")->font().families().value(0), QString("Microsoft Sans Serif"));
+    EXPECT_EQ(child<QWidget>(dialog, "button95")->font().families().value(0),
+              QString("Microsoft Sans Serif"));
     EXPECT_EQ(child<QWidget>(dialog, "button47")->font().family(), QString("Arial"));
 
-    const auto alignment = [&](const char *name) { return child<PictureButton>(dialog, name)->textAlignment(); };
+    const auto alignment = [&](const char *name) {
+        return child<PictureButton>(dialog, name)->textAlignment();
+    };
     EXPECT_EQ(alignment("button94"), Qt::AlignTop | Qt::AlignHCenter);
     EXPECT_EQ(alignment("button95"), Qt::AlignTop | Qt::AlignHCenter);
     EXPECT_EQ(alignment("button61"), Qt::AlignBottom | Qt::AlignHCenter);
@@ -314,10 +323,12 @@ TEST(KeySelectorLook, tabOrderStartsAtCancel)
             order.append(widget->objectName());
         widget = widget->nextInFocusChain();
     } while (widget != child<QWidget>(dialog, "button100"));
-    EXPECT_EQ(order, (QStringList{"button100", "button101", "button17", "checkBox1", "checkBox2",
-                                  "checkBox3", "checkBox4", "btnTypeKey"}));
+    EXPECT_EQ(order,
+              (QStringList{"button100", "button101", "button17", "checkBox1", "checkBox2",
+                           "checkBox3", "checkBox4", "btnTypeKey"}));
     for (auto *button : dialog.findChildren<QPushButton *>()) {
-        EXPECT_FALSE(button->isDefault() || button->autoDefault()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->isDefault() || button->autoDefault())
+            << button->objectName().toStdString();
     }
 }
 
@@ -342,12 +353,15 @@ TEST(KeySelectorLook, tooltipsFollowTheOptionAsAWhole)
         {"checkBox1", "Activate control"},
         {"checkBox2", "Activate shift"},
         {"checkBox3", "Causes the the game to repeat this key as long as it is pressed."},
-        {"checkBox4", "Usually causes the crew to acknowledge the command performed by this key combination."},
+        {"checkBox4",
+         "Usually causes the crew to acknowledge the command performed by this key combination."},
         {"button100", "Dismiss the Key Selector without changing the list."},
         {"button101", "Send the selection that's currently in the window to the list."},
-        {"button17", "Clear ALL the keymaps, in every other command, that match the Control/Shift/Key "
-                     "selection shown in the window above."},
-        {"btnTypeKey", "While this button is active, you can type keys directly from the keyboard."},
+        {"button17",
+         "Clear ALL the keymaps, in every other command, that match the Control/Shift/Key "
+         "selection shown in the window above."},
+        {"btnTypeKey",
+         "While this button is active, you can type keys directly from the keyboard."},
     };
     for (const Tip &tip : tips)
         EXPECT_EQ(child<QWidget>(dialog, tip.name)->toolTip(), tip.text) << tip.name;

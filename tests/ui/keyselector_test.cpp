@@ -47,7 +47,10 @@ protected:
     {
         return dialog.findChild<QPushButton *>(QLatin1String(name));
     }
-    static QString shared(const QString &name) { return QStringLiteral("Key combination shared with: ") + name; }
+    static QString shared(const QString &name)
+    {
+        return QStringLiteral("Key combination shared with: ") + name;
+    }
 };
 
 } // namespace
@@ -171,7 +174,8 @@ TEST_F(KeySelectorTest, sharedLines_followTheCombination)
     EXPECT_TRUE(KeySelector::SharedCombination);
 
     dialog.findChild<QPushButton *>("button78")->click();
-    EXPECT_EQ(sharedLines(dialog), (QStringList{shared("Periscope_Up"), shared("Periscope_Up"), shared("Surface")}));
+    EXPECT_EQ(sharedLines(dialog),
+              (QStringList{shared("Periscope_Up"), shared("Periscope_Up"), shared("Surface")}));
     EXPECT_FALSE(button(dialog, "button17")->isHidden());
 
     dialog.findChild<QPushButton *>("button70")->click(); // B: nobody has it
@@ -191,7 +195,9 @@ TEST_F(KeySelectorTest, cancelAcceptAndCloseBox_giveTheirResults_andLeaveTheTabl
     {
         const char *how;
         int result;
-    } endings[] = {{"button100", QDialog::Rejected}, {"button101", QDialog::Accepted}, {"close", QDialog::Rejected}};
+    } endings[] = {{"button100", QDialog::Rejected},
+                   {"button101", QDialog::Accepted},
+                   {"close", QDialog::Rejected}};
     for (const auto &ending : endings) {
         KeySelector dialog;
         dialog.show();
@@ -209,8 +215,9 @@ TEST_F(KeySelectorTest, escapeAndEnter_doNotCloseTheDialog)
 {
     KeySelector dialog;
     dialog.show();
-    for (QWidget *target : {static_cast<QWidget *>(&dialog), static_cast<QWidget *>(button(dialog, "button100")),
-                            static_cast<QWidget *>(box(dialog, "checkBox1"))}) {
+    for (QWidget *target :
+         {static_cast<QWidget *>(&dialog), static_cast<QWidget *>(button(dialog, "button100")),
+          static_cast<QWidget *>(box(dialog, "checkBox1"))}) {
         for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
             QTest::keyClick(target, key);
             EXPECT_TRUE(dialog.isVisible()) << target->objectName().toStdString() << " " << key;
@@ -244,7 +251,9 @@ TEST_F(KeySelectorTest, clearRedundancies_asks_andOnYesClearsAndAccepts)
     button(dialog, "button17")->click();
     ASSERT_EQ(scripted.messages().size(), 1);
     const Dialogs::Call question = scripted.messages().constFirst();
-    EXPECT_EQ(question.text, QString("Do you want to clear all redundant Key Maps and accept the current Key Map?"));
+    EXPECT_EQ(
+        question.text,
+        QString("Do you want to clear all redundant Key Maps and accept the current Key Map?"));
     EXPECT_EQ(question.title, QString("Clear Redundant and Accept"));
     EXPECT_EQ(question.buttons, Dialogs::Buttons::YesNo);
     EXPECT_EQ(question.icon, Dialogs::Icon::Warning);

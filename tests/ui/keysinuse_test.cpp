@@ -73,7 +73,8 @@ TEST(KeysInUse, marksFollowTheControlAndShiftToggles)
         EXPECT_EQ(marks->markedKeys(), step.marked);
         // Only marked keys carry a tooltip, and the mark keeps the key's place.
         EXPECT_NE(key(dialog, "button70")->toolTip().isEmpty(), step.marked.contains("button70"));
-        EXPECT_EQ(key(dialog, "button47")->geometry(), placeOfA) << "a marked key moved or changed size";
+        EXPECT_EQ(key(dialog, "button47")->geometry(), placeOfA)
+            << "a marked key moved or changed size";
     }
 }
 
@@ -100,7 +101,8 @@ TEST(KeysInUse, sameContextModeCountsOnlyHoldersThatMeetTheEditedCommand)
         KeySelector dialog;
         EXPECT_EQ(marksOf(dialog)->markedKeys().contains("button47"), c.marked);
         if (c.marked && c.sameContextOnly) {
-            EXPECT_TRUE(key(dialog, "button47")->toolTip().startsWith("In use by:\nZoom Out (Map 1, "));
+            EXPECT_TRUE(
+                key(dialog, "button47")->toolTip().startsWith("In use by:\nZoom Out (Map 1, "));
         }
     }
 }

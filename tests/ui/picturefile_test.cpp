@@ -52,7 +52,8 @@ TEST(PictureFile, readsPlainAndOtherBmpsLikeTheImageReader)
         const QImage read = PictureFile::read(path);
         const QImage expected = QImageReader(path).read();
         ASSERT_FALSE(read.isNull());
-        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32),
+                  expected.convertToFormat(QImage::Format_RGB32));
     }
 }
 
@@ -81,8 +82,9 @@ TEST(PictureFile, unreadableFiles_giveNullImage)
     truncated.chop(100);
     TestSupport::writeBytes(state.file(QStringLiteral("cut.bmp")), truncated);
     TestSupport::writeBytes(state.file(QStringLiteral("text.bmp")), "not a picture");
-    for (const QString &path : {QString(), state.file(QStringLiteral("missing.bmp")),
-                                state.file(QStringLiteral("cut.bmp")), state.file(QStringLiteral("text.bmp"))}) {
+    for (const QString &path :
+         {QString(), state.file(QStringLiteral("missing.bmp")),
+          state.file(QStringLiteral("cut.bmp")), state.file(QStringLiteral("text.bmp"))}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_TRUE(PictureFile::read(path).isNull());
     }

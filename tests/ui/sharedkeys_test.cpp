@@ -60,7 +60,8 @@ const QList<ContextCommand> Fixture = {
     {"Museum_Next", "Ctxt=5", {"0x42,,\"B\"", "0x70,Cc,\"CTRL F1\""}},
     {"Pause_Menu", "Ctxt=2", {"0x42,,\"B\""}},
     {"Anything", std::nullopt, {"0x43,,\"C\""}},
-    {"Spectate", "Ctxt=3",
+    {"Spectate",
+     "Ctxt=3",
      {"0x43,R,\"C\"", "0x58,,\"X\"", "0x59,,\"Y\"", "0x5A,,\"Z\"", "0x31,,\"1\"", "0x32,,\"2\"",
       "0x41,,\"A\""}},
 };
@@ -80,7 +81,7 @@ QStringList treeText(const QTreeView *tree)
         rows << text(model, i, 0) + " | " + text(model, i, 3);
         for (int c = 0; c < model->rowCount(top); ++c) {
             rows << "  " + text(model, c, 0, top) + " | " + text(model, c, 1, top) + " | "
-                        + text(model, c, 2, top) + " | " + text(model, c, 3, top);
+                    + text(model, c, 2, top) + " | " + text(model, c, 3, top);
         }
     }
     return rows;
@@ -135,14 +136,15 @@ TEST(SharedKeysWindow, listsSharedCombinationsClashesFirstAndFiltersBySameContex
     EXPECT_EQ(window.lblSummary->text(), "4 shared combinations, 2 of them in a common context");
 
     window.chkSameContext->setChecked(true);
-    EXPECT_EQ(treeText(window.treeShared), QStringList({
-                                               "A (x41) | Yes",
-                                               "  Zoom In | Map 1 | Game | Yes",
-                                               "  Zoom Out | Map 1 | Game | Yes",
-                                               "C (x43) | Yes",
-                                               "  Anything | Map 1 | All | Yes",
-                                               "  Spectate | Map 1 | Spectator | Yes",
-                                           }));
+    EXPECT_EQ(treeText(window.treeShared),
+              QStringList({
+                  "A (x41) | Yes",
+                  "  Zoom In | Map 1 | Game | Yes",
+                  "  Zoom Out | Map 1 | Game | Yes",
+                  "C (x43) | Yes",
+                  "  Anything | Map 1 | All | Yes",
+                  "  Spectate | Map 1 | Spectator | Yes",
+              }));
 
     // The combination is named as the Key Selector names it, per nationality.
     window.chkSameContext->setChecked(false);
@@ -163,20 +165,21 @@ TEST(SharedKeysWindow, followsTheTableAsItChanges)
     h.form.radKey0->setChecked(true);
     h.dialogs.answerMessage(Dialogs::Answer::Yes);
     h.form.button2->click();
-    EXPECT_EQ(treeText(window.treeShared), QStringList({
-                                               "C (x43) | Yes",
-                                               "  Anything | Map 1 | All | Yes",
-                                               "  Spectate | Map 1 | Spectator | Yes",
-                                               "A (x41) | No",
-                                               "  Zoom In | Map 1 | Game | No",
-                                               "  Spectate | Key line 7 | Spectator | No",
-                                               "CTRL F1 (x70) | No",
-                                               "  Zoom In | Map 2 | Game | No",
-                                               "  Museum Next | Map 2 | Museum | No",
-                                               "B (x42) | No",
-                                               "  Museum Next | Map 1 | Museum | No",
-                                               "  Pause Menu | Map 1 | Pause | No",
-                                           }));
+    EXPECT_EQ(treeText(window.treeShared),
+              QStringList({
+                  "C (x43) | Yes",
+                  "  Anything | Map 1 | All | Yes",
+                  "  Spectate | Map 1 | Spectator | Yes",
+                  "A (x41) | No",
+                  "  Zoom In | Map 1 | Game | No",
+                  "  Spectate | Key line 7 | Spectator | No",
+                  "CTRL F1 (x70) | No",
+                  "  Zoom In | Map 2 | Game | No",
+                  "  Museum Next | Map 2 | Museum | No",
+                  "B (x42) | No",
+                  "  Museum Next | Map 1 | Museum | No",
+                  "  Pause Menu | Map 1 | Pause | No",
+              }));
 
     // A change made while the window is closed shows when it opens again.
     window.close();
@@ -190,9 +193,11 @@ TEST(SharedKeysWindow, followsTheTableAsItChanges)
     Variables::clearTable();
     h.form.listBox1->clear();
     KeyStates::IndexCount = KeyStates::KeyCount = 0;
-    loadWithContexts(h.form, {{"One", "Ctxt=1", {"0x41,,\"A\""}}, {"Two", "Ctxt=1", {"0x41,,\"A\""}}});
-    EXPECT_EQ(treeText(window.treeShared),
-              QStringList({"A (x41) | Yes", "  One | Map 1 | Game | Yes", "  Two | Map 1 | Game | Yes"}));
+    loadWithContexts(h.form,
+                     {{"One", "Ctxt=1", {"0x41,,\"A\""}}, {"Two", "Ctxt=1", {"0x41,,\"A\""}}});
+    EXPECT_EQ(
+        treeText(window.treeShared),
+        QStringList({"A (x41) | Yes", "  One | Map 1 | Game | Yes", "  Two | Map 1 | Game | Yes"}));
 }
 
 TEST(SharedKeysWindow, activatingAHolderSelectsItsCommandAndSlot)
@@ -297,8 +302,9 @@ TEST(SharedKeysWindow, keyboardReachesEveryControlInOrder)
             order << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != window.chkSameContext);
-    EXPECT_EQ(order, QStringList({"chkSameContext", "treeShared", "btnGoTo", "btnClearHolder",
-                                  "btnClose"}));
+    EXPECT_EQ(
+        order,
+        QStringList({"chkSameContext", "treeShared", "btnGoTo", "btnClearHolder", "btnClose"}));
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_TRUE(window.isHidden());
 }

@@ -160,30 +160,18 @@ ScriptedDialogs::ScriptedDialogs()
     g_scripted = this;
 }
 
-ScriptedDialogs::~ScriptedDialogs()
-{
-    g_scripted = nullptr;
-}
+ScriptedDialogs::~ScriptedDialogs() { g_scripted = nullptr; }
 
-ScriptedDialogs *ScriptedDialogs::active()
-{
-    return g_scripted;
-}
+ScriptedDialogs *ScriptedDialogs::active() { return g_scripted; }
 
-void ScriptedDialogs::answerMessage(Answer answer)
-{
-    m_messageAnswers.append(answer);
-}
+void ScriptedDialogs::answerMessage(Answer answer) { m_messageAnswers.append(answer); }
 
 void ScriptedDialogs::answerFile(std::optional<QString> path)
 {
     m_fileAnswers.append(std::move(path));
 }
 
-void ScriptedDialogs::answerColor(std::optional<QColor> color)
-{
-    m_colorAnswers.append(color);
-}
+void ScriptedDialogs::answerColor(std::optional<QColor> color) { m_colorAnswers.append(color); }
 
 void ScriptedDialogs::answerExec(std::function<int(QDialog &)> handler)
 {

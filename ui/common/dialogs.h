@@ -95,7 +95,10 @@ public:
 
     // Runs for every message box at the moment it would be shown, so a test
     // can look at the window behind it.
-    void observeMessages(std::function<void(const Call &)> observer) { m_messageObserver = std::move(observer); }
+    void observeMessages(std::function<void(const Call &)> observer)
+    {
+        m_messageObserver = std::move(observer);
+    }
 
     const QList<Call> &calls() const { return m_calls; }
     QList<Call> messages() const;

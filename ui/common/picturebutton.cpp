@@ -37,14 +37,15 @@ void PictureButton::paintEvent(QPaintEvent *)
         painter.drawTiledPixmap(area, m_face);
     } else if (!m_face.isNull()) {
         const QSize size = m_face.deviceIndependentSize().toSize();
-        painter.drawPixmap(QPoint(area.width() - size.width(), area.height() - size.height()), m_face);
+        painter.drawPixmap(QPoint(area.width() - size.width(), area.height() - size.height()),
+                           m_face);
     }
     if (isDown()) {
         painter.fillRect(area, QColor(255, 255, 255, 40));
     }
 
-    QColor textColor = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                       QPalette::ButtonText);
+    QColor textColor =
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
     painter.setPen(textColor);
     painter.setFont(font());
     const int shift = isDown() ? 1 : 0;

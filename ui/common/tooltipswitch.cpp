@@ -5,15 +5,13 @@
 #include <QWidget>
 
 ToolTipSwitch::ToolTipSwitch(QWidget *window)
-    : QObject(window), m_window(window)
+    : QObject(window)
+    , m_window(window)
 {
     qApp->installEventFilter(this);
 }
 
-ToolTipSwitch::~ToolTipSwitch()
-{
-    qApp->removeEventFilter(this);
-}
+ToolTipSwitch::~ToolTipSwitch() { qApp->removeEventFilter(this); }
 
 bool ToolTipSwitch::eventFilter(QObject *watched, QEvent *event)
 {

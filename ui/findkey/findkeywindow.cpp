@@ -23,7 +23,8 @@ constexpr quint16 VkControl = 17;
 } // namespace
 
 FindKeyWindow::FindKeyWindow(Form1 *form)
-    : QWidget(form, Qt::Tool), m_form(form)
+    : QWidget(form, Qt::Tool)
+    , m_form(form)
 {
     setObjectName(QStringLiteral("FindKeyWindow"));
     setWindowTitle(QStringLiteral("Find Key Map"));
@@ -36,8 +37,8 @@ FindKeyWindow::FindKeyWindow(Form1 *form)
     light.setColor(QPalette::ButtonText, Qt::white);
     btnFindKeyInput->setPalette(light);
     btnFindKeyInput->installEventFilter(this);
-    btnFindKeyInput->setToolTip(QStringLiteral(
-        "While this button is active, the key you press is the one searched for."));
+    btnFindKeyInput->setToolTip(
+        QStringLiteral("While this button is active, the key you press is the one searched for."));
 
     lblFindKey = new QLabel(this);
     lblFindKey->setObjectName(QStringLiteral("lblFindKey"));
@@ -114,10 +115,10 @@ void FindKeyWindow::keyReleased(quint16 code)
 
 void FindKeyWindow::showCombination()
 {
-    lblFindKey->setText(m_code == 0 ? QStringLiteral("(no key yet)")
-                                    : KeyNames::keyText(m_code, false, false, chkFindCtrl->isChecked(),
-                                                        chkFindShift->isChecked(),
-                                                        KeyStates::Nationality));
+    lblFindKey->setText(m_code == 0
+                            ? QStringLiteral("(no key yet)")
+                            : KeyNames::keyText(m_code, false, false, chkFindCtrl->isChecked(),
+                                                chkFindShift->isChecked(), KeyStates::Nationality));
     btnFindKeyNext->setEnabled(m_code != 0);
 }
 

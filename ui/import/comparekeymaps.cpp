@@ -19,7 +19,8 @@ CompareChoice::CompareChoice(QWidget *parent)
     text->setObjectName(QStringLiteral("labChoice"));
     btnWithBackup = new QPushButton(QStringLiteral("With Backup"), this);
     btnWithBackup->setObjectName(QStringLiteral("btnWithBackup"));
-    btnWithBackup->setToolTip(QStringLiteral("The .bak file beside this file, as it was before the last save"));
+    btnWithBackup->setToolTip(
+        QStringLiteral("The .bak file beside this file, as it was before the last save"));
     btnWithBackup->setDefault(true);
     btnWithFile = new QPushButton(QStringLiteral("With Another File..."), this);
     btnWithFile->setObjectName(QStringLiteral("btnWithFile"));
@@ -61,13 +62,16 @@ CompareKeyMaps::CompareKeyMaps(const QString &otherName, QWidget *parent)
 
     btnRestoreOne = new QPushButton(QStringLiteral("Restore Selected"), this);
     btnRestoreOne->setObjectName(QStringLiteral("btnRestoreOne"));
-    btnRestoreOne->setToolTip(QStringLiteral("Give the selected command the keys of the other side"));
+    btnRestoreOne->setToolTip(
+        QStringLiteral("Give the selected command the keys of the other side"));
     btnRestoreChecked = new QPushButton(QStringLiteral("Restore Checked"), this);
     btnRestoreChecked->setObjectName(QStringLiteral("btnRestoreChecked"));
-    btnRestoreChecked->setToolTip(QStringLiteral("Give every checked command the keys of the other side"));
+    btnRestoreChecked->setToolTip(
+        QStringLiteral("Give every checked command the keys of the other side"));
     btnRestoreAll = new QPushButton(QStringLiteral("Restore All"), this);
     btnRestoreAll->setObjectName(QStringLiteral("btnRestoreAll"));
-    btnRestoreAll->setToolTip(QStringLiteral("Give every command listed the keys of the other side"));
+    btnRestoreAll->setToolTip(
+        QStringLiteral("Give every command listed the keys of the other side"));
     connect(btnRestoreOne, &QPushButton::clicked, this, [this] {
         const QModelIndex current = tblKeyMaps->selectionModel()->currentIndex();
         if (current.isValid() && tblKeyMaps->selectionModel()->isRowSelected(current.row()))
@@ -127,15 +131,15 @@ void CompareKeyMaps::setComparison(const QList<KeyMapRow> &rows, const QStringLi
                                    const QStringList &onlyThere)
 {
     m_model->setRows(rows, false);
-    labSummary->setText(rows.isEmpty()
-                            ? QStringLiteral("Every command found on both sides has the same key maps "
-                                             "in this file and in %1.")
-                                  .arg(m_otherName)
-                            : commandCount(rows.size(), " command has", " commands have")
-                                  + QStringLiteral(" other key maps in %1. Restoring gives a "
-                                                   "command the keys of %1; nothing is written to "
-                                                   "a file before you save.")
-                                        .arg(m_otherName));
+    labSummary->setText(
+        rows.isEmpty() ? QStringLiteral("Every command found on both sides has the same key maps "
+                                        "in this file and in %1.")
+                             .arg(m_otherName)
+                       : commandCount(rows.size(), " command has", " commands have")
+                + QStringLiteral(" other key maps in %1. Restoring gives a "
+                                 "command the keys of %1; nothing is written to "
+                                 "a file before you save.")
+                      .arg(m_otherName));
     labOnlyHere->setText(QStringLiteral("Only in this file: %1").arg(onlyHere.size()));
     labOnlyThere->setText(QStringLiteral("Only in %1: %2").arg(m_otherName).arg(onlyThere.size()));
     lstOnlyHere->clear();

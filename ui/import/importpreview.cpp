@@ -19,11 +19,10 @@ ImportPreview::ImportPreview(const QString &fromFile, const QList<KeyMapRow> &ro
     labSummary = new QLabel(this);
     labSummary->setObjectName(QStringLiteral("labSummary"));
     labSummary->setWordWrap(true);
-    labSummary->setText(
-        commandCount(rows.size(), " command has", " commands have")
-        + QStringLiteral(" other key maps in %1. The checked ones take them over; "
-                         "nothing is written to a file before you save.")
-              .arg(QDir::toNativeSeparators(fromFile)));
+    labSummary->setText(commandCount(rows.size(), " command has", " commands have")
+                        + QStringLiteral(" other key maps in %1. The checked ones take them over; "
+                                         "nothing is written to a file before you save.")
+                              .arg(QDir::toNativeSeparators(fromFile)));
 
     m_model = new KeyMapRowsModel(QStringLiteral("Keys after import"), this);
     m_model->setRows(rows, true);

@@ -54,8 +54,7 @@ QList<KeyMapRow> keyMapRows(const CommandSet &here, const CommandSet &there,
 KeyMapRowsModel::KeyMapRowsModel(const QString &otherHeader, QObject *parent)
     : QAbstractTableModel(parent)
     , m_otherHeader(otherHeader)
-{
-}
+{}
 
 void KeyMapRowsModel::setRows(const QList<KeyMapRow> &rows, bool checkNew)
 {
@@ -71,7 +70,8 @@ void KeyMapRowsModel::setRows(const QList<KeyMapRow> &rows, bool checkNew)
     m_checked.clear();
     m_checked.reserve(rows.size());
     for (const KeyMapRow &row : rows)
-        m_checked.append(wasShown.contains(row.command) ? wasChecked.contains(row.command) : checkNew);
+        m_checked.append(wasShown.contains(row.command) ? wasChecked.contains(row.command)
+                                                        : checkNew);
     endResetModel();
 }
 

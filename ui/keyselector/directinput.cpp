@@ -13,17 +13,11 @@ namespace {
 constexpr quint16 VkLeft = 37;
 constexpr quint16 VkDown = 40;
 
-bool isArrow(quint16 code)
-{
-    return code >= VkLeft && code <= VkDown;
-}
+bool isArrow(quint16 code) { return code >= VkLeft && code <= VkDown; }
 
 // Alt and AltGr (VK_MENU, VK_LMENU, VK_RMENU): the game's file has no flag
 // for Alt, and as a key of its own its code names no key a player can bind.
-bool isAlt(quint16 code)
-{
-    return code == 18 || code == 164 || code == 165;
-}
+bool isAlt(quint16 code) { return code == 18 || code == 164 || code == 165; }
 
 quint16 numberPadKey(int key)
 {
@@ -222,8 +216,8 @@ void DirectInputButton::paintEvent(QPaintEvent *)
         painter.drawRect(area.adjusted(3, 3, -3, -3));
     }
 
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.setFont(font());
     painter.drawText(area.adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap, text());
 }

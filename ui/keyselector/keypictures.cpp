@@ -65,12 +65,14 @@ const QIcon &icon()
             const qreal unit = size / 16.0;
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(20, 20, 20));
-            painter.drawRoundedRect(QRectF(0.5 * unit, 1.5 * unit, 15 * unit, 14 * unit), 2 * unit, 2 * unit);
+            painter.drawRoundedRect(QRectF(0.5 * unit, 1.5 * unit, 15 * unit, 14 * unit), 2 * unit,
+                                    2 * unit);
             QLinearGradient shade(0, 2 * unit, 0, 12 * unit);
             shade.setColorAt(0, QColor(150, 150, 150));
             shade.setColorAt(1, QColor(70, 70, 70));
             painter.setBrush(shade);
-            painter.drawRoundedRect(QRectF(2 * unit, 2 * unit, 12 * unit, 10.5 * unit), 1.5 * unit, 1.5 * unit);
+            painter.drawRoundedRect(QRectF(2 * unit, 2 * unit, 12 * unit, 10.5 * unit), 1.5 * unit,
+                                    1.5 * unit);
             QFont font(QStringLiteral("Arial"));
             font.setBold(true);
             font.setPixelSize(qRound(8.5 * unit));

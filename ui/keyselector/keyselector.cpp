@@ -4,6 +4,7 @@
 #include "app/preferences.h"
 #include "model/keycodec.h"
 #include "model/keynames.h"
+#include "model/sharedkeys.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/fonts.h"
 #include "ui/common/picturebutton.h"
@@ -12,7 +13,6 @@
 #include "ui/keyselector/keypictures.h"
 #include "ui/keyselector/keysinuse.h"
 #include "ui/keyselector/keytable.h"
-#include "model/sharedkeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,7 +64,8 @@ QCheckBox *flagBox(QWidget *parent, const char *name, const QString &text, const
     return box;
 }
 
-PictureButton *bottomButton(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+PictureButton *bottomButton(QWidget *parent, const char *name, const QString &text,
+                            const QRect &geometry)
 {
     auto *button = new PictureButton(text, parent);
     button->setObjectName(QLatin1String(name));
@@ -86,8 +87,8 @@ KeySelector::KeySelector(QWidget *parent)
     toolTip1->setActive(KeyStates::Tips);
 
     const int index = KeyStates::Index;
-    const QString name = index >= 0 && index < KeyStates::LBlist.size() ? KeyStates::LBlist.at(index)
-                                                                          : QString();
+    const QString name =
+        index >= 0 && index < KeyStates::LBlist.size() ? KeyStates::LBlist.at(index) : QString();
     setWindowTitle(QStringLiteral(" KeySelector: Set keymap for ") + name);
 
     button17->hide();
@@ -143,15 +144,18 @@ void KeySelector::createControls()
     checkBox3 = flagBox(this, "checkBox3", QStringLiteral("Repeat"), QRect(24, 360, 96, 24));
     checkBox1 = flagBox(this, "checkBox1", QStringLiteral("Control"), QRect(128, 360, 104, 24));
     checkBox2 = flagBox(this, "checkBox2", QStringLiteral("Shift"), QRect(240, 360, 96, 24));
-    checkBox4 = flagBox(this, "checkBox4", QStringLiteral("Carried out by Crew"), QRect(344, 360, 144, 24));
+    checkBox4 =
+        flagBox(this, "checkBox4", QStringLiteral("Carried out by Crew"), QRect(344, 360, 144, 24));
     connect(checkBox1, &QCheckBox::toggled, this, &KeySelector::checkBox1_CheckedChanged);
     connect(checkBox2, &QCheckBox::toggled, this, &KeySelector::checkBox2_CheckedChanged);
     connect(checkBox3, &QCheckBox::toggled, this, &KeySelector::checkBox3_CheckedChanged);
     connect(checkBox4, &QCheckBox::toggled, this, &KeySelector::checkBox4_CheckedChanged);
 
     button100 = bottomButton(this, "button100", QStringLiteral("Cancel"), QRect(496, 368, 96, 23));
-    button101 = bottomButton(this, "button101", QStringLiteral("Accept Key Map"), QRect(600, 368, 184, 23));
-    button17 = bottomButton(this, "button17", QStringLiteral("Clear Redundancies"), QRect(792, 368, 168, 23));
+    button101 =
+        bottomButton(this, "button101", QStringLiteral("Accept Key Map"), QRect(600, 368, 184, 23));
+    button17 = bottomButton(this, "button17", QStringLiteral("Clear Redundancies"),
+                            QRect(792, 368, 168, 23));
     connect(button100, &QPushButton::clicked, this, &KeySelector::button100_Click);
     connect(button101, &QPushButton::clicked, this, &KeySelector::button101_Click);
     connect(button17, &QPushButton::clicked, this, &KeySelector::button17_Click);
@@ -171,11 +175,13 @@ void KeySelector::createControls()
         "This is the current combination of keys and features that you've selelcted"));
     checkBox1->setToolTip(QStringLiteral("Activate control"));
     checkBox2->setToolTip(QStringLiteral("Activate shift"));
-    checkBox3->setToolTip(QStringLiteral("Causes the the game to repeat this key as long as it is pressed."));
+    checkBox3->setToolTip(
+        QStringLiteral("Causes the the game to repeat this key as long as it is pressed."));
     checkBox4->setToolTip(QStringLiteral(
         "Usually causes the crew to acknowledge the command performed by this key combination."));
     button100->setToolTip(QStringLiteral("Dismiss the Key Selector without changing the list."));
-    button101->setToolTip(QStringLiteral("Send the selection that's currently in the window to the list."));
+    button101->setToolTip(
+        QStringLiteral("Send the selection that's currently in the window to the list."));
     button17->setToolTip(QStringLiteral(
         "Clear ALL the keymaps, in every other command, that match the Control/Shift/Key "
         "selection shown in the window above."));
@@ -239,8 +245,8 @@ void KeySelector::applyNationality()
     button100->setText(QStringLiteral("Abbrechen"));
     button101->setText(QStringLiteral("Tastenbelegung \u00FCbernehmen"));
     button17->setText(QStringLiteral("Mehfachbelegung l\u00F6schen"));
-    btnTypeKey->setText(
-        QStringLiteral("Hier klicken und dann gew\u00FCnschte Taste auf der Tastatur dr\u00FCcken"));
+    btnTypeKey->setText(QStringLiteral(
+        "Hier klicken und dann gew\u00FCnschte Taste auf der Tastatur dr\u00FCcken"));
     label1->setText(QStringLiteral("Aktuelle Tastenkombination"));
 }
 
@@ -258,10 +264,7 @@ void KeySelector::openOn()
     SelectKeyCode(KeyStates::KeyState);
 }
 
-void KeySelector::SelectKeyCode(quint16 KeyCode)
-{
-    textBox3->setText(FindKeyStates(KeyCode));
-}
+void KeySelector::SelectKeyCode(quint16 KeyCode) { textBox3->setText(FindKeyStates(KeyCode)); }
 
 QString KeySelector::FindKeyStates(quint16 KeyCode)
 {
@@ -269,9 +272,9 @@ QString KeySelector::FindKeyStates(quint16 KeyCode)
     KeyStates::CrewState = checkBox4->isChecked();
     KeyStates::ShiftState = checkBox2->isChecked();
     KeyStates::RepeatState = checkBox3->isChecked();
-    QString text = KeyNames::keyText(KeyCode, KeyStates::CrewState, KeyStates::RepeatState,
-                                           KeyStates::CtrlState, KeyStates::ShiftState,
-                                           KeyStates::Nationality);
+    QString text =
+        KeyNames::keyText(KeyCode, KeyStates::CrewState, KeyStates::RepeatState,
+                          KeyStates::CtrlState, KeyStates::ShiftState, KeyStates::Nationality);
     if (KeyCode == 0)
         return text;
 
@@ -300,29 +303,25 @@ void KeySelector::CheckRedundant()
 void KeySelector::ClearRedundant()
 {
     // The clearing lowers KeyStates::KeyCount itself.
-    ClearedChanges = SharedKeys::clear(KeyCodec::keyState(), KeyStates::Index,
-                                       Preferences::sameContextOnly())
-                         .changes;
+    ClearedChanges =
+        SharedKeys::clear(KeyCodec::keyState(), KeyStates::Index, Preferences::sameContextOnly())
+            .changes;
     m_redundanciesCleared = true;
     button17->hide();
 }
 
-void KeySelector::button100_Click()
-{
-    reject();
-}
+void KeySelector::button100_Click() { reject(); }
 
-void KeySelector::button101_Click()
-{
-    accept();
-}
+void KeySelector::button101_Click() { accept(); }
 
 void KeySelector::button17_Click()
 {
     const Dialogs::Answer answer = Dialogs::message(
-        this, QStringLiteral("Do you want to clear all redundant Key Maps and accept the current Key Map?"),
-        QStringLiteral("Clear Redundant and Accept"), Dialogs::Buttons::YesNo, Dialogs::Icon::Warning,
-        Dialogs::Answer::No);
+        this,
+        QStringLiteral(
+            "Do you want to clear all redundant Key Maps and accept the current Key Map?"),
+        QStringLiteral("Clear Redundant and Accept"), Dialogs::Buttons::YesNo,
+        Dialogs::Icon::Warning, Dialogs::Answer::No);
     if (answer != Dialogs::Answer::Yes)
         return;
     ClearRedundant();
@@ -335,10 +334,7 @@ void KeySelector::button72_Click()
     SelectKeyCode(KeyStates::KeyState);
 }
 
-void KeySelector::button73_Click()
-{
-    button72_Click();
-}
+void KeySelector::button73_Click() { button72_Click(); }
 
 void KeySelector::button77_Click()
 {
@@ -346,10 +342,7 @@ void KeySelector::button77_Click()
     SelectKeyCode(KeyStates::KeyState);
 }
 
-void KeySelector::button78_Click()
-{
-    button77_Click();
-}
+void KeySelector::button78_Click() { button77_Click(); }
 
 void KeySelector::btnUKspc_Click()
 {
@@ -399,25 +392,13 @@ void KeySelector::setOtherBoxesFromKeyState(const QCheckBox *changed)
     SelectKeyCode(KeyStates::KeyState);
 }
 
-void KeySelector::checkBox1_CheckedChanged()
-{
-    setOtherBoxesFromKeyState(checkBox1);
-}
+void KeySelector::checkBox1_CheckedChanged() { setOtherBoxesFromKeyState(checkBox1); }
 
-void KeySelector::checkBox2_CheckedChanged()
-{
-    setOtherBoxesFromKeyState(checkBox2);
-}
+void KeySelector::checkBox2_CheckedChanged() { setOtherBoxesFromKeyState(checkBox2); }
 
-void KeySelector::checkBox3_CheckedChanged()
-{
-    setOtherBoxesFromKeyState(checkBox3);
-}
+void KeySelector::checkBox3_CheckedChanged() { setOtherBoxesFromKeyState(checkBox3); }
 
-void KeySelector::checkBox4_CheckedChanged()
-{
-    setOtherBoxesFromKeyState(checkBox4);
-}
+void KeySelector::checkBox4_CheckedChanged() { setOtherBoxesFromKeyState(checkBox4); }
 
 void KeySelector::keyButton_Click(const KeyTable::KeyButton &key)
 {

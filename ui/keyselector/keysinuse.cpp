@@ -48,9 +48,13 @@ protected:
 } // namespace
 
 KeysInUse::KeysInUse(QWidget *dialog, const Keys &keys, QCheckBox *control, QCheckBox *shift)
-    : QObject(dialog), m_keys(keys), m_control(control), m_shift(shift),
-      m_enabled(Preferences::showKeysInUse()), m_sameContext(Preferences::sameContextOnly()),
-      m_edited(KeyStates::Index)
+    : QObject(dialog)
+    , m_keys(keys)
+    , m_control(control)
+    , m_shift(shift)
+    , m_enabled(Preferences::showKeysInUse())
+    , m_sameContext(Preferences::sameContextOnly())
+    , m_edited(KeyStates::Index)
 {
     setObjectName(QStringLiteral("keysInUse"));
     m_marks.resize(m_keys.size(), nullptr);
@@ -95,8 +99,9 @@ QString KeysInUse::holdersText(const SharedKeyMaps::Others &others) const
 {
     QStringList lines;
     for (const KeyHolder &holder : others.first) {
-        QString line = holder.command < KeyStates::LBlist.size() ? KeyStates::LBlist.at(holder.command)
-                                                                 : QString();
+        QString line = holder.command < KeyStates::LBlist.size()
+            ? KeyStates::LBlist.at(holder.command)
+            : QString();
         line += QStringLiteral(" (") + SharedKeyMaps::positionText(holder.position);
         if (m_sameContext)
             line += QStringLiteral(", ") + Contexts::names(m_contexts.of(holder.command));

@@ -8,10 +8,7 @@ namespace {
 
 using Codes = std::array<quint16, 3>;
 
-constexpr Codes same(quint16 code)
-{
-    return {code, code, code};
-}
+constexpr Codes same(quint16 code) { return {code, code, code}; }
 
 // Fluent edits of the row just added, for the few properties that differ
 // from a plain 32 x 23 key with an Arial 9 pt label.
@@ -60,17 +57,111 @@ struct Edit
 // Wayland report them plus 8.
 namespace Ev {
 enum : quint8 {
-    Esc = 1, D1 = 2, D2, D3, D4, D5, D6, D7, D8, D9, D0, Minus, Equal, Backspace, Tab,
-    Q, W, E, R, T, Y, U, I, O, P, LeftBrace, RightBrace, Enter, LeftCtrl,
-    A, S, D, F, G, H, J, K, L, Semicolon, Apostrophe, Grave, LeftShift, Backslash,
-    Z, X, C, V, B, N, M, Comma, Dot, Slash, RightShift, KpAsterisk, LeftAlt, Space, CapsLock,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, NumLock, ScrollLock,
-    Kp7, Kp8, Kp9, KpMinus, Kp4, Kp5, Kp6, KpPlus, Kp1, Kp2, Kp3, Kp0, KpDot,
-    Iso102nd = 86, F11 = 87, F12 = 88,
-    KpEnter = 96, RightCtrl = 97, KpSlash = 98, SysRq = 99, RightAlt = 100,
-    Home = 102, Up = 103, PageUp = 104, Left = 105, Right = 106, End = 107, Down = 108,
-    PageDown = 109, Insert = 110, Delete = 111, Pause = 119,
-    LeftMeta = 125, RightMeta = 126, Compose = 127,
+    Esc = 1,
+    D1 = 2,
+    D2,
+    D3,
+    D4,
+    D5,
+    D6,
+    D7,
+    D8,
+    D9,
+    D0,
+    Minus,
+    Equal,
+    Backspace,
+    Tab,
+    Q,
+    W,
+    E,
+    R,
+    T,
+    Y,
+    U,
+    I,
+    O,
+    P,
+    LeftBrace,
+    RightBrace,
+    Enter,
+    LeftCtrl,
+    A,
+    S,
+    D,
+    F,
+    G,
+    H,
+    J,
+    K,
+    L,
+    Semicolon,
+    Apostrophe,
+    Grave,
+    LeftShift,
+    Backslash,
+    Z,
+    X,
+    C,
+    V,
+    B,
+    N,
+    M,
+    Comma,
+    Dot,
+    Slash,
+    RightShift,
+    KpAsterisk,
+    LeftAlt,
+    Space,
+    CapsLock,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    NumLock,
+    ScrollLock,
+    Kp7,
+    Kp8,
+    Kp9,
+    KpMinus,
+    Kp4,
+    Kp5,
+    Kp6,
+    KpPlus,
+    Kp1,
+    Kp2,
+    Kp3,
+    Kp0,
+    KpDot,
+    Iso102nd = 86,
+    F11 = 87,
+    F12 = 88,
+    KpEnter = 96,
+    RightCtrl = 97,
+    KpSlash = 98,
+    SysRq = 99,
+    RightAlt = 100,
+    Home = 102,
+    Up = 103,
+    PageUp = 104,
+    Left = 105,
+    Right = 106,
+    End = 107,
+    Down = 108,
+    PageDown = 109,
+    Insert = 110,
+    Delete = 111,
+    Pause = 119,
+    LeftMeta = 125,
+    RightMeta = 126,
+    Compose = 127,
 };
 } // namespace Ev
 
@@ -80,8 +171,21 @@ QList<KeyButton> build()
     t.reserve(96);
     auto add = [&t](const char *name, const char16_t *label, int left, int top, int width,
                     Codes codes, quint8 scan) -> Edit {
-        t.append(KeyButton{name, label, nullptr, left, top, width, 23, 9.0, false, Face::Arial,
-                           Qt::AlignCenter, {codes[0], codes[1], codes[2]}, Role::Key, scan, 0});
+        t.append(KeyButton{name,
+                           label,
+                           nullptr,
+                           left,
+                           top,
+                           width,
+                           23,
+                           9.0,
+                           false,
+                           Face::Arial,
+                           Qt::AlignCenter,
+                           {codes[0], codes[1], codes[2]},
+                           Role::Key,
+                           scan,
+                           0});
         return Edit{t.last()};
     };
     const Qt::Alignment topCentre = Qt::AlignTop | Qt::AlignHCenter;
@@ -102,7 +206,9 @@ QList<KeyButton> build()
     add("button12", u"F10", 472, top, 32, same(121), Ev::F10).font(8.25);
     add("button11", u"F11", 512, top, 32, same(122), Ev::F11).font(8.25);
     add("button10", u"F12", 552, top, 32, same(123), Ev::F12).font(8.25);
-    add("button16", u"ScrLck", 672, top, 48, same(145), Ev::ScrollLock).font(8.25).german(u"Rollen");
+    add("button16", u"ScrLck", 672, top, 48, same(145), Ev::ScrollLock)
+        .font(8.25)
+        .german(u"Rollen");
     add("button15", u"Pause", 728, top, 48, same(19), Ev::Pause);
     // Only UK and German boards have it: the ISO key left of Enter.
     add("btnUKspc", u"#", 808, top, 32, {0, 222, 191}, 0).font(9.75).iso(Ev::Backslash);
@@ -158,7 +264,10 @@ QList<KeyButton> build()
     add("button87", u"7", 808, top, 32, same(103), Ev::Kp7);
     add("button86", u"8", 848, top, 32, same(104), Ev::Kp8);
     add("button85", u"9", 888, top, 32, same(105), Ev::Kp9);
-    add("button94", u"+", 928, top, 32, same(107), Ev::KpPlus).height(56).font(11.25, true).align(topCentre);
+    add("button94", u"+", 928, top, 32, same(107), Ev::KpPlus)
+        .height(56)
+        .font(11.25, true)
+        .align(topCentre);
 
     // Middle letter row.
     top = 256;
@@ -172,7 +281,9 @@ QList<KeyButton> build()
     add("button57", u"J", 312, top, 32, same(74), Ev::J);
     add("button56", u"K", 352, top, 32, same(75), Ev::K);
     add("button55", u"L", 392, top, 32, same(76), Ev::L);
-    add("button61", u";", 432, top, 32, {186, 186, 192}, Ev::Semicolon).german(u"\u00D6").align(bottomCentre);
+    add("button61", u";", 432, top, 32, {186, 186, 192}, Ev::Semicolon)
+        .german(u"\u00D6")
+        .align(bottomCentre);
     add("button60", u"'", 472, top, 32, {222, 192, 222}, Ev::Apostrophe).german(u"\u00C4");
     add("button59", u"Enter", 512, top, 88, same(13), Ev::Enter);
     add("button90", u"4", 808, top, 32, same(100), Ev::Kp4);
@@ -204,9 +315,13 @@ QList<KeyButton> build()
 
     // Bottom row.
     top = 320;
-    add("button78", u"Ctrl", 8, top, 72, same(17), Ev::LeftCtrl).role(Role::Control).german(u"Strg");
+    add("button78", u"Ctrl", 8, top, 72, same(17), Ev::LeftCtrl)
+        .role(Role::Control)
+        .german(u"Strg");
     add("button71", u"Space", 160, top, 248, same(32), Ev::Space);
-    add("button77", u"Ctrl", 528, top, 72, same(17), Ev::RightCtrl).role(Role::Control).german(u"Strg");
+    add("button77", u"Ctrl", 528, top, 72, same(17), Ev::RightCtrl)
+        .role(Role::Control)
+        .german(u"Strg");
     add("button76", u"0", 808, top, 72, same(96), Ev::Kp0);
     add("button75", u".", 888, top, 32, same(110), Ev::KpDot).font(12);
     return t;
@@ -222,17 +337,10 @@ struct ExtraKey
 
 constexpr ExtraKey extraKeys[] = {
     // The ISO key left of Z on a US board fitted with one.
-    {Ev::Iso102nd, {226, 0, 0}},
-    {Ev::Left, same(37)},
-    {Ev::Up, same(38)},
-    {Ev::Right, same(39)},
-    {Ev::Down, same(40)},
-    {Ev::LeftAlt, same(18)},
-    {Ev::RightAlt, same(18)},
-    {Ev::SysRq, same(44)},
-    {Ev::LeftMeta, same(91)},
-    {Ev::RightMeta, same(92)},
-    {Ev::Compose, same(93)},
+    {Ev::Iso102nd, {226, 0, 0}}, {Ev::Left, same(37)},    {Ev::Up, same(38)},
+    {Ev::Right, same(39)},       {Ev::Down, same(40)},    {Ev::LeftAlt, same(18)},
+    {Ev::RightAlt, same(18)},    {Ev::SysRq, same(44)},   {Ev::LeftMeta, same(91)},
+    {Ev::RightMeta, same(92)},   {Ev::Compose, same(93)},
 };
 
 } // namespace
@@ -282,7 +390,8 @@ quint16 codeForPhysicalKey(quint32 evdev, int nationality)
     }
     for (const ExtraKey &extra : extraKeys) {
         if (extra.scan == evdev) {
-            const quint16 code = extra.codes[nationality >= 0 && nationality <= 2 ? nationality : 0];
+            const quint16 code =
+                extra.codes[nationality >= 0 && nationality <= 2 ? nationality : 0];
             if (code != 0)
                 return code;
         }

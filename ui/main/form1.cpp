@@ -31,7 +31,8 @@ Form1::Form1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("  Tolvane Version ") + KeyStates::Version);
-    setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture::read(QStringLiteral(":/pictures/tolvane.pam")))));
+    setWindowIcon(
+        QIcon(QPixmap::fromImage(BuiltInPicture::read(QStringLiteral(":/pictures/tolvane.pam")))));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);

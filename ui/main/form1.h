@@ -187,8 +187,8 @@ public:
     QAction *menuItem33 = nullptr;
     QAction *menuSameContextLine = nullptr; // separator
     QAction *menuSameContext = nullptr;     // Shared Keys: Same Context Only
-    QMenu *menuItem2 = nullptr; // &Help
-    QMenu *menuItem3 = nullptr; // &Help, the help pages
+    QMenu *menuItem2 = nullptr;             // &Help
+    QMenu *menuItem3 = nullptr;             // &Help, the help pages
     QAction *menuItem10 = nullptr;
     QAction *menuItem11 = nullptr;
     QAction *menuItem12 = nullptr;
@@ -239,8 +239,9 @@ private:
     bool m_exiting = false;
 
 public:
-    // Features: find, help pages, language menu, colour menu, background menu, printable list, about box (ui/main/form1_*.cpp of their own).
-    // Connects the handlers below; the last step of the constructor.
+    // Features: find, help pages, language menu, colour menu, background menu, printable list,
+    // about box (ui/main/form1_*.cpp of their own). Connects the handlers below; the last step of
+    // the constructor.
     void connectFeatures();
 
     // Find (form1_find.cpp).
@@ -252,8 +253,8 @@ public:
     // Help pages (form1_help.cpp).
     void refreshHelp();
     void openHelpPage(int page);
-    void addHelpEntries();                      // the page list of Help > Help
-    void openHelpEntry(const QAction *entry);   // the page of a page-list entry
+    void addHelpEntries();                    // the page list of Help > Help
+    void openHelpEntry(const QAction *entry); // the page of a page-list entry
     void menuItem3_Click();
     void menuItem10_Click();
     void menuItem11_Click();
@@ -337,7 +338,8 @@ public:
     StepSide stepSide() const;
     // Pushes a change already made to the table: changes hold the touched
     // commands' key lines before and after, before the side it started from.
-    void pushKeyLinesStep(const QString &name, QList<KeyLinesChange> changes, const StepSide &before);
+    void pushKeyLinesStep(const QString &name, QList<KeyLinesChange> changes,
+                          const StepSide &before);
     // Puts the key lines of changes back to their after (or before) lines and
     // brings back the count and the selection of side; used by the steps.
     void applyStepSide(const QList<KeyLinesChange> &changes, bool after, const StepSide &side);
@@ -365,7 +367,6 @@ signals:
     void tableChanged();
 
 public:
-
 private:
     void connectImport();
     // The comparison window for the table and there, until the user closes it.

@@ -2,17 +2,14 @@
 
 #include "app/keystates.h"
 #include "app/programfolder.h"
-#include "ui/main/builtinpicture.h"
 #include "ui/common/dialogs.h"
+#include "ui/main/builtinpicture.h"
 #include "ui/main/formbackground.h"
 #include "ui/main/picturefile.h"
 
 #include <QAction>
 
-QPixmap Form1::builtInBackground()
-{
-    return FormBackground::builtInPicture();
-}
+QPixmap Form1::builtInBackground() { return FormBackground::builtInPicture(); }
 
 QPixmap Form1::buttonFace()
 {
@@ -30,10 +27,7 @@ bool Form1::loadBackgroundPicture(const QString &path)
     return true;
 }
 
-void Form1::removeBackgroundPicture()
-{
-    background->setPicture(QPixmap());
-}
+void Form1::removeBackgroundPicture() { background->setPicture(QPixmap()); }
 
 void Form1::ApplyBackgroundAtStartup()
 {
@@ -43,11 +37,12 @@ void Form1::ApplyBackgroundAtStartup()
         return;
     }
     menuItem24->setChecked(true);
-    const QString path = KeyStates::BackPath.isEmpty() ? ProgramFolder::defaultBackground()
-                                                       : KeyStates::BackPath;
+    const QString path =
+        KeyStates::BackPath.isEmpty() ? ProgramFolder::defaultBackground() : KeyStates::BackPath;
     if (!loadBackgroundPicture(path)) {
         // The window keeps the picture it was built with.
-        Dialogs::notice(this, QStringLiteral("Background file not found in: ") + ProgramFolder::path(),
+        Dialogs::notice(this,
+                        QStringLiteral("Background file not found in: ") + ProgramFolder::path(),
                         QStringLiteral("File not found"));
         KeyStates::BackPath.clear();
     }
@@ -84,8 +79,8 @@ void Form1::menuItem52_Click()
 {
     const QString defaultPath = ProgramFolder::defaultBackground();
     const QString title = KeyStates::Nationality == 2
-                              ? QStringLiteral("Pfad zum Hintergrundbild angeben")
-                              : QStringLiteral("Select path to Background File");
+        ? QStringLiteral("Pfad zum Hintergrundbild angeben")
+        : QStringLiteral("Select path to Background File");
     openFileDialog1Folder = ProgramFolder::path();
     const std::optional<QString> chosen =
         Dialogs::openFile(this, title, QStringLiteral("Background file "), QStringLiteral("*.bmp"),
@@ -93,6 +88,7 @@ void Form1::menuItem52_Click()
     KeyStates::BackPath = chosen ? *chosen : defaultPath;
     // Shown whatever the Background Image option says; the option is left alone.
     if (!loadBackgroundPicture(KeyStates::BackPath))
-        Dialogs::notice(this, QStringLiteral("Background file not found in: ") + KeyStates::BackPath,
+        Dialogs::notice(this,
+                        QStringLiteral("Background file not found in: ") + KeyStates::BackPath,
                         FileNotFound);
 }

@@ -106,8 +106,14 @@ void Form1::chooseColor(int colour, const QColor &current)
 void Form1::menuItem46_Click() { chooseColor(0, background->color()); }
 void Form1::menuItem37_Click() { chooseColor(1, label2->palette().color(QPalette::WindowText)); }
 void Form1::menuItem38_Click() { chooseColor(2, label1->palette().color(QPalette::WindowText)); }
-void Form1::menuItem39_Click() { chooseColor(3, labCurrent->palette().color(QPalette::WindowText)); }
-void Form1::menuItem41_Click() { chooseColor(4, labKeyDisp0->palette().color(QPalette::WindowText)); }
+void Form1::menuItem39_Click()
+{
+    chooseColor(3, labCurrent->palette().color(QPalette::WindowText));
+}
+void Form1::menuItem41_Click()
+{
+    chooseColor(4, labKeyDisp0->palette().color(QPalette::WindowText));
+}
 void Form1::menuItem40_Click() { chooseColor(5, groupBox1->palette().color(QPalette::WindowText)); }
 void Form1::menuItem42_Click() { chooseColor(6, lblHelp01->palette().color(QPalette::WindowText)); }
 void Form1::menuItem43_Click() { chooseColor(7, lblHelp02->palette().color(QPalette::WindowText)); }

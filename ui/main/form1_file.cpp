@@ -31,10 +31,7 @@ QStringList foundCommandFolders()
     return folders;
 }
 
-bool holdsLineBreak(const QString &path)
-{
-    return path.contains(u'\n') || path.contains(u'\r');
-}
+bool holdsLineBreak(const QString &path) { return path.contains(u'\n') || path.contains(u'\r'); }
 
 // The path as one line, its line breaks made visible.
 QString oneLine(QString path)
@@ -47,8 +44,8 @@ QString oneLine(QString path)
 bool Form1::GetPathname()
 {
     const QString title = KeyStates::Nationality == 2
-                              ? QStringLiteral("Pfad zur Command-Datei angeben")
-                              : QStringLiteral("Select path to Command File");
+        ? QStringLiteral("Pfad zur Command-Datei angeben")
+        : QStringLiteral("Select path to Command File");
     // Start beside the last command file; without one, offer the folders in
     // which the game's command files were found.
     QString folder = openFileDialog1Folder;
@@ -120,10 +117,8 @@ bool Form1::offerToSave(const QString &title)
         // A failed save has shown its reason; the edits stay so that the
         // user can mend the cause and save again.
         return WriteCommandFile();
-    case Dialogs::Answer::No:
-        return true;
-    default:
-        return false;
+    case Dialogs::Answer::No: return true;
+    default: return false;
     }
 }
 
@@ -157,10 +152,7 @@ void Form1::menuItem6_Click()
     ReadCommandFile();
 }
 
-void Form1::menuItem9_Click()
-{
-    WriteCommandFile();
-}
+void Form1::menuItem9_Click() { WriteCommandFile(); }
 
 void Form1::menuItem7_Click()
 {
@@ -172,16 +164,14 @@ void Form1::menuItem7_Click()
     close();
 }
 
-void Form1::btnOK_Click()
-{
-    menuItem7_Click();
-}
+void Form1::btnOK_Click() { menuItem7_Click(); }
 
 void Form1::closeEvent(QCloseEvent *event)
 {
     // Leaving by the frame writes neither settings nor colours, but unsaved
     // edits of the command table are offered for saving rather than lost.
-    if (!m_exiting && KeyStates::ModifiedState && !offerToSave(QStringLiteral("Save before Exit"))) {
+    if (!m_exiting && KeyStates::ModifiedState
+        && !offerToSave(QStringLiteral("Save before Exit"))) {
         event->ignore();
         return;
     }

@@ -20,9 +20,9 @@ class FocusEntry : public QObject
 {
 public:
     FocusEntry(QObject *parent, std::function<void()> entered)
-        : QObject(parent), m_entered(std::move(entered))
-    {
-    }
+        : QObject(parent)
+        , m_entered(std::move(entered))
+    {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -95,10 +95,7 @@ void Form1::openHelpPage(int page)
     refreshHelp();
 }
 
-void Form1::menuItem3_Click()
-{
-    openHelpPage(KeyStates::HelpPage);
-}
+void Form1::menuItem3_Click() { openHelpPage(KeyStates::HelpPage); }
 
 void Form1::menuItem10_Click() { openHelpEntry(menuItem10); }
 void Form1::menuItem11_Click() { openHelpEntry(menuItem11); }

@@ -82,8 +82,7 @@ void Form1::menuImportKeys_Click()
         return;
     }
 
-    ImportPreview preview(*path,
-                          keyMapRows(here, there, pairing.differing, KeyStates::Nationality),
+    ImportPreview preview(*path, keyMapRows(here, there, pairing.differing, KeyStates::Nationality),
                           displayNames(there, pairing.onlyThere), pairing.onlyHere.size(), this);
     if (Dialogs::exec(preview) != QDialog::Accepted)
         return;
@@ -104,8 +103,9 @@ void Form1::compareWithBackup()
 {
     const QString title = QStringLiteral("Compare with Backup");
     if (Variables::filePath.isEmpty()) {
-        Dialogs::message(this, QStringLiteral("No command file is open, so there is no backup to compare with."),
-                         title, Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+        Dialogs::message(
+            this, QStringLiteral("No command file is open, so there is no backup to compare with."),
+            title, Dialogs::Buttons::Ok, Dialogs::Icon::Information);
         return;
     }
     const QString backup = CommandFile::backupPath(Variables::filePath);
@@ -153,11 +153,10 @@ void Form1::showComparison(const CommandSet &there, const QString &otherName)
                              displayNames(here, pairing.onlyHere),
                              displayNames(there, pairing.onlyThere));
     };
-    connect(&window, &CompareKeyMaps::restoreRequested, this,
-            [&](const QList<KeyMapRow> &rows) {
-                changeKeyLines(QStringLiteral("Restore Key Maps"), takeOver(here, there, rows));
-                compare();
-            });
+    connect(&window, &CompareKeyMaps::restoreRequested, this, [&](const QList<KeyMapRow> &rows) {
+        changeKeyLines(QStringLiteral("Restore Key Maps"), takeOver(here, there, rows));
+        compare();
+    });
     compare();
     Dialogs::exec(window);
 }

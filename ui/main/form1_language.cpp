@@ -114,15 +114,9 @@ QStringList Form1::applyTexts(bool german)
     return missing;
 }
 
-void Form1::SetEnglish()
-{
-    applyTexts(false);
-}
+void Form1::SetEnglish() { applyTexts(false); }
 
-void Form1::SetGerman()
-{
-    applyTexts(true);
-}
+void Form1::SetGerman() { applyTexts(true); }
 
 void Form1::setNationality(int nationality)
 {

@@ -28,7 +28,4 @@ void Form1::WriteCommandList(const QString &FileName)
         RefreshForm1();
 }
 
-void Form1::menuItem55_Click()
-{
-    WriteCommandList(QStringLiteral("/CommandList.txt"));
-}
+void Form1::menuItem55_Click() { WriteCommandList(QStringLiteral("/CommandList.txt")); }

@@ -34,10 +34,7 @@ void Form1::menuFindKey_Click()
     findKeyWindow->activateWindow();
 }
 
-void Form1::menuKeysInUse_Click(bool on)
-{
-    Preferences::setShowKeysInUse(on);
-}
+void Form1::menuKeysInUse_Click(bool on) { Preferences::setShowKeysInUse(on); }
 
 void Form1::showKeyLine(int command, int position)
 {

@@ -41,7 +41,8 @@ class FurtherKeyLinesTip : public QObject
 {
 public:
     explicit FurtherKeyLinesTip(QLabel *panel)
-        : QObject(panel), m_panel(panel)
+        : QObject(panel)
+        , m_panel(panel)
     {
         qApp->installEventFilter(this);
     }
@@ -55,7 +56,8 @@ protected:
         if (watched != m_panel || event->type() != QEvent::ToolTip
             || m_panel->property(Property).toInt() <= 0)
             return false;
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), m_panel->toolTip(), m_panel);
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), m_panel->toolTip(),
+                           m_panel);
         return true;
     }
 
@@ -64,10 +66,7 @@ private:
 };
 
 // Entries this short are kept and counted, but never decoded or shown.
-bool displayable(const std::optional<QString> &entry)
-{
-    return entry && entry->size() > 10;
-}
+bool displayable(const std::optional<QString> &entry) { return entry && entry->size() > 10; }
 
 } // namespace
 
@@ -173,10 +172,7 @@ void Form1::showFurtherKeyLines(int row)
                 .arg(further));
 }
 
-void Form1::watchFurtherKeyLinesTip()
-{
-    new FurtherKeyLinesTip(statCmdName);
-}
+void Form1::watchFurtherKeyLinesTip() { new FurtherKeyLinesTip(statCmdName); }
 
 void Form1::makeCurrentSlot(int row, int slot)
 {
@@ -279,7 +275,7 @@ void Form1::button2_Click()
     RefreshForm1();
     setModified(true);
     showCounts();
-    pushKeyLinesStep(StepName::ClearKeyMap, {{command, linesBefore, CommandKeys::keyLines(command)}},
-                     before);
+    pushKeyLinesStep(StepName::ClearKeyMap,
+                     {{command, linesBefore, CommandKeys::keyLines(command)}}, before);
     emit tableChanged();
 }

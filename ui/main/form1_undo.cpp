@@ -68,8 +68,8 @@ void Form1::buildUndo()
     menuItemUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     menuItemRedo = menuItem25->addAction(QString());
     menuItemRedo->setObjectName(QStringLiteral("menuItemRedo"));
-    menuItemRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    menuItemRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     connect(menuItemUndo, &QAction::triggered, undoStack, &QUndoStack::undo);
     connect(menuItemRedo, &QAction::triggered, undoStack, &QUndoStack::redo);
@@ -77,7 +77,8 @@ void Form1::buildUndo()
     connect(undoStack, &QUndoStack::canRedoChanged, this, &Form1::refreshUndoEntries);
     connect(undoStack, &QUndoStack::undoTextChanged, this, &Form1::refreshUndoEntries);
     connect(undoStack, &QUndoStack::redoTextChanged, this, &Form1::refreshUndoEntries);
-    connect(undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { setModified(!clean); });
+    connect(undoStack, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setModified(!clean); });
     refreshUndoEntries();
 }
 
@@ -98,7 +99,8 @@ StepSide Form1::stepSide() const
     return {KeyStates::KeyCount, {selectedRow(), KeyStates::Index, KeyStates::RadioState}};
 }
 
-void Form1::pushKeyLinesStep(const QString &name, QList<KeyLinesChange> changes, const StepSide &before)
+void Form1::pushKeyLinesStep(const QString &name, QList<KeyLinesChange> changes,
+                             const StepSide &before)
 {
     // A step that changed no line still marks the table modified, as the
     // change it stands for did; it just keeps nothing.

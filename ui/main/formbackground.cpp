@@ -2,11 +2,12 @@
 
 #include "ui/main/picturefile.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 FormBackground::FormBackground(QWidget *parent)
-    : QWidget(parent), m_color(0, 46, 96)
+    : QWidget(parent)
+    , m_color(0, 46, 96)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

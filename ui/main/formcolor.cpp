@@ -8,10 +8,7 @@ namespace FormColor {
 
 namespace {
 
-int component(int value)
-{
-    return std::clamp(value, 0, 255);
-}
+int component(int value) { return std::clamp(value, 0, 255); }
 
 int *field(int colour, int component)
 {
@@ -36,7 +33,8 @@ QColor fromComponents(const std::array<int, FormColors::ComponentCount> &compone
                       Alpha alpha)
 {
     const auto k = static_cast<size_t>(colour * 4);
-    return fromFields(components[k], components[k + 1], components[k + 2], components[k + 3], alpha);
+    return fromFields(components[k], components[k + 1], components[k + 2], components[k + 3],
+                      alpha);
 }
 
 void toFields(int colour, const QColor &value)

@@ -9,8 +9,7 @@ KeyLinesStep::KeyLinesStep(Form1 *form, const QString &name, QList<KeyLinesChang
     , m_changes(std::move(changes))
     , m_before(before)
     , m_after(after)
-{
-}
+{}
 
 void KeyLinesStep::undo()
 {

@@ -89,7 +89,8 @@ std::optional<QImage> readPlainBmp(QFile &file)
         for (int k = 0; k < count; ++k) {
             const int row = y + k;
             const auto *in = reinterpret_cast<const uchar *>(block.constData()) + stride * k;
-            auto *out = reinterpret_cast<QRgb *>(pixels + bytesPerLine * (height > 0 ? rows - 1 - row : row));
+            auto *out = reinterpret_cast<QRgb *>(
+                pixels + bytesPerLine * (height > 0 ? rows - 1 - row : row));
             convertRow(in, out, width);
         }
     }

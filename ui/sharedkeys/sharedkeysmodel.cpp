@@ -1,6 +1,5 @@
 #include "ui/sharedkeys/sharedkeysmodel.h"
 
-
 #include <QFont>
 
 namespace {
@@ -9,10 +8,7 @@ namespace {
 // plus one on a holder.
 constexpr quintptr TopLevel = 0;
 
-QString yesNo(bool value)
-{
-    return value ? QStringLiteral("Yes") : QStringLiteral("No");
-}
+QString yesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLiteral("No"); }
 
 } // namespace
 
@@ -76,10 +72,7 @@ int SharedKeysModel::rowCount(const QModelIndex &parent) const
     return int(m_rows.at(parent.row()).holders.size());
 }
 
-int SharedKeysModel::columnCount(const QModelIndex &) const
-{
-    return ColumnCount;
-}
+int SharedKeysModel::columnCount(const QModelIndex &) const { return ColumnCount; }
 
 QVariant SharedKeysModel::data(const QModelIndex &index, int role) const
 {

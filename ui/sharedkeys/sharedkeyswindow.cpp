@@ -23,7 +23,9 @@ constexpr qsizetype ExpandAllLines = 5000;
 } // namespace
 
 SharedKeysWindow::SharedKeysWindow(Form1 *form)
-    : QWidget(form, Qt::Window), m_form(form), m_model(new SharedKeysModel(this))
+    : QWidget(form, Qt::Window)
+    , m_form(form)
+    , m_model(new SharedKeysModel(this))
 {
     setObjectName(QStringLiteral("SharedKeysWindow"));
     setWindowTitle(QStringLiteral("Shared Key Maps"));
@@ -43,7 +45,8 @@ SharedKeysWindow::SharedKeysWindow(Form1 *form)
     treeShared->setSelectionMode(QAbstractItemView::SingleSelection);
     treeShared->setExpandsOnDoubleClick(false);
     treeShared->header()->setStretchLastSection(false);
-    treeShared->header()->setSectionResizeMode(SharedKeysModel::CombinationColumn, QHeaderView::Stretch);
+    treeShared->header()->setSectionResizeMode(SharedKeysModel::CombinationColumn,
+                                               QHeaderView::Stretch);
     treeShared->setColumnWidth(SharedKeysModel::SlotColumn, 90);
     treeShared->setColumnWidth(SharedKeysModel::ContextsColumn, 150);
     treeShared->setColumnWidth(SharedKeysModel::MeetsColumn, 110);
@@ -53,7 +56,8 @@ SharedKeysWindow::SharedKeysWindow(Form1 *form)
 
     btnGoTo = new QPushButton(QStringLiteral("&Go to Command"), this);
     btnGoTo->setObjectName(QStringLiteral("btnGoTo"));
-    btnGoTo->setToolTip(QStringLiteral("Select this command in the main window (Enter or double-click)."));
+    btnGoTo->setToolTip(
+        QStringLiteral("Select this command in the main window (Enter or double-click)."));
     btnClearHolder = new QPushButton(QStringLiteral("C&lear Key Map"), this);
     btnClearHolder->setObjectName(QStringLiteral("btnClearHolder"));
     btnClearHolder->setToolTip(QStringLiteral("Remove this key map from the command (Delete)."));
@@ -118,7 +122,8 @@ void SharedKeysWindow::fill()
 
     CombinationIndex index;
     index.build();
-    m_model->setRows(SharedKeyMaps::rows(index, chkSameContext->isChecked()), KeyStates::Nationality);
+    m_model->setRows(SharedKeyMaps::rows(index, chkSameContext->isChecked()),
+                     KeyStates::Nationality);
     // Opened up, every holder is on view; but laying out hundreds of
     // thousands of lines takes seconds, so a large table opens with only the
     // first combination open (Right or * opens the others).
@@ -139,7 +144,8 @@ void SharedKeysWindow::fill()
             continue;
         restore = m_model->combinationIndex(r);
         for (int h = 0; h < row.holders.size(); ++h) {
-            if (row.holders.at(h).command == keepCommand && row.holders.at(h).position == keepPosition)
+            if (row.holders.at(h).command == keepCommand
+                && row.holders.at(h).position == keepPosition)
                 restore = m_model->holderIndex(r, h);
         }
     }
