@@ -185,8 +185,11 @@ LineWriter::LineWriter(Encoding encoding, qsizetype expectedSize)
     , m_encoder(qtEncoding(encoding), QStringEncoder::Flag::Stateless)
 {
     m_bytes.resize(std::max<qsizetype>(expectedSize, 64));
+    // UTF-8 and Windows-1252 have no mark, and memcpy must not see the null
+    // pointer of an empty view even for no bytes.
     const QByteArrayView start = mark(encoding);
-    std::memcpy(m_bytes.data(), start.data(), size_t(start.size()));
+    if (!start.isEmpty())
+        std::memcpy(m_bytes.data(), start.data(), size_t(start.size()));
     m_used = start.size();
 }
 

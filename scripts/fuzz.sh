@@ -39,9 +39,11 @@ for target in "${targets[@]}"; do
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" \
     >"$log" 2>&1 || status=$?
   took=$(( $(date +%s) - start ))
-  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
-  ft=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
+  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1 || true)
+  # A target that fails on its first input prints no figures; that must not
+  # end the script before the input is kept.
+  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2 || true)
+  ft=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | cut -d' ' -f2 || true)
   echo "fuzz_$target: ${took}s, ${execs:-?} executions, cov ${cov:-?}, ft ${ft:-?}"
   if [ "$status" -ne 0 ] || compgen -G "$artifacts/*" >/dev/null; then
     failed+=("$target")
