@@ -53,25 +53,25 @@ public:
     bool WriteCommandFile();
 
     // Command selection and the keymap slots.
-    void listBox1_SelectedIndexChanged();
+    void listBox1_SelectedIndexChanged(); // the command list
     void RefreshForm1();
-    void radKey0_CheckedChanged_1();
-    void radKey1_CheckedChanged_1();
-    void radKey2_CheckedChanged_1();
-    void radKey3_CheckedChanged_1();
-    void radKey4_CheckedChanged();
-    void radKey5_CheckedChanged_1();
-    void button1_Click();
-    void button2_Click();
+    void radKey0_CheckedChanged_1(); // slot selector Map 1
+    void radKey1_CheckedChanged_1(); // slot selector Map 2
+    void radKey2_CheckedChanged_1(); // slot selector Map 3
+    void radKey3_CheckedChanged_1(); // slot selector Map 4
+    void radKey4_CheckedChanged();   // slot selector Map 5
+    void radKey5_CheckedChanged_1(); // slot selector Map 6
+    void button1_Click();            // Edit Current Key Map
+    void button2_Click();            // Clear Current Key Map
 
     // The row of listBox1 that is selected, -1 when none is.
     int selectedRow() const;
 
-    // File commands.
-    void menuItem6_Click();
-    void menuItem9_Click();
-    void menuItem7_Click();
-    void btnOK_Click();
+    // File commands (form1_file.cpp).
+    void menuItem6_Click(); // Open...
+    void menuItem9_Click(); // Save
+    void menuItem7_Click(); // Exit
+    void btnOK_Click();     // the Exit button
 
     // The two interface text sets.
     void SetEnglish();
@@ -95,6 +95,115 @@ public:
     void removeBackgroundPicture();
     static QPixmap builtInBackground();
     static QPixmap buttonFace();
+
+    // The features below, each in a form1_*.cpp of its own, are connected by
+    // this, the last step of the constructor.
+    void connectFeatures();
+
+    // Find (form1_find.cpp).
+    void menuItem26_Click();  // Find...
+    void btnFindDone_Click(); // Find: Done
+    void txtFind_Enter();     // a click into the find box
+    void btnFindNext_Click(); // Find: Next
+
+    // Help pages (form1_help.cpp).
+    void refreshHelp();
+    void openHelpPage(int page);
+    void addHelpEntries();                    // the page list of Help > Help
+    void openHelpEntry(const QAction *entry); // the page of a page-list entry
+    void menuItem3_Click();                   // Help
+    void menuItem10_Click();                  // Help on help
+    void menuItem11_Click();                  // Requirements
+    void menuItem12_Click();                  // Selecting a Command
+    void menuItem27_Click();                  // Searching for a Command
+    void menuItem13_Click();                  // Editing a Keymap
+    void menuItem14_Click();                  // Clearing a Keymap
+    void menuItem15_Click();                  // Multiple Keymaps
+    void menuItem16_Click();                  // The Key Selector
+    void menuItem17_Click();                  // The Key Selector: Cancel or Accept
+    void menuItem18_Click();                  // The Key Selector: Clear Redundancies
+    void menuItem28_Click();                  // The Key Selector: Direct Input
+    void menuItem19_Click();                  // About Saving the command_XX.cfg File
+    void menuItem20_Click();                  // International Keyboards
+    void menuItem34_Click();                  // Miscellaneous Features
+    void menuItem21_Click();                  // Liability Disclaimer
+    void menuItem22_Click();                  // Redistribution
+    void btnPrevious_Click();                 // Help: Previous
+    void btnNext_Click();                     // Help: Next
+    void btnDone_Click();                     // Help: Done
+
+    // Keyboard nationality, Check KeyCode and ToolTips (form1_language.cpp, form1_options.cpp).
+    void menuItem31_Click(); // US
+    void menuItem32_Click(); // UK
+    void menuItem35_Click(); // German
+    void menuItem33_Click(); // Check KeyCode
+    void menuItem54_Click(); // ToolTips
+    // Shared Keys: Same Context Only, kept in Tolvane.ini (form1_options.cpp).
+    void menuSameContext_Click(); // Shared Keys: Same Context Only
+
+    // The Custom Colors submenu (form1_colors.cpp).
+    void menuItem46_Click(); // Form Background
+    void menuItem37_Click(); // Commands/Keymaps
+    void menuItem38_Click(); // Command List/Find
+    void menuItem39_Click(); // Keymap Title
+    void menuItem41_Click(); // Keymap Text
+    void menuItem40_Click(); // Edit Map Group
+    void menuItem42_Click(); // Help Title
+    void menuItem43_Click(); // Help Text
+    void menuItem44_Click(); // Command List Background
+    void menuItem45_Click(); // Command List Text
+    void menuItem50_Click(); // Find Text Box Background
+    void menuItem51_Click(); // Find Text Box Text
+    void menuItem49_Click(); // Reset Default Colors
+
+    // Background Image and Select Background File... (form1_background.cpp).
+    void menuItem24_Click_1(); // Background Image
+    void menuItem52_Click();   // Select Background File...
+
+    // The printable command list (form1_list.cpp). FileName starts with "/"
+    // and is appended to the program folder.
+    void WriteCommandList(const QString &FileName);
+    void menuItem55_Click(); // Create a printable keymap list
+
+    // About... (form1_about.cpp).
+    void menuItem4_Click(); // About...
+
+    // Every change of the command table's key lines made outside the Key
+    // Selector's own path (import, restore, the shared-keys overview) goes
+    // through here as one step named stepName ("Import Key Maps", say):
+    // applies each change's after lines, marks the table modified and
+    // refreshes the counters and the slots (form1_undo.cpp).
+    void changeKeyLines(const QString &stepName, const QList<KeyLinesChange> &changes);
+
+    // Import Key Maps... and Compare... (form1_import.cpp): the keys of the
+    // commands of another command file, taken over after a preview, or
+    // compared with the table and restored command by command.
+    void menuImportKeys_Click(); // File > Import Key Maps...
+    void menuCompare_Click();    // File > Compare...
+    void compareWithBackup();    // Compare: With Backup
+    void compareWithFile();      // Compare: With Another File...
+
+    // Undo and redo (form1_undo.cpp): Edit > Undo and Redo.
+    // The KeyMaps count and the selection as they stand.
+    StepSide stepSide() const;
+    // Pushes a change already made to the table: changes hold the touched
+    // commands' key lines before and after, before the side it started from.
+    void pushKeyLinesStep(const QString &name, QList<KeyLinesChange> changes,
+                          const StepSide &before);
+    // Puts the key lines of changes back to their after (or before) lines and
+    // brings back the count and the selection of side; used by the steps.
+    void applyStepSide(const QList<KeyLinesChange> &changes, bool after, const StepSide &side);
+    // The texts of the two entries name the next step in the interface language.
+    void refreshUndoEntries();
+
+    // Shared Key Maps, Find Key Map and Show Keys in Use (form1_sharedkeys.cpp).
+    void menuSharedKeys_Click();       // Edit > Shared Key Maps...
+    void menuFindKey_Click();          // Edit > Find Key Map...
+    void menuKeysInUse_Click(bool on); // Options > Show Keys in Use
+    // Selects command in the command list and makes its key line at position
+    // the current slot; a line past the sixth has no selector of its own, so
+    // the command is shown with its free slot current.
+    void showKeyLine(int command, int position);
 
     // Controls, top to bottom.
     FormBackground *background = nullptr; // the central widget, 701 x 584
@@ -208,6 +317,28 @@ public:
     QAction *menuItem5 = nullptr;
     QAction *menuItem4 = nullptr;
 
+    // Edit > Undo and Redo. Every change of the command table is one step on
+    // undoStack; the stack's clean state, set at each read and save, is the
+    // modified state.
+    QUndoStack *undoStack = nullptr;
+    QAction *menuItemUndoSeparator = nullptr;
+    QAction *menuItemUndo = nullptr;
+    QAction *menuItemRedo = nullptr;
+
+    // Edit > Shared Key Maps... and Find Key Map..., Options > Show Keys in Use.
+    QAction *menuKeysSeparator = nullptr;
+    QAction *menuSharedKeys = nullptr;
+    QAction *menuFindKey = nullptr;
+    QAction *menuKeysInUse = nullptr;
+    // Created when first asked for; they live as long as the window.
+    SharedKeysWindow *sharedKeysWindow = nullptr;
+    FindKeyWindow *findKeyWindow = nullptr;
+
+signals:
+    // The command table was read or its key lines changed: windows that show
+    // the table (the Shared Key Maps overview) read it again.
+    void tableChanged();
+
 protected:
     // Closing by the frame while the table is modified offers to save first.
     void closeEvent(QCloseEvent *event) override;
@@ -235,145 +366,11 @@ private:
     // (No, or Yes and saved), false on Cancel or a failed save.
     bool offerToSave(const QString &title);
 
-    // True while Exit closes the window, so the frame-close question is skipped.
-    bool m_exiting = false;
-
-public:
-    // Features: find, help pages, language menu, colour menu, background menu, printable list,
-    // about box (ui/main/form1_*.cpp of their own). Connects the handlers below; the last step of
-    // the constructor.
-    void connectFeatures();
-
-    // Find (form1_find.cpp).
-    void menuItem26_Click();
-    void btnFindDone_Click();
-    void txtFind_Enter();
-    void btnFindNext_Click();
-
-    // Help pages (form1_help.cpp).
-    void refreshHelp();
-    void openHelpPage(int page);
-    void addHelpEntries();                    // the page list of Help > Help
-    void openHelpEntry(const QAction *entry); // the page of a page-list entry
-    void menuItem3_Click();
-    void menuItem10_Click();
-    void menuItem11_Click();
-    void menuItem12_Click();
-    void menuItem27_Click();
-    void menuItem13_Click();
-    void menuItem14_Click();
-    void menuItem15_Click();
-    void menuItem16_Click();
-    void menuItem17_Click();
-    void menuItem18_Click();
-    void menuItem28_Click();
-    void menuItem19_Click();
-    void menuItem20_Click();
-    void menuItem34_Click();
-    void menuItem21_Click();
-    void menuItem22_Click();
-    void btnPrevious_Click();
-    void btnNext_Click();
-    void btnDone_Click();
-
-    // Keyboard nationality, Check KeyCode and ToolTips (form1_languagemenu.cpp).
-    void menuItem31_Click();
-    void menuItem32_Click();
-    void menuItem35_Click();
-    void menuItem33_Click();
-    void menuItem54_Click();
-    // Shared Keys: Same Context Only, kept in Tolvane.ini (form1_options.cpp).
-    void menuSameContext_Click();
-
-    // The Custom Colors submenu (form1_colormenu.cpp).
-    void menuItem46_Click();
-    void menuItem37_Click();
-    void menuItem38_Click();
-    void menuItem39_Click();
-    void menuItem41_Click();
-    void menuItem40_Click();
-    void menuItem42_Click();
-    void menuItem43_Click();
-    void menuItem44_Click();
-    void menuItem45_Click();
-    void menuItem50_Click();
-    void menuItem51_Click();
-    void menuItem49_Click();
-
-    // Background Image and Select Background File... (form1_backgroundmenu.cpp).
-    void menuItem24_Click_1();
-    void menuItem52_Click();
-
-    // The printable command list (form1_list.cpp). FileName starts with "/"
-    // and is appended to the program folder.
-    void WriteCommandList(const QString &FileName);
-    void menuItem55_Click();
-
-    // About... (form1_about.cpp).
-    void menuItem4_Click();
-
-    // Every change of the command table's key lines made outside the Key
-    // Selector's own path (import, restore, the shared-keys overview) goes
-    // through here as one step named stepName ("Import Key Maps", say):
-    // applies each change's after lines, marks the table modified and
-    // refreshes the counters and the slots (form1_undo.cpp).
-    void changeKeyLines(const QString &stepName, const QList<KeyLinesChange> &changes);
-
-    // Import Key Maps... and Compare... (form1_import.cpp): the keys of the
-    // commands of another command file, taken over after a preview, or
-    // compared with the table and restored command by command.
-    void menuImportKeys_Click();
-    void menuCompare_Click();
-    void compareWithBackup();
-    void compareWithFile();
-
-    // Undo and redo (form1_undo.cpp). Every change of the command table is one
-    // step on undoStack; the stack's clean state, set at each read and save,
-    // is the modified state.
-    QUndoStack *undoStack = nullptr;
-    QAction *menuItemUndoSeparator = nullptr;
-    QAction *menuItemUndo = nullptr;
-    QAction *menuItemRedo = nullptr;
-    // The KeyMaps count and the selection as they stand.
-    StepSide stepSide() const;
-    // Pushes a change already made to the table: changes hold the touched
-    // commands' key lines before and after, before the side it started from.
-    void pushKeyLinesStep(const QString &name, QList<KeyLinesChange> changes,
-                          const StepSide &before);
-    // Puts the key lines of changes back to their after (or before) lines and
-    // brings back the count and the selection of side; used by the steps.
-    void applyStepSide(const QList<KeyLinesChange> &changes, bool after, const StepSide &side);
-    // The texts of the two entries name the next step in the interface language.
-    void refreshUndoEntries();
-    // Shared Key Maps, Find Key Map and Show Keys in Use (form1_sharedkeys.cpp).
-    QAction *menuKeysSeparator = nullptr;
-    QAction *menuSharedKeys = nullptr;
-    QAction *menuFindKey = nullptr;
-    QAction *menuKeysInUse = nullptr;
-    // Created when first asked for; they live as long as the window.
-    SharedKeysWindow *sharedKeysWindow = nullptr;
-    FindKeyWindow *findKeyWindow = nullptr;
-    void menuSharedKeys_Click();
-    void menuFindKey_Click();
-    void menuKeysInUse_Click(bool on);
-    // Selects command in the command list and makes its key line at position
-    // the current slot; a line past the sixth has no selector of its own, so
-    // the command is shown with its free slot current.
-    void showKeyLine(int command, int position);
-
-signals:
-    // The command table was read or its key lines changed: windows that show
-    // the table (the Shared Key Maps overview) read it again.
-    void tableChanged();
-
-public:
-private:
     void connectImport();
     // The comparison window for the table and there, until the user closes it.
     void showComparison(const CommandSet &there, const QString &otherName);
     void buildUndo();
     void restoreSelection(const SlotSelection &selection);
-    bool m_germanTexts = false;
 
     void setNationality(int nationality);
     void chooseColor(int colour, const QColor &current);
@@ -382,6 +379,10 @@ private:
     void connectSharedKeys();
     void connectOptions();
 
+    // True while Exit closes the window, so the frame-close question is skipped.
+    bool m_exiting = false;
+    // The language the undo entries name their steps in.
+    bool m_germanTexts = false;
     // Whether KeyStates::SearchPos holds the row of the last match. Row 0 is
     // also the "from the top" mark, so the position alone cannot tell.
     bool m_searchAfterMatch = false;
