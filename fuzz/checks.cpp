@@ -200,6 +200,7 @@ QString FuzzChecks::commandFile(QByteArrayView bytes)
     Table first;
     if (QString error = captureTable(first); !error.isEmpty())
         return QStringLiteral("after the first read: ") + error;
+    const TextEncoding::Encoding firstEncoding = Variables::FileEncoding;
 
     if (const FileResult result = CommandFile::write(path); !result)
         return QStringLiteral("writing the table failed: ") + result.error;
@@ -209,7 +210,25 @@ QString FuzzChecks::commandFile(QByteArrayView bytes)
     Table second;
     if (QString error = captureTable(second); !error.isEmpty())
         return QStringLiteral("after the second read: ") + error;
-    return describeDifference(withoutEmptyLines(first), second);
+    if (Variables::FileEncoding == firstEncoding)
+        return describeDifference(withoutEmptyLines(first), second);
+
+    // The writer drops the lines outside the commands. When those held the only
+    // bytes that were not UTF-8, the saved file is valid UTF-8 and reads as
+    // such, so its texts decode differently (the bytes of the command lines are
+    // the same). From there on the file must round-trip in that encoding.
+    const TextEncoding::Encoding secondEncoding = Variables::FileEncoding;
+    if (const FileResult result = CommandFile::write(path); !result)
+        return QStringLiteral("writing the re-read table failed: ") + result.error;
+    emptyCommandTable();
+    if (const FileResult result = CommandFile::read(path); !result)
+        return QStringLiteral("the file saved again does not read: ") + result.error;
+    if (Variables::FileEncoding != secondEncoding)
+        return QStringLiteral("a saved file changes its encoding at every save");
+    Table third;
+    if (QString error = captureTable(third); !error.isEmpty())
+        return QStringLiteral("after the third read: ") + error;
+    return describeDifference(withoutEmptyLines(second), third);
 }
 
 QString FuzzChecks::keyEntry(QByteArrayView bytes)

@@ -43,7 +43,7 @@ QString readSmallText(const QString &path)
 {
     QFile file(path);
     // Configuration files of a few kilobytes; anything far larger is not one.
-    if (file.size() > 1024 * 1024 || !file.open(QIODevice::ReadOnly))
+    if (file.size() > qint64(1024) * 1024 || !file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
 }

@@ -12,7 +12,7 @@ int component(int value) { return std::clamp(value, 0, 255); }
 
 int *field(int colour, int component)
 {
-    return FormColors::fields()[static_cast<size_t>(colour * 4 + component)];
+    return FormColors::fields()[static_cast<size_t>(colour) * 4 + static_cast<size_t>(component)];
 }
 
 } // namespace
@@ -32,7 +32,7 @@ QColor fromFields(int colour, Alpha alpha)
 QColor fromComponents(const std::array<int, FormColors::ComponentCount> &components, int colour,
                       Alpha alpha)
 {
-    const auto k = static_cast<size_t>(colour * 4);
+    const auto k = static_cast<size_t>(colour) * 4;
     return fromFields(components[k], components[k + 1], components[k + 2], components[k + 3],
                       alpha);
 }
