@@ -1,232 +1,27 @@
 // Undo in the built program: a change undone with Ctrl+Z leaves nothing to
 // save, and Ctrl+Y brings it back. Driven through a private X server with
 // real key events, as a person would; the saved file is compared afterwards.
-// The harness is the one of form1_e2e_test.cpp.
 
-#include "testsupport.h"
-
-#include "app/keystates.h"
-#include "app/variables.h"
-#include "model/commandfile.h"
-#include "model/textfile.h"
-
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
-#include <gtest/gtest.h>
+#include "e2eharness.h"
 
 namespace {
 
-// Xvfb on a display number nobody uses, for the life of the object. Xvfb
-// picks the number itself (-displayfd), so tests started side by side never
-// race for the same display.
-class UndoDisplay
-{
-public:
-    UndoDisplay()
-    {
-        m_server.start(QStringLiteral("Xvfb"),
-                       {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                        QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp")});
-        if (!m_server.waitForStarted(5000))
-            return;
-        QByteArray printed;
-        while (!printed.contains('\n') && m_server.waitForReadyRead(10000))
-            printed += m_server.readAllStandardOutput();
-        bool ok = false;
-        const int number = printed.trimmed().toInt(&ok);
-        if (!ok) {
-            stop();
-            return;
-        }
-        m_name = QStringLiteral(":%1").arg(number);
-    }
-    ~UndoDisplay() { stop(); }
-
-    bool ok() const { return !m_name.isEmpty(); }
-    QString name() const { return m_name; }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_name);
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        return env;
-    }
-
-    // Runs xdotool and returns what it printed.
-    QString xdotool(const QStringList &arguments, int timeoutMs = 15000) const
-    {
-        QProcess tool;
-        tool.setProcessEnvironment(environment());
-        tool.start(QStringLiteral("xdotool"), arguments);
-        if (!tool.waitForFinished(timeoutMs)) {
-            tool.kill();
-            tool.waitForFinished();
-            return {};
-        }
-        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-    }
-
-private:
-    void stop()
-    {
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            if (!m_server.waitForFinished(5000)) {
-                m_server.kill();
-                m_server.waitForFinished();
-            }
-        }
-    }
-
-    QString m_name;
-    QProcess m_server;
-};
-
-struct UndoWindow
-{
-    QString id;
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-// The program installed in a temporary folder with the sample command file.
-class UndoE2E : public ::testing::Test
+class UndoE2E : public E2E
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(display.ok()) << "no Xvfb could be started";
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(TOLVANE_BINARY_DIR "/tolvane"), folder.filePath("tolvane")));
-        QFile::setPermissions(folder.filePath("tolvane"),
-                              QFile::permissions(QStringLiteral(TOLVANE_BINARY_DIR "/tolvane")));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVANE_BINARY_DIR "/Tolvane.bmp"),
-                                folder.filePath("Tolvane.bmp")));
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(TOLVANE_EXAMPLES "/commands_en.cfg"), commandPath()));
-        QFile::setPermissions(commandPath(), QFile::ReadOwner | QFile::WriteOwner);
-        original = TestSupport::readBytes(commandPath());
-        TestSupport::writeBytes(folder.filePath("Tolvane.cfg"),
-                                TestSupport::crlf({"1.3", commandPath(), "0", "True", ""}));
-    }
-
-    void TearDown() override
-    {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
-    }
-
-    QString commandPath() const { return folder.filePath("commands_en.cfg"); }
-
-    void start()
-    {
-        program.setProcessEnvironment(display.environment());
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(folder.filePath("tolvane"), {});
-        ASSERT_TRUE(program.waitForStarted(10000));
-        main = waitForWindow(QStringLiteral("Tolvane Version"));
-        ASSERT_FALSE(main.id.isEmpty()) << "the main window did not appear";
-    }
-
-    // Waits until a visible window whose title contains the text appears.
-    UndoWindow waitForWindow(const QString &title)
-    {
-        const QString id = display.xdotool({"search", "--sync", "--onlyvisible", "--name", title})
-                               .section(QLatin1Char('\n'), 0, 0);
-        UndoWindow window;
-        window.id = id;
-        if (id.isEmpty())
-            return window;
-        const QStringList lines = display.xdotool({"getwindowgeometry", "--shell", id}).split('\n');
-        for (const QString &line : lines) {
-            const int value = line.section('=', 1).toInt();
-            if (line.startsWith("X="))
-                window.x = value;
-            else if (line.startsWith("Y="))
-                window.y = value;
-            else if (line.startsWith("WIDTH="))
-                window.width = value;
-            else if (line.startsWith("HEIGHT="))
-                window.height = value;
-        }
-        return window;
-    }
-
-    // A click at a point of the main window's client area (below the menu bar).
-    void clickMain(int x, int y)
-    {
-        const int top = main.y + main.height - 606;
-        click(main.x + x, top + y);
-    }
-
-    void click(int x, int y)
-    {
-        display.xdotool({"mousemove", "--sync", QString::number(x), QString::number(y)});
-        display.xdotool({"click", "1"});
-        QThread::msleep(250);
-    }
-
-    void keys(const QStringList &names)
-    {
-        for (const QString &name : names) {
-            display.xdotool({"key", name});
-            QThread::msleep(200);
-        }
-    }
-
-    // Answers a message box: waits for it, then presses the key.
-    void answer(const QString &title, const QString &key)
-    {
-        ASSERT_FALSE(waitForWindow(title).id.isEmpty()) << "no box titled " << title.toStdString();
-        QThread::msleep(200);
-        keys({key});
-    }
-
-    void expectExitedCleanly()
-    {
-        ASSERT_TRUE(program.waitForFinished(15000)) << "the program did not end";
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), 0);
-    }
-
-    // What the program must have written: the sample file read back, changed
-    // by edit, and written in the game's layout.
-    QByteArray expectedSave(const std::function<void()> &edit)
-    {
-        TestSupport::CleanState clean;
-        EXPECT_TRUE(CommandFile::read(commandPath() + QStringLiteral(".orig")));
-        edit();
-        QStringList lines;
-        EXPECT_TRUE(CommandFile::compose(lines));
-        return TextFile::encode(lines);
-    }
-
     // Gives the first command's free slot the key K, typed on the Key
     // Selector's direct-input button, and accepts it.
     void editFirstCommandWithTypedK()
     {
         clickMain(40, 88 + 7);       // first command: its free slot is current
         clickMain(16 + 100, 8 + 12); // Edit Current Key Map
-        const UndoWindow selector = waitForWindow(QStringLiteral("Lock Depth Gauge"));
+        const Window selector = waitForWindow(QStringLiteral("Lock Depth Gauge"));
         ASSERT_FALSE(selector.id.isEmpty()) << "the Key Selector did not open";
         const int top = selector.y + selector.height - 404;
         click(selector.x + 632 + 72, top + 272 + 32); // direct input
         keys({QStringLiteral("k")});
         click(selector.x + 600 + 92, top + 368 + 11); // Accept Key Map
     }
-
-    UndoDisplay display;
-    QTemporaryDir folder;
-    QProcess program;
-    QByteArray original;
-    UndoWindow main;
 };
 
 TEST_F(UndoE2E, changeUndoneWithCtrlZ_savesTheFileAsAPlainSaveWouldAndExitAsksNothing)
