@@ -18,7 +18,15 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
+
+struct Window
+{
+    QString id;
+    int x = 0, y = 0, width = 0, height = 0;
+};
 
 // Xvfb on a display number nobody uses, for the life of the object. Xvfb
 // picks the number itself (-displayfd), so tests started side by side never
@@ -73,6 +81,52 @@ public:
         return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
     }
 
+    // Waits until a visible window whose title contains the text appears;
+    // its id and place on the screen (an empty id if none came).
+    Window waitForWindow(const QString &title) const
+    {
+        const QString id =
+            xdotool({"search", "--sync", "--onlyvisible", "--name", title}).section('\n', 0, 0);
+        Window window;
+        window.id = id;
+        if (id.isEmpty())
+            return window;
+        const QStringList lines = xdotool({"getwindowgeometry", "--shell", id}).split('\n');
+        for (const QString &line : lines) {
+            const int value = line.section('=', 1).toInt();
+            if (line.startsWith("X="))
+                window.x = value;
+            else if (line.startsWith("Y="))
+                window.y = value;
+            else if (line.startsWith("WIDTH="))
+                window.width = value;
+            else if (line.startsWith("HEIGHT="))
+                window.height = value;
+        }
+        return window;
+    }
+
+    // Whether a visible window whose title contains the text is there now.
+    bool windowShown(const QString &title) const
+    {
+        return !xdotool({"search", "--onlyvisible", "--name", title}).isEmpty();
+    }
+
+    void click(int x, int y) const
+    {
+        xdotool({"mousemove", "--sync", QString::number(x), QString::number(y)});
+        xdotool({"click", "1"});
+        QThread::msleep(250);
+    }
+
+    void keys(const QStringList &names) const
+    {
+        for (const QString &name : names) {
+            xdotool({"key", name});
+            QThread::msleep(200);
+        }
+    }
+
 private:
     void stop()
     {
@@ -87,12 +141,6 @@ private:
 
     QString m_name;
     QProcess m_server;
-};
-
-struct Window
-{
-    QString id;
-    int x = 0, y = 0, width = 0, height = 0;
 };
 
 // The program installed in a temporary folder with the sample command file.
@@ -136,51 +184,17 @@ protected:
         ASSERT_FALSE(main.id.isEmpty()) << "the main window did not appear";
     }
 
-    // Waits until a visible window whose title contains the text appears.
-    Window waitForWindow(const QString &title)
-    {
-        const QString id = display.xdotool({"search", "--sync", "--onlyvisible", "--name", title})
-                               .section(QLatin1Char('\n'), 0, 0);
-        Window window;
-        window.id = id;
-        if (id.isEmpty())
-            return window;
-        const QStringList lines = display.xdotool({"getwindowgeometry", "--shell", id}).split('\n');
-        for (const QString &line : lines) {
-            const int value = line.section('=', 1).toInt();
-            if (line.startsWith("X="))
-                window.x = value;
-            else if (line.startsWith("Y="))
-                window.y = value;
-            else if (line.startsWith("WIDTH="))
-                window.width = value;
-            else if (line.startsWith("HEIGHT="))
-                window.height = value;
-        }
-        return window;
-    }
+    Window waitForWindow(const QString &title) const { return display.waitForWindow(title); }
 
     // A click at a point of the main window's client area (below the menu bar).
-    void clickMain(int x, int y)
+    void clickMain(int x, int y) const
     {
         const int top = main.y + main.height - 606;
-        click(main.x + x, top + y);
+        display.click(main.x + x, top + y);
     }
 
-    void click(int x, int y)
-    {
-        display.xdotool({"mousemove", "--sync", QString::number(x), QString::number(y)});
-        display.xdotool({"click", "1"});
-        QThread::msleep(250);
-    }
-
-    void keys(const QStringList &names)
-    {
-        for (const QString &name : names) {
-            display.xdotool({"key", name});
-            QThread::msleep(200);
-        }
-    }
+    void click(int x, int y) const { display.click(x, y); }
+    void keys(const QStringList &names) const { display.keys(names); }
 
     // Answers a message box: waits for it, then presses the key.
     void answer(const QString &title, const QString &key)

@@ -1,44 +1,14 @@
 // tolvane --import-keys FROM FILE run as the built program, with no display
 // at all, and the files it leaves behind compared byte for byte.
 
+#include "headless.h"
 #include "testsupport.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Outcome
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// Runs the program in folder, as from a console where no window can open.
-Outcome tolvane(const QString &folder, const QStringList &arguments)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(TOLVANE_BINARY_DIR "/tolvane"), arguments);
-    Outcome run;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 class ImportKeysCommand : public ::testing::Test
 {
@@ -62,22 +32,22 @@ protected:
 
 TEST_F(ImportKeysCommand, takesOverTheKeysAndSavesAsFileSaveDoes)
 {
-    const Outcome run =
-        tolvane(dir.path(), {"--import-keys", "import_from.cfg", "import_into.cfg"});
+    const HeadlessRun run =
+        runHeadless(dir.path(), {"--import-keys", "import_from.cfg", "import_into.cfg"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "4 commands changed, 1 commands of import_from.cfg not found\n");
-    EXPECT_EQ(run.err, QString());
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     // The writer's layout with the imported keys, and the file as it was in
     // the backup.
     EXPECT_EQ(TestSupport::readBytes(path("import_into.cfg")),
               TestSupport::readBytes(TestSupport::fixture("import_into_imported.cfg")));
     EXPECT_EQ(TestSupport::readBytes(path("import_into.bak")), original);
 
-    // Outcome again there is nothing left to take over: the file and the backup
+    // Run again, there is nothing left to take over: the file and the backup
     // of the file before the import stay as they are.
     const QByteArray imported = TestSupport::readBytes(path("import_into.cfg"));
-    const Outcome again =
-        tolvane(dir.path(), {"--import-keys", "import_from.cfg", "import_into.cfg"});
+    const HeadlessRun again =
+        runHeadless(dir.path(), {"--import-keys", "import_from.cfg", "import_into.cfg"});
     EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
     EXPECT_EQ(again.out, "0 commands changed, 1 commands of import_from.cfg not found\n");
     EXPECT_EQ(TestSupport::readBytes(path("import_into.cfg")), imported);
@@ -92,7 +62,7 @@ TEST_F(ImportKeysCommand, failures_exitWithTwoAndLeaveTheFileUntouched)
     {
         const char *what;
         QStringList arguments;
-        QString named; // the file the message names
+        const char *named; // the file the message names
     };
     const QList<Case> cases = {
         {"FROM missing", {"--import-keys", "gone.cfg", "import_into.cfg"}, "gone.cfg"},
@@ -103,9 +73,9 @@ TEST_F(ImportKeysCommand, failures_exitWithTwoAndLeaveTheFileUntouched)
         {"FILE a folder", {"--import-keys", "import_from.cfg", "."}, ""},
     };
     for (const Case &c : cases) {
-        const Outcome run = tolvane(dir.path(), c.arguments);
+        const HeadlessRun run = runHeadless(dir.path(), c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.what;
-        EXPECT_EQ(run.out, QString()) << c.what;
+        EXPECT_TRUE(run.out.isEmpty()) << c.what;
         EXPECT_TRUE(run.err.startsWith("tolvane: ")) << c.what << ": " << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(c.named)) << c.what << ": " << run.err.toStdString();
         EXPECT_EQ(TestSupport::readBytes(path("import_into.cfg")), original) << c.what;
@@ -116,10 +86,10 @@ TEST_F(ImportKeysCommand, failures_exitWithTwoAndLeaveTheFileUntouched)
     // The save fails before a byte of FILE is written: its backup can't be
     // made where a folder of that name stands.
     ASSERT_TRUE(QDir(dir.path()).mkdir("import_into.bak"));
-    const Outcome run =
-        tolvane(dir.path(), {"--import-keys", "import_from.cfg", "import_into.cfg"});
+    const HeadlessRun run =
+        runHeadless(dir.path(), {"--import-keys", "import_from.cfg", "import_into.cfg"});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.out, QString());
+    EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(run.err.contains("import_into.bak")) << run.err.toStdString();
     EXPECT_EQ(TestSupport::readBytes(path("import_into.cfg")), original);
 }

@@ -2,74 +2,11 @@
 // a private X server: it keeps its settings in the user's folders, since it
 // may not write beside itself, and opens the file named on its command line.
 
-#include "testsupport.h"
+#include "e2eharness.h"
 
-#include <QDir>
 #include <QDirIterator>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
-#include <gtest/gtest.h>
 
 namespace {
-
-// Xvfb on a display number it picks itself, for the life of the object.
-class Display
-{
-public:
-    Display()
-    {
-        m_server.start(QStringLiteral("Xvfb"),
-                       {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        if (!m_server.waitForStarted(5000))
-            return;
-        QByteArray printed;
-        while (!printed.contains('\n') && m_server.waitForReadyRead(10000))
-            printed += m_server.readAllStandardOutput();
-        bool ok = false;
-        const int number = printed.trimmed().toInt(&ok);
-        if (ok)
-            m_name = QStringLiteral(":%1").arg(number);
-    }
-    ~Display()
-    {
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            if (!m_server.waitForFinished(5000)) {
-                m_server.kill();
-                m_server.waitForFinished();
-            }
-        }
-    }
-    bool ok() const { return !m_name.isEmpty(); }
-    QString name() const { return m_name; }
-
-    QString xdotool(const QStringList &arguments, int timeoutMs = 15000) const
-    {
-        QProcess tool;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_name);
-        tool.setProcessEnvironment(env);
-        tool.start(QStringLiteral("xdotool"), arguments);
-        if (!tool.waitForFinished(timeoutMs)) {
-            tool.kill();
-            tool.waitForFinished();
-            return {};
-        }
-        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-    }
-
-private:
-    QString m_name;
-    QProcess m_server;
-};
-
-struct Window
-{
-    QString id;
-    int x = 0, y = 0, width = 0, height = 0;
-};
 
 class InstalledE2E : public ::testing::Test
 {
@@ -126,9 +63,7 @@ protected:
     void start(const QStringList &arguments)
     {
         setWritable(false);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display.name());
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        QProcessEnvironment env = display.environment();
         env.insert(QStringLiteral("HOME"), home());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home() + QStringLiteral("/.config"));
         env.remove(QStringLiteral("WINEPREFIX"));
@@ -139,54 +74,14 @@ protected:
         program.setWorkingDirectory(home());
         program.start(bin() + QStringLiteral("/tolvane"), arguments);
         ASSERT_TRUE(program.waitForStarted(10000));
-        main = waitForWindow(QStringLiteral("Tolvane Version"));
+        main = display.waitForWindow(QStringLiteral("Tolvane Version"));
         ASSERT_FALSE(main.id.isEmpty()) << "the main window did not appear";
     }
 
-    Window waitForWindow(const QString &title)
-    {
-        const QString id = display.xdotool({"search", "--sync", "--onlyvisible", "--name", title})
-                               .section(QLatin1Char('\n'), 0, 0);
-        Window window;
-        window.id = id;
-        if (id.isEmpty())
-            return window;
-        for (const QString &line :
-             display.xdotool({"getwindowgeometry", "--shell", id}).split('\n')) {
-            const int value = line.section('=', 1).toInt();
-            if (line.startsWith("X="))
-                window.x = value;
-            else if (line.startsWith("Y="))
-                window.y = value;
-            else if (line.startsWith("WIDTH="))
-                window.width = value;
-            else if (line.startsWith("HEIGHT="))
-                window.height = value;
-        }
-        return window;
-    }
-
-    // Titles of the visible windows that contain the text, now.
-    bool windowShown(const QString &title) const
-    {
-        return !display.xdotool({"search", "--onlyvisible", "--name", title}).isEmpty();
-    }
-
-    void clickMain(int x, int y)
+    void clickMain(int x, int y) const
     {
         const int top = main.y + main.height - 606;
-        display.xdotool(
-            {"mousemove", "--sync", QString::number(main.x + x), QString::number(top + y)});
-        display.xdotool({"click", "1"});
-        QThread::msleep(250);
-    }
-
-    void keys(const QStringList &names)
-    {
-        for (const QString &name : names) {
-            display.xdotool({"key", name});
-            QThread::msleep(200);
-        }
+        display.click(main.x + x, top + y);
     }
 
     void exitAndWait()
@@ -197,7 +92,7 @@ protected:
         EXPECT_EQ(program.exitCode(), 0);
     }
 
-    Display display;
+    PrivateDisplay display;
     QTemporaryDir root;
     QProcess program;
     Window main;
@@ -209,11 +104,12 @@ TEST_F(InstalledE2E, readOnlyInstall_keepsTheSettingsInTheUsersConfigFolder)
     const QByteArray portable = TestSupport::crlf({"1.3", commandPath(), "0", "True", ""});
     TestSupport::writeBytes(bin() + QStringLiteral("/Tolvane.cfg"), portable);
     start({});
-    EXPECT_FALSE(windowShown(QStringLiteral("Select path"))) << "asked for the command file";
+    EXPECT_FALSE(display.windowShown(QStringLiteral("Select path")))
+        << "asked for the command file";
 
     // Options, Keyboard Nationality, German.
     display.xdotool({"windowfocus", "--sync", main.id});
-    keys({"alt+o", "Down", "Down", "Down", "Right", "Down", "Down", "Return"});
+    display.keys({"alt+o", "Down", "Down", "Down", "Right", "Down", "Down", "Return"});
     exitAndWait();
 
     EXPECT_EQ(TestSupport::readBytes(userSettings()),
@@ -228,19 +124,17 @@ TEST_F(InstalledE2E, readOnlyInstall_keepsTheSettingsInTheUsersConfigFolder)
 TEST_F(InstalledE2E, fileOnTheCommandLine_isOpenedWithoutAQuestion)
 {
     start({commandPath()});
-    EXPECT_FALSE(windowShown(QStringLiteral("Select path"))) << "asked for the command file";
-    EXPECT_FALSE(windowShown(QStringLiteral("Runtime Error"))) << "the file was not read";
+    EXPECT_FALSE(display.windowShown(QStringLiteral("Select path")))
+        << "asked for the command file";
+    EXPECT_FALSE(display.windowShown(QStringLiteral("Runtime Error"))) << "the file was not read";
 
     // The first command of the file, in the Key Selector's title.
     clickMain(40, 88 + 7);
     clickMain(16 + 100, 8 + 12); // Edit Current Key Map
-    const Window selector = waitForWindow(QStringLiteral("Lock Depth Gauge"));
+    const Window selector = display.waitForWindow(QStringLiteral("Lock Depth Gauge"));
     ASSERT_FALSE(selector.id.isEmpty()) << "the command file was not loaded";
     const int top = selector.y + selector.height - 404;
-    display.xdotool({"mousemove", "--sync", QString::number(selector.x + 496 + 48),
-                     QString::number(top + 368 + 11)});
-    display.xdotool({"click", "1"}); // Cancel
-    QThread::msleep(250);
+    display.click(selector.x + 496 + 48, top + 368 + 11); // Cancel
     exitAndWait();
     EXPECT_EQ(TestSupport::readBytes(userSettings()).split('\n').value(1),
               commandPath().toUtf8() + "\r");

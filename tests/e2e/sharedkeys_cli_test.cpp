@@ -1,45 +1,12 @@
 // tolvane --shared-keys run as the real program, with no display of any
 // kind, as a mod maker's script or CI job would run it.
 
+#include "headless.h"
 #include "testsupport.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-
-struct Finished
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Finished runTolvane(const QStringList &arguments, const QString &folder)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // Without these Qt could reach no window system at all, so the job must
-    // never ask for one.
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(TOLVANE_BINARY_DIR "/tolvane"), arguments);
-    Finished run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
-} // namespace
 
 TEST(SharedKeysCommandLine, printsEveryCombinationHeldByTwoCommands_byteExact)
 {
@@ -54,9 +21,9 @@ TEST(SharedKeysCommandLine, printsEveryCombinationHeldByTwoCommands_byteExact)
          {Case{{}, "shared_keys.txt"},
           Case{{QStringLiteral("--same-context")}, "shared_keys_same_context.txt"}}) {
         SCOPED_TRACE(c.expected);
-        const Finished run =
-            runTolvane(QStringList{QStringLiteral("--shared-keys")} + c.options + QStringList{file},
-                       folder.path());
+        const HeadlessRun run = runHeadless(folder.path(),
+                                            QStringList{QStringLiteral("--shared-keys")} + c.options
+                                                + QStringList{file});
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.out,
                   TestSupport::readBytes(TestSupport::fixture(QString::fromLatin1(c.expected))));
@@ -70,7 +37,7 @@ TEST(SharedKeysCommandLine, unreadableFile_exitsWithTwoAndSaysWhy)
 {
     QTemporaryDir folder;
     const QString missing = folder.filePath(QStringLiteral("commands_xx.cfg"));
-    const Finished run = runTolvane({QStringLiteral("--shared-keys"), missing}, folder.path());
+    const HeadlessRun run = runHeadless(folder.path(), {QStringLiteral("--shared-keys"), missing});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.isEmpty());
     const QString err = QString::fromUtf8(run.err);
@@ -81,5 +48,5 @@ TEST(SharedKeysCommandLine, unreadableFile_exitsWithTwoAndSaysWhy)
 
     // A file that holds no command is no command file either.
     TestSupport::writeBytes(missing, "just some text\r\n");
-    EXPECT_EQ(runTolvane({QStringLiteral("--shared-keys"), missing}, folder.path()).exitCode, 2);
+    EXPECT_EQ(runHeadless(folder.path(), {QStringLiteral("--shared-keys"), missing}).exitCode, 2);
 }

@@ -15,16 +15,39 @@
 
 namespace {
 
+// Reads another command file beside the open one; a file that can't be read
+// is said in the box every failed read gets.
+bool readOtherFile(QWidget *parent, const QString &path, CommandSet &there)
+{
+    const FileResult result = CommandSet::read(path, there);
+    if (!result)
+        Dialogs::notice(parent, result.error, Dialogs::RuntimeError);
+    return static_cast<bool>(result);
+}
+
+struct OtherFile
+{
+    QString path;
+    CommandSet commands;
+};
+
 // The other command file, asked for with the filter of the command-file
-// question, starting beside the open file, where a player keeps the others.
-std::optional<QString> askForCommandFile(QWidget *parent, const QString &englishTitle,
-                                         const QString &germanTitle)
+// question, starting beside the open file, where a player keeps the others,
+// and read. Nothing when the user cancels or the file can't be read.
+std::optional<OtherFile> askForCommandFile(QWidget *parent, const QString &englishTitle,
+                                           const QString &germanTitle)
 {
     const QString folder =
         Variables::filePath.isEmpty() ? QString() : QFileInfo(Variables::filePath).absolutePath();
-    return Dialogs::openFile(parent, KeyStates::Nationality == 2 ? germanTitle : englishTitle,
-                             QStringLiteral("KeyCommand file "), QStringLiteral("commands_??.cfg"),
-                             folder, QString());
+    const std::optional<QString> path = Dialogs::openFile(
+        parent, KeyStates::Nationality == 2 ? germanTitle : englishTitle,
+        QStringLiteral("KeyCommand file "), QStringLiteral("commands_??.cfg"), folder, QString());
+    if (!path)
+        return std::nullopt;
+    OtherFile other{*path, {}};
+    if (!readOtherFile(parent, other.path, other.commands))
+        return std::nullopt;
+    return other;
 }
 
 QStringList displayNames(const CommandSet &set, const QList<int> &commands)
@@ -57,16 +80,13 @@ void Form1::connectImport()
 
 void Form1::menuImportKeys_Click()
 {
-    const std::optional<QString> path =
+    const std::optional<OtherFile> other =
         askForCommandFile(this, QStringLiteral("Select the command file to import key maps from"),
                           QStringLiteral("Command-Datei auswählen, aus der importiert wird"));
-    if (!path)
+    if (!other)
         return;
-    CommandSet there;
-    if (const FileResult result = CommandSet::read(*path, there); !result) {
-        Dialogs::notice(this, result.error, Dialogs::RuntimeError);
-        return;
-    }
+    const QString &path = other->path;
+    const CommandSet &there = other->commands;
 
     const CommandSet here = CommandSet::fromTable();
     const CommandPairing::Result pairing = CommandPairing::pair(here, there);
@@ -75,14 +95,14 @@ void Form1::menuImportKeys_Click()
                          QStringLiteral("There is nothing to import: every command of %1 that this "
                                         "file holds too already has the same key maps here.\n\n"
                                         "%2 commands of that file are not found in this one.")
-                             .arg(QDir::toNativeSeparators(*path))
+                             .arg(QDir::toNativeSeparators(path))
                              .arg(pairing.onlyThere.size()),
                          QStringLiteral("Import Key Maps"), Dialogs::Buttons::Ok,
                          Dialogs::Icon::Information);
         return;
     }
 
-    ImportPreview preview(*path, keyMapRows(here, there, pairing.differing, KeyStates::Nationality),
+    ImportPreview preview(path, keyMapRows(here, there, pairing.differing, KeyStates::Nationality),
                           displayNames(there, pairing.onlyThere), pairing.onlyHere.size(), this);
     if (Dialogs::exec(preview) != QDialog::Accepted)
         return;
@@ -118,26 +138,17 @@ void Form1::compareWithBackup()
         return;
     }
     CommandSet there;
-    if (const FileResult result = CommandSet::read(backup, there); !result) {
-        Dialogs::notice(this, result.error, Dialogs::RuntimeError);
-        return;
-    }
-    showComparison(there, QStringLiteral("the backup"));
+    if (readOtherFile(this, backup, there))
+        showComparison(there, QStringLiteral("the backup"));
 }
 
 void Form1::compareWithFile()
 {
-    const std::optional<QString> path =
+    const std::optional<OtherFile> other =
         askForCommandFile(this, QStringLiteral("Select the command file to compare with"),
                           QStringLiteral("Command-Datei zum Vergleichen auswählen"));
-    if (!path)
-        return;
-    CommandSet there;
-    if (const FileResult result = CommandSet::read(*path, there); !result) {
-        Dialogs::notice(this, result.error, Dialogs::RuntimeError);
-        return;
-    }
-    showComparison(there, QFileInfo(*path).fileName());
+    if (other)
+        showComparison(other->commands, QFileInfo(other->path).fileName());
 }
 
 void Form1::showComparison(const CommandSet &there, const QString &otherName)
