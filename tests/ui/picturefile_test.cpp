@@ -67,7 +67,7 @@ TEST(PictureFile, topDownBmp_keepsRowOrder)
     const qint32 height = -3;
     memcpy(bytes.data() + 22, &height, 4);
     const int offset = qFromLittleEndian<quint32>(bytes.constData() + 10);
-    const int stride = 12;
+    const qsizetype stride = 12;
     QByteArray rows = bytes.mid(offset);
     for (int y = 0; y < 3; ++y)
         bytes.replace(offset + y * stride, stride, rows.mid((2 - y) * stride, stride));

@@ -137,8 +137,8 @@ void Form1::applyStepSide(const QList<KeyLinesChange> &changes, bool after, cons
         for (const KeyLinesChange &change : changes)
             CommandKeys::setKeyLines(change.command, change.after);
     } else {
-        for (auto change = changes.crbegin(); change != changes.crend(); ++change)
-            CommandKeys::setKeyLines(change->command, change->before);
+        for (qsizetype i = changes.size() - 1; i >= 0; --i)
+            CommandKeys::setKeyLines(changes[i].command, changes[i].before);
     }
     // The count is a running counter, not the number of lines: it comes back
     // as it stood.

@@ -24,6 +24,8 @@ void prefault(QImage &image)
     const auto start = quintptr(image.bits()) & ~(page - 1);
     const auto end = quintptr(image.bits()) + quintptr(image.sizeInBytes());
     // Older kernels refuse the request; the pages then come one fault at a time.
+    // The page start is only an address for the kernel, never read through here.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE);
 #else
     Q_UNUSED(image);
@@ -78,7 +80,7 @@ std::optional<QImage> readPlainBmp(QFile &file)
     if (image.isNull())
         return QImage();
     prefault(image);
-    const int rowsPerBlock = int(std::clamp<qint64>((64 * 1024) / stride, 1, rows));
+    const int rowsPerBlock = int(std::clamp<qint64>((qint64(64) * 1024) / stride, 1, rows));
     QByteArray block(stride * rowsPerBlock, Qt::Uninitialized);
     uchar *const pixels = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
