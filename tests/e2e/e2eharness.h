@@ -196,6 +196,27 @@ protected:
     void click(int x, int y) const { display.click(x, y); }
     void keys(const QStringList &names) const { display.keys(names); }
 
+    // Gives the first command's free slot the key K, typed on the Key
+    // Selector's direct-input button, and accepts it.
+    void editFirstCommandWithTypedK()
+    {
+        clickMain(40, 88 + 7);       // first command: its free slot is current
+        clickMain(16 + 100, 8 + 12); // Edit Current Key Map
+        const Window selector = waitForWindow(QStringLiteral("Lock Depth Gauge"));
+        ASSERT_FALSE(selector.id.isEmpty()) << "the Key Selector did not open";
+        const int top = selector.y + selector.height - 404;
+        click(selector.x + 632 + 72, top + 272 + 32); // direct input
+        keys({QStringLiteral("k")});
+        click(selector.x + 600 + 92, top + 368 + 11); // Accept Key Map
+    }
+
+    // The edit above, as the table shows it.
+    static void firstCommandHasTypedK()
+    {
+        ++KeyStates::KeyCount;
+        Variables::KeyLine2[0] = QStringLiteral("Key2=0x4B,,\"K\"");
+    }
+
     // Answers a message box: waits for it, then presses the key.
     void answer(const QString &title, const QString &key)
     {

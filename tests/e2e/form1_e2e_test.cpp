@@ -36,24 +36,13 @@ TEST_F(E2E, typedKeyInKeySelectorAcceptedAndSavedOnExit)
 {
     TestSupport::writeBytes(commandPath() + QStringLiteral(".orig"), original);
     start();
-    clickMain(40, 88 + 7);       // first command: its free slot is current
-    clickMain(16 + 100, 8 + 12); // Edit Current Key Map
-    const Window selector = waitForWindow(QStringLiteral("Lock Depth Gauge"));
-    ASSERT_FALSE(selector.id.isEmpty()) << "the Key Selector did not open";
-    const int top = selector.y + selector.height - 404;
-    click(selector.x + 632 + 72, top + 272 + 32); // direct input
-    keys({QStringLiteral("k")});
-    click(selector.x + 600 + 92, top + 368 + 11); // Accept Key Map
-    clickMain(602 + 46, 552 + 11);                // Exit
+    editFirstCommandWithTypedK();
+    clickMain(602 + 46, 552 + 11); // Exit
     answer(QStringLiteral("Save before Exit"), QStringLiteral("y"));
     answer(QStringLiteral("File Save"), QStringLiteral("Return"));
     expectExitedCleanly();
 
-    const QByteArray expected = expectedSave([] {
-        ++KeyStates::KeyCount;
-        Variables::KeyLine2[0] = QStringLiteral("Key2=0x4B,,\"K\"");
-    });
-    EXPECT_EQ(TestSupport::readBytes(commandPath()), expected);
+    EXPECT_EQ(TestSupport::readBytes(commandPath()), expectedSave(firstCommandHasTypedK));
     EXPECT_EQ(TestSupport::readBytes(folder.filePath("commands_en.bak")), original);
 }
 

@@ -6,23 +6,7 @@
 
 namespace {
 
-class UndoE2E : public E2E
-{
-protected:
-    // Gives the first command's free slot the key K, typed on the Key
-    // Selector's direct-input button, and accepts it.
-    void editFirstCommandWithTypedK()
-    {
-        clickMain(40, 88 + 7);       // first command: its free slot is current
-        clickMain(16 + 100, 8 + 12); // Edit Current Key Map
-        const Window selector = waitForWindow(QStringLiteral("Lock Depth Gauge"));
-        ASSERT_FALSE(selector.id.isEmpty()) << "the Key Selector did not open";
-        const int top = selector.y + selector.height - 404;
-        click(selector.x + 632 + 72, top + 272 + 32); // direct input
-        keys({QStringLiteral("k")});
-        click(selector.x + 600 + 92, top + 368 + 11); // Accept Key Map
-    }
-};
+using UndoE2E = E2E;
 
 TEST_F(UndoE2E, changeUndoneWithCtrlZ_savesTheFileAsAPlainSaveWouldAndExitAsksNothing)
 {
@@ -55,10 +39,7 @@ TEST_F(UndoE2E, undoThenRedoWithCtrlY_bringsTheChangeBackForTheExitQuestion)
     answer(QStringLiteral("File Save"), QStringLiteral("Return"));
     expectExitedCleanly();
 
-    EXPECT_EQ(TestSupport::readBytes(commandPath()), expectedSave([] {
-                  ++KeyStates::KeyCount;
-                  Variables::KeyLine2[0] = QStringLiteral("Key2=0x4B,,\"K\"");
-              }));
+    EXPECT_EQ(TestSupport::readBytes(commandPath()), expectedSave(firstCommandHasTypedK));
 }
 
 } // namespace
