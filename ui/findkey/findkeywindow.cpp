@@ -8,7 +8,6 @@
 #include "ui/main/form1.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,7 +35,6 @@ FindKeyWindow::FindKeyWindow(Form1 *form)
     QPalette light = btnFindKeyInput->palette();
     light.setColor(QPalette::ButtonText, Qt::white);
     btnFindKeyInput->setPalette(light);
-    btnFindKeyInput->installEventFilter(this);
     btnFindKeyInput->setToolTip(
         QStringLiteral("While this button is active, the key you press is the one searched for."));
 
@@ -76,29 +74,15 @@ FindKeyWindow::FindKeyWindow(Form1 *form)
     setTabOrder(chkFindShift, btnFindKeyNext);
     setTabOrder(btnFindKeyNext, btnFindKeyDone);
 
-    connect(btnFindKeyInput, &DirectInputButton::keyReleased, this, [this](quint16 code) {
-        if (m_pressSeen)
-            keyReleased(code);
-    });
+    // The button counts only keys pressed on it, so the release of the Enter
+    // that chose the menu entry finds nothing here.
+    connect(btnFindKeyInput, &DirectInputButton::keyReleased, this, &FindKeyWindow::keyReleased);
     connect(chkFindCtrl, &QCheckBox::toggled, this, &FindKeyWindow::showCombination);
     connect(chkFindShift, &QCheckBox::toggled, this, &FindKeyWindow::showCombination);
     connect(btnFindKeyNext, &QPushButton::clicked, this, &FindKeyWindow::findNext);
     connect(btnFindKeyDone, &QPushButton::clicked, this, &QWidget::close);
     showCombination();
     btnFindKeyInput->setFocus();
-}
-
-bool FindKeyWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // The release of the key that opened the window (Enter on the menu
-    // entry) reaches the input button too: only keys pressed there count.
-    if (watched == btnFindKeyInput) {
-        if (event->type() == QEvent::FocusIn)
-            m_pressSeen = false;
-        else if (event->type() == QEvent::KeyPress)
-            m_pressSeen = true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void FindKeyWindow::keyReleased(quint16 code)

@@ -35,14 +35,10 @@ public:
     QPushButton *btnFindKeyNext = nullptr;
     QPushButton *btnFindKeyDone = nullptr;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void showCombination();
 
     Form1 *m_form;
     quint16 m_code = 0;
     bool m_fromTop = false;
-    bool m_pressSeen = false;
 };

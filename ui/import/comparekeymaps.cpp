@@ -152,6 +152,6 @@ void CompareKeyMaps::updateButtons()
 {
     const QItemSelectionModel *selection = tblKeyMaps->selectionModel();
     btnRestoreOne->setEnabled(selection->hasSelection());
-    btnRestoreChecked->setEnabled(!m_model->checkedRows().isEmpty());
+    btnRestoreChecked->setEnabled(m_model->anyChecked());
     btnRestoreAll->setEnabled(!m_model->rows().isEmpty());
 }

@@ -45,6 +45,7 @@ public:
     const QList<KeyMapRow> &rows() const { return m_rows; }
 
     QList<KeyMapRow> checkedRows() const;
+    bool anyChecked() const { return m_checked.contains(true); }
     void setAllChecked(bool checked);
 
     int rowCount(const QModelIndex &parent = {}) const override;

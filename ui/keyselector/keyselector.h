@@ -50,7 +50,6 @@ public:
     // Whether ClearRedundant ran, and what it changed, for the main window's
     // undo.
     bool redundanciesCleared() const { return m_redundanciesCleared; }
-    const QList<KeyLinesChange> &clearedKeyLines() const { return ClearedChanges; }
 
     void button100_Click(); // Cancel
     void button101_Click(); // Accept Key Map

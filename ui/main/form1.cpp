@@ -54,7 +54,6 @@ Form1::Form1(QWidget *parent)
     connectHandlers();
     connectFeatures();
     connectOptions();
-    watchFurtherKeyLinesTip();
 }
 
 Form1::~Form1()

@@ -186,10 +186,12 @@ public:
     // Undo and redo (form1_undo.cpp): Edit > Undo and Redo.
     // The KeyMaps count and the selection as they stand.
     StepSide stepSide() const;
-    // Pushes a change already made to the table: changes hold the touched
-    // commands' key lines before and after, before the side it started from.
-    void pushKeyLinesStep(const QString &name, QList<KeyLinesChange> changes,
-                          const StepSide &before);
+    // Ends a change already made to the table, whichever way it came: marks
+    // the table modified, shows it, pushes the undo step and tells the
+    // windows that follow the table. changes hold the touched commands' key
+    // lines before and after, before the side it started from.
+    void finishKeyLinesChange(const QString &name, QList<KeyLinesChange> changes,
+                              const StepSide &before);
     // Puts the key lines of changes back to their after (or before) lines and
     // brings back the count and the selection of side; used by the steps.
     void applyStepSide(const QList<KeyLinesChange> &changes, bool after, const StepSide &side);
@@ -359,8 +361,6 @@ private:
     QString emptySlotText() const;
     // Tells, in statCmdName's tooltip, of key lines past the sixth.
     void showFurtherKeyLines(int row);
-    // Lets that tooltip show even while ToolTips is off; after toolTip1 exists.
-    void watchFurtherKeyLinesTip();
 
     // The save prompt of Open and Exit; true when the operation may go on
     // (No, or Yes and saved), false on Cancel or a failed save.

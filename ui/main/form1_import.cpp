@@ -106,7 +106,7 @@ void Form1::menuImportKeys_Click()
                           displayNames(there, pairing.onlyThere), pairing.onlyHere.size(), this);
     if (Dialogs::exec(preview) != QDialog::Accepted)
         return;
-    changeKeyLines(QStringLiteral("Import Key Maps"), takeOver(here, there, preview.checkedRows()));
+    changeKeyLines(StepName::ImportKeyMaps, takeOver(here, there, preview.checkedRows()));
 }
 
 void Form1::menuCompare_Click()
@@ -165,7 +165,7 @@ void Form1::showComparison(const CommandSet &there, const QString &otherName)
                              displayNames(there, pairing.onlyThere));
     };
     connect(&window, &CompareKeyMaps::restoreRequested, this, [&](const QList<KeyMapRow> &rows) {
-        changeKeyLines(QStringLiteral("Restore Key Maps"), takeOver(here, there, rows));
+        changeKeyLines(StepName::RestoreKeyMaps, takeOver(here, there, rows));
         compare();
     });
     compare();

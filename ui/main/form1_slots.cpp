@@ -7,16 +7,14 @@
 #include "model/keynames.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/picturebutton.h"
+#include "ui/common/tooltipswitch.h"
 #include "ui/keyselector/keyselector.h"
 
-#include <QApplication>
 #include <QGroupBox>
-#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -31,39 +29,6 @@ std::optional<QString> slotEntry(int slot, int command)
         return std::nullopt;
     return lines[command];
 }
-
-// Shows the command-name panel's note of key lines past the sixth even while
-// ToolTips is off: it tells of the command's keys, not of how a control is
-// used, and nothing else in the window tells of them. It filters the
-// application's events, installed after the tooltip switch, so it sees the
-// event before the switch swallows it.
-class FurtherKeyLinesTip : public QObject
-{
-public:
-    explicit FurtherKeyLinesTip(QLabel *panel)
-        : QObject(panel)
-        , m_panel(panel)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~FurtherKeyLinesTip() override { qApp->removeEventFilter(this); }
-
-    static constexpr const char *Property = "furtherKeyLines";
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != m_panel || event->type() != QEvent::ToolTip
-            || m_panel->property(Property).toInt() <= 0)
-            return false;
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), m_panel->toolTip(),
-                           m_panel);
-        return true;
-    }
-
-private:
-    QLabel *m_panel;
-};
 
 // Entries this short are kept and counted, but never decoded or shown.
 bool displayable(const std::optional<QString> &entry) { return entry && entry->size() > 10; }
@@ -160,7 +125,9 @@ void Form1::showFurtherKeyLines(int row)
     // The slots show six lines at most; the panel's tooltip is the one place
     // that can tell of the others without moving a control.
     const qsizetype further = CommandKeys::keyLines(row).size() - 6;
-    statCmdName->setProperty(FurtherKeyLinesTip::Property, int(std::max<qsizetype>(further, 0)));
+    // Shown even while ToolTips is off: it tells of the command's keys, not
+    // of how a control is used, and nothing else in the window tells of them.
+    statCmdName->setProperty(ToolTipSwitch::AlwaysShown, further > 0);
     if (further <= 0)
         statCmdName->setToolTip(QStringLiteral("Selected Command"));
     else if (further == 1)
@@ -171,8 +138,6 @@ void Form1::showFurtherKeyLines(int row)
             QStringLiteral("This command holds %1 more key maps that the six slots cannot show.")
                 .arg(further));
 }
-
-void Form1::watchFurtherKeyLinesTip() { new FurtherKeyLinesTip(statCmdName); }
 
 void Form1::makeCurrentSlot(int row, int slot)
 {
@@ -227,22 +192,18 @@ void Form1::button1_Click()
         return;
 
     if (accepted) {
-        setModified(true);
         // A new entry never inherits the mouse-capture flags of the old one.
         KeyStates::mState = false;
         KeyStates::nState = false;
         if (!slotEntry(slot, command))
             ++KeyStates::KeyCount;
         Variables::KeyLine(slot)[command] = BuildKey(QString());
-        showCounts();
-        RefreshForm1();
 
-        QList<KeyLinesChange> changes = dialog.clearedKeyLines();
+        QList<KeyLinesChange> changes = dialog.ClearedChanges;
         changes.prepend({command, editedBefore, CommandKeys::keyLines(command)});
-        pushKeyLinesStep(dialog.redundanciesCleared() ? StepName::ClearRedundancies
-                                                      : StepName::EditKeyMap,
-                         std::move(changes), before);
-        emit tableChanged();
+        finishKeyLinesChange(dialog.redundanciesCleared() ? StepName::ClearRedundancies
+                                                          : StepName::EditKeyMap,
+                             std::move(changes), before);
     } else {
         // Undo whatever was toggled in the dialog.
         ClearKeyStates();
@@ -272,10 +233,6 @@ void Form1::button2_Click()
             position += slotEntry(j, command) ? 1 : 0;
         CommandKeys::removeKeyLine(command, position);
     }
-    RefreshForm1();
-    setModified(true);
-    showCounts();
-    pushKeyLinesStep(StepName::ClearKeyMap,
-                     {{command, linesBefore, CommandKeys::keyLines(command)}}, before);
-    emit tableChanged();
+    finishKeyLinesChange(StepName::ClearKeyMap,
+                         {{command, linesBefore, CommandKeys::keyLines(command)}}, before);
 }

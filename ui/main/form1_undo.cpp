@@ -99,13 +99,17 @@ StepSide Form1::stepSide() const
     return {KeyStates::KeyCount, {selectedRow(), KeyStates::Index, KeyStates::RadioState}};
 }
 
-void Form1::pushKeyLinesStep(const QString &name, QList<KeyLinesChange> changes,
-                             const StepSide &before)
+void Form1::finishKeyLinesChange(const QString &name, QList<KeyLinesChange> changes,
+                                 const StepSide &before)
 {
+    setModified(true);
+    showCounts();
+    RefreshForm1();
     // A step that changed no line still marks the table modified, as the
     // change it stands for did; it just keeps nothing.
     changes.removeIf([](const KeyLinesChange &change) { return change.before == change.after; });
     undoStack->push(new KeyLinesStep(this, name, std::move(changes), before, stepSide()));
+    emit tableChanged();
 }
 
 void Form1::changeKeyLines(const QString &stepName, const QList<KeyLinesChange> &changes)
@@ -124,11 +128,7 @@ void Form1::changeKeyLines(const QString &stepName, const QList<KeyLinesChange> 
         CommandKeys::setKeyLines(change.command, change.after);
         step.after = CommandKeys::keyLines(change.command);
     }
-    setModified(true);
-    showCounts();
-    RefreshForm1();
-    pushKeyLinesStep(stepName, std::move(made), before);
-    emit tableChanged();
+    finishKeyLinesChange(stepName, std::move(made), before);
 }
 
 void Form1::applyStepSide(const QList<KeyLinesChange> &changes, bool after, const StepSide &side)

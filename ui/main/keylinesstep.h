@@ -6,12 +6,14 @@
 
 class Form1;
 
-// The names of the steps made by the main window itself; German entries
-// translate them (form1_undo.cpp).
+// The names of the undo steps; German entries translate them by these names
+// (form1_undo.cpp).
 namespace StepName {
 inline const QString EditKeyMap = QStringLiteral("Edit Key Map");
 inline const QString ClearKeyMap = QStringLiteral("Clear Key Map");
 inline const QString ClearRedundancies = QStringLiteral("Clear Redundancies");
+inline const QString ImportKeyMaps = QStringLiteral("Import Key Maps");
+inline const QString RestoreKeyMaps = QStringLiteral("Restore Key Maps");
 } // namespace StepName
 
 // Where the user stands in the main window: the selected row of the command

@@ -205,7 +205,7 @@ void SharedKeysWindow::clearHolder()
         return;
     change.after.removeAt(position);
     // The window rebuilds itself through the table's change notice.
-    m_form->changeKeyLines(QStringLiteral("Clear Key Map"), {change});
+    m_form->changeKeyLines(StepName::ClearKeyMap, {change});
 }
 
 bool SharedKeysWindow::eventFilter(QObject *watched, QEvent *event)
