@@ -1,6 +1,5 @@
 #include "app/commandline.h"
 
-#include "app/keystates.h"
 #include "app/variables.h"
 #include "model/commandfile.h"
 #include "model/commandkeys.h"
@@ -26,8 +25,6 @@ int importKeys(const QString &from, const QString &file, QTextStream &out, QText
     // FILE goes into the table as File, Open would read it, so that it is
     // saved exactly as File, Save saves it.
     Variables::clearTable();
-    KeyStates::IndexCount = 0;
-    KeyStates::KeyCount = 0;
     Variables::filePath = file;
     if (const FileResult result = CommandFile::read(file); !result)
         return fail(QStringLiteral("can't read the file to import into: ") + result.error);

@@ -14,8 +14,6 @@ namespace CommandLine {
 int sharedKeys(const QString &file, bool sameContext, QTextStream &out, QTextStream &err)
 {
     Variables::clearTable();
-    KeyStates::IndexCount = 0;
-    KeyStates::KeyCount = 0;
     if (const FileResult result = CommandFile::read(file); !result) {
         err << "tolvane: can't read the command file " << result.error << '\n';
         err.flush();

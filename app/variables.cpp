@@ -24,6 +24,9 @@ void Variables::clearTable()
     FileEncoding = TextEncoding::Encoding::Utf8;
     KeyStates::strItm.clear();
     KeyStates::LBlist.clear();
+    // The reader adds to the counts, so a table read after this starts from 0.
+    KeyStates::IndexCount = 0;
+    KeyStates::KeyCount = 0;
 }
 
 void Variables::reset()

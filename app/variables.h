@@ -38,7 +38,8 @@ public:
     // Slot 0 to 5 as one of the six KeyLine lists.
     static LineList &KeyLine(int slot);
 
-    // Empties every list of the command table (the two in KeyStates too).
+    // Empties every list of the command table (the two in KeyStates too) and
+    // puts its counts back to 0.
     static void clearTable();
 
     // Puts every field back to its value at program start.

@@ -1,7 +1,6 @@
 // How long the main window's thread is busy, and so the window frozen, when a
 // command file of 100,000 commands is read into the list, and when a command
 // of such a list is selected.
-#include "app/keystates.h"
 #include "app/programfolder.h"
 #include "app/variables.h"
 #include "model/keycodec.h"
@@ -47,8 +46,6 @@ void emptyTable(Form1 &form)
 {
     form.listBox1->clear();
     Variables::clearTable();
-    KeyStates::IndexCount = 0;
-    KeyStates::KeyCount = 0;
 }
 
 void BM_ReadCommandFile_100000Commands(benchmark::State &state)

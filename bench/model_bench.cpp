@@ -24,13 +24,6 @@ namespace {
 
 const QString ExamplePath = QStringLiteral(TOLVANE_EXAMPLES "/commands_en.cfg");
 
-void resetTable()
-{
-    Variables::clearTable();
-    KeyStates::IndexCount = 0;
-    KeyStates::KeyCount = 0;
-}
-
 // A command file of the given size in the game's layout, in a folder that
 // lives as long as the benchmark run.
 QString generatedFile(int commands)
@@ -94,7 +87,7 @@ void readFile(benchmark::State &state, const QString &path)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        resetTable();
+        Variables::clearTable();
         settleAllocator();
         state.ResumeTiming();
         if (!CommandFile::read(path))
@@ -108,18 +101,18 @@ void readFile(benchmark::State &state, const QString &path)
 // with the allocator's deferred work for it, and reading.
 void reopenFile(benchmark::State &state, const QString &path)
 {
-    resetTable();
+    Variables::clearTable();
     if (!CommandFile::read(path)) {
         state.SkipWithError("read failed");
         return;
     }
     for (auto _ : state) {
-        resetTable();
+        Variables::clearTable();
         if (!CommandFile::read(path))
             state.SkipWithError("read failed");
     }
     state.SetItemsProcessed(state.iterations() * KeyStates::IndexCount);
-    resetTable();
+    Variables::clearTable();
 }
 
 // The floor: the same bytes read and split into lines. The lines of one
@@ -145,7 +138,7 @@ void writeFile(benchmark::State &state, const QString &source)
 {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("commands_en.cfg"));
-    resetTable();
+    Variables::clearTable();
     if (!QFile::copy(source, path) || !CommandFile::read(path)) {
         state.SkipWithError("the file to write could not be read");
         return;
@@ -155,7 +148,7 @@ void writeFile(benchmark::State &state, const QString &source)
             state.SkipWithError("write failed");
     }
     state.SetItemsProcessed(state.iterations() * KeyStates::IndexCount);
-    resetTable();
+    Variables::clearTable();
 }
 
 void BM_ReadExample(benchmark::State &state) { readFile(state, ExamplePath); }

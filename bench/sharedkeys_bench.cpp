@@ -22,8 +22,6 @@ void generateTable(int commands)
     if (KeyStates::IndexCount == commands)
         return;
     Variables::clearTable();
-    KeyStates::IndexCount = 0;
-    KeyStates::KeyCount = 0;
     for (int i = 0; i < commands; ++i) {
         Variables::CmdKey.append(QStringLiteral("[Cmd%1]").arg(i + 1));
         Variables::NameItem.append(QStringLiteral("Name=Generated_Command_%1").arg(i + 1));

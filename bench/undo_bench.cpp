@@ -48,8 +48,6 @@ public:
         form.undoStack->clear();
         form.listBox1->clear();
         Variables::clearTable();
-        KeyStates::IndexCount = 0;
-        KeyStates::KeyCount = 0;
         ProgramFolder::setOverride(QString());
     }
 

@@ -173,13 +173,6 @@ QString describeDifference(const Table &expected, const Table &actual)
     return {};
 }
 
-void emptyCommandTable()
-{
-    Variables::clearTable();
-    KeyStates::IndexCount = 0;
-    KeyStates::KeyCount = 0;
-}
-
 } // namespace
 
 QString FuzzChecks::commandFile(QByteArrayView bytes)
@@ -204,7 +197,7 @@ QString FuzzChecks::commandFile(QByteArrayView bytes)
 
     if (const FileResult result = CommandFile::write(path); !result)
         return QStringLiteral("writing the table failed: ") + result.error;
-    emptyCommandTable();
+    Variables::clearTable();
     if (const FileResult result = CommandFile::read(path); !result)
         return QStringLiteral("the written file does not read: ") + result.error;
     Table second;
@@ -220,7 +213,7 @@ QString FuzzChecks::commandFile(QByteArrayView bytes)
     const TextEncoding::Encoding secondEncoding = Variables::FileEncoding;
     if (const FileResult result = CommandFile::write(path); !result)
         return QStringLiteral("writing the re-read table failed: ") + result.error;
-    emptyCommandTable();
+    Variables::clearTable();
     if (const FileResult result = CommandFile::read(path); !result)
         return QStringLiteral("the file saved again does not read: ") + result.error;
     if (Variables::FileEncoding != secondEncoding)

@@ -20,7 +20,7 @@ const Contexts::Set &ContextCache::of(int command)
         m_sets.resize(size);
     }
     if (!m_parsed[at]) {
-        m_sets[at] = Contexts::parse(Variables::Ctxt.at(command));
+        m_sets[at] = Contexts::ofCommand(command);
         m_parsed[at] = true;
     }
     return m_sets[at];
@@ -34,11 +34,13 @@ QString displayName(int command)
                                                               : QString();
 }
 
-// Marks the holders that meet another holding command. Counting the holding
-// commands per context keeps this linear in the holders, where comparing
-// every pair would not be for a combination that thousands of commands hold.
+} // namespace
+
 void markMeetings(Row &row)
 {
+    // Counting the holding commands per context keeps this linear in the
+    // holders, where comparing every pair would not be for a combination that
+    // thousands of commands hold.
     int commands = 0;
     int everywhere = 0; // commands whose Ctxt counts as every context
     QHash<int, int> perContext;
@@ -66,9 +68,7 @@ void markMeetings(Row &row)
     }
 }
 
-} // namespace
-
-QList<Row> rows(const CombinationIndex &index, bool sameContextOnly)
+QList<Row> rowsInFileOrder(const CombinationIndex &index, bool sameContextOnly)
 {
     ContextCache contexts;
     QList<Row> result;
@@ -90,6 +90,12 @@ QList<Row> rows(const CombinationIndex &index, bool sameContextOnly)
         }
         result.append(std::move(row));
     }
+    return result;
+}
+
+QList<Row> rows(const CombinationIndex &index, bool sameContextOnly)
+{
+    QList<Row> result = rowsInFileOrder(index, sameContextOnly);
     std::stable_partition(result.begin(), result.end(), [](const Row &row) { return row.clash; });
     return result;
 }

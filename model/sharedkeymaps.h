@@ -40,10 +40,17 @@ private:
     std::vector<bool> m_parsed;
 };
 
-// The overview's rows: clashes first, each group in the order of the
-// combination's first appearance in the file. With sameContextOnly, only the
-// clashes, and in them only the holders that meet another holder.
+// Every combination two or more commands hold, in the order of its first
+// appearance in the file. With sameContextOnly, only the clashes, and in them
+// only the holders that meet another holder.
+QList<Row> rowsInFileOrder(const CombinationIndex &index, bool sameContextOnly);
+
+// The overview's rows: the same, clashes first.
 QList<Row> rows(const CombinationIndex &index, bool sameContextOnly);
+
+// Sets meetsAnother of each holder of row (holders grouped by command) that
+// shares a context with another holding command, and clash when any does.
+void markMeetings(Row &row);
 
 // "Map 3" for a slot, "Key line 7" for a line past the sixth.
 QString positionText(int position);

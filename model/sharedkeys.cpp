@@ -1,10 +1,9 @@
 #include "model/sharedkeys.h"
 
 #include "app/variables.h"
-#include "model/combinationindex.h"
 #include "model/contexts.h"
+#include "model/sharedkeymaps.h"
 
-#include <QHash>
 #include <utility>
 
 namespace SharedKeys {
@@ -52,8 +51,6 @@ QString commandName(int index)
         return {};
     return line->mid(5);
 }
-
-bool meet(int a, int b) { return Contexts::share(Contexts::ofCommand(a), Contexts::ofCommand(b)); }
 
 Hits find(const KeyEntry &combination, int editedIndex, int limit, bool sameContext)
 {
@@ -113,56 +110,18 @@ Cleared clear(const KeyEntry &combination, int editedIndex, bool sameContext)
     return cleared;
 }
 
-QList<int> meeting(const QList<int> &commands)
-{
-    // A holder meets another when one of them has every context, or when one
-    // of its contexts is held by a second command as well.
-    QList<Contexts::Set> sets;
-    sets.reserve(commands.size());
-    int everywhere = 0;
-    QHash<int, int> perContext;
-    for (const int command : commands) {
-        sets.append(Contexts::ofCommand(command));
-        const Contexts::Set &set = sets.constLast();
-        if (!set) {
-            ++everywhere;
-            continue;
-        }
-        for (const int context : *set)
-            ++perContext[context];
-    }
-    QList<int> result;
-    for (qsizetype i = 0; i < commands.size(); ++i) {
-        const Contexts::Set &set = sets.at(i);
-        bool meets = false;
-        if (!set) {
-            meets = commands.size() > 1;
-        } else {
-            meets = everywhere > 0;
-            for (qsizetype k = 0; !meets && k < set->size(); ++k)
-                meets = perContext.value(set->at(k)) > 1;
-        }
-        if (meets)
-            result.append(commands.at(i));
-    }
-    return result;
-}
-
 QList<Shared> overview(const CombinationIndex &index, bool sameContext)
 {
     QList<Shared> result;
-    for (const quint32 combination : index.shared()) {
-        Shared shared{combination, {}};
-        for (const KeyHolder &holder : index.holders(combination)) {
+    for (const SharedKeyMaps::Row &row : SharedKeyMaps::rowsInFileOrder(index, sameContext)) {
+        Shared shared{row.combination, {}};
+        for (const SharedKeyMaps::Holder &holder : row.holders) {
             // Holders come in file order, so a command's second line follows
             // its first.
             if (shared.commands.isEmpty() || shared.commands.constLast() != holder.command)
                 shared.commands.append(holder.command);
         }
-        if (sameContext)
-            shared.commands = meeting(shared.commands);
-        if (shared.commands.size() >= 2)
-            result.append(std::move(shared));
+        result.append(std::move(shared));
     }
     return result;
 }

@@ -57,15 +57,6 @@ Cleared clear(const KeyEntry &combination, int editedIndex, bool sameContext = f
 // A command's name for a shared line: its Name line less "Name=".
 QString commandName(int index);
 
-// True when commands a and b of the table share a context.
-bool meet(int a, int b);
-
-// Of the given commands, those that share a context with at least one other
-// of them, in the order given. Linear in the number of commands and their
-// contexts, so a combination held by thousands of commands costs no more
-// than reading them.
-QList<int> meeting(const QList<int> &commands);
-
 // A combination held by two or more commands: the commands, each once, in
 // file order.
 struct Shared

@@ -2,6 +2,8 @@
 
 #include "model/combinationindex.h"
 #include "model/commandkeys.h"
+#include "model/contexts.h"
+#include "model/sharedkeymaps.h"
 
 #include "commandtable.h"
 #include "testsupport.h"
@@ -270,7 +272,7 @@ TEST(SharedKeysSameContext, theLimitCountsOnlyCommandsThatMeet)
     EXPECT_EQ(hits.count, 3);
 }
 
-TEST(SharedKeysMeeting, keepsHoldersThatShareAContextWithAnotherHolder)
+TEST(SharedKeyMapsMeeting, marksHoldersThatShareAContextWithAnotherHolder)
 {
     struct Case
     {
@@ -293,7 +295,17 @@ TEST(SharedKeysMeeting, keepsHoldersThatShareAContextWithAnotherHolder)
             commands.append(static_cast<int>(Variables::NameItem.size()));
             addWithContext("Name=X", ctxt, {});
         }
-        EXPECT_EQ(SharedKeys::meeting(commands), c.kept) << c.contexts.size();
+        SharedKeyMaps::Row row;
+        for (const int command : commands)
+            row.holders.append({command, 0, {}, Contexts::ofCommand(command), false});
+        SharedKeyMaps::markMeetings(row);
+        QList<int> kept;
+        for (const SharedKeyMaps::Holder &holder : std::as_const(row.holders)) {
+            if (holder.meetsAnother)
+                kept.append(holder.command);
+        }
+        EXPECT_EQ(kept, c.kept) << c.contexts.size();
+        EXPECT_EQ(row.clash, !c.kept.isEmpty()) << c.contexts.size();
     }
 }
 

@@ -140,8 +140,6 @@ void Form1::menuItem6_Click()
     }
     Variables::clearTable();
     ClearKeyStates();
-    KeyStates::KeyCount = 0;
-    KeyStates::IndexCount = 0;
 
     labCurrent->hide();
     groupBox1->hide();
