@@ -37,7 +37,8 @@ endif()
 # The program runs from there and answers without a display.
 execute_process(COMMAND ${root}/bin/tolvane --version
   RESULT_VARIABLE result OUTPUT_VARIABLE version ERROR_VARIABLE version)
-if(NOT result EQUAL 0 OR NOT version MATCHES "^Tolvane 1\\.3")
+string(FIND "${version}" "Tolvane ${VERSION}\n" at)
+if(NOT result EQUAL 0 OR NOT at EQUAL 0)
   message(FATAL_ERROR "bin/tolvane --version gave ${result}: ${version}")
 endif()
 message(STATUS "installed tree complete: ${installed}")

@@ -52,5 +52,6 @@ if(TOLVANE_BUILD_TESTS)
       -DBUILD_DIR=${PROJECT_BINARY_DIR}
       -DWORK_DIR=${PROJECT_BINARY_DIR}/install-tree-test
       -DAPP_ID=${TOLVANE_APP_ID}
+      -DVERSION=${PROJECT_VERSION}
       -P ${PROJECT_SOURCE_DIR}/cmake/CheckInstall.cmake)
 endif()

@@ -5,12 +5,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Installs the validators and cpack's helpers when missing, and brings build/
+# up to date.
+scripts/setup.sh
+
 app_id=org.tolvane.Tolvane
 desktop-file-validate "packaging/$app_id.desktop"
 appstreamcli validate --no-net "packaging/$app_id.metainfo.xml"
 
-[ -x build/tolvane ] || scripts/setup.sh
-cmake --build build --target tolvane
 rm -f build/tolvane_*.deb
 (cd build && cpack -G DEB >/dev/null)
 deb=$(ls build/tolvane_*.deb)
