@@ -143,8 +143,80 @@ private:
     QProcess m_server;
 };
 
-// The program installed in a temporary folder with the sample command file.
-class E2E : public ::testing::Test
+// A program of ours running on a private display: its main window, clicks
+// and keys as a person gives them, and its end.
+class ProgramOnDisplay : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+    }
+
+    // Starts the program and waits for its main window.
+    void startProgram(const QString &path, const QStringList &arguments,
+                      const QProcessEnvironment &environment)
+    {
+        program.setProcessEnvironment(environment);
+        program.start(path, arguments);
+        ASSERT_TRUE(program.waitForStarted(10000));
+        main = waitForWindow(QStringLiteral("Tolvane Version"));
+        ASSERT_FALSE(main.id.isEmpty()) << "the main window did not appear";
+    }
+
+    Window waitForWindow(const QString &title) const { return display.waitForWindow(title); }
+
+    // A click at a point of the main window's client area (below the menu bar).
+    void clickMain(int x, int y) const
+    {
+        const int top = main.y + main.height - 606;
+        display.click(main.x + x, top + y);
+    }
+
+    void click(int x, int y) const { display.click(x, y); }
+    void keys(const QStringList &names) const { display.keys(names); }
+
+    // The Key Selector opened on the first command's free slot; an empty id
+    // when it did not open.
+    Window openKeySelectorOnFirstCommand()
+    {
+        clickMain(40, 88 + 7);       // first command: its free slot is current
+        clickMain(16 + 100, 8 + 12); // Edit Current Key Map
+        return waitForWindow(QStringLiteral("Lock Depth Gauge"));
+    }
+
+    // Clicks a button of the Key Selector, at its place in the dialog.
+    void clickSelector(const Window &selector, int x, int y) const
+    {
+        const int top = selector.y + selector.height - 404;
+        click(selector.x + x, top + y);
+    }
+
+    // Answers a message box: waits for it, then presses the key.
+    void answer(const QString &title, const QString &key)
+    {
+        ASSERT_FALSE(waitForWindow(title).id.isEmpty()) << "no box titled " << title.toStdString();
+        QThread::msleep(200);
+        keys({key});
+    }
+
+    void expectExitedCleanly()
+    {
+        ASSERT_TRUE(program.waitForFinished(15000)) << "the program did not end";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+
+    PrivateDisplay display;
+    QProcess program;
+    Window main;
+};
+
+// The program copied to a temporary folder with the sample command file.
+class E2E : public ProgramOnDisplay
 {
 protected:
     void SetUp() override
@@ -164,50 +236,23 @@ protected:
                                 TestSupport::crlf({"1.3", commandPath(), "0", "True", ""}));
     }
 
-    void TearDown() override
-    {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
-    }
-
     QString commandPath() const { return folder.filePath("commands_en.cfg"); }
 
     void start()
     {
-        program.setProcessEnvironment(display.environment());
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(folder.filePath("tolvane"), {});
-        ASSERT_TRUE(program.waitForStarted(10000));
-        main = waitForWindow(QStringLiteral("Tolvane Version"));
-        ASSERT_FALSE(main.id.isEmpty()) << "the main window did not appear";
+        startProgram(folder.filePath("tolvane"), {}, display.environment());
     }
-
-    Window waitForWindow(const QString &title) const { return display.waitForWindow(title); }
-
-    // A click at a point of the main window's client area (below the menu bar).
-    void clickMain(int x, int y) const
-    {
-        const int top = main.y + main.height - 606;
-        display.click(main.x + x, top + y);
-    }
-
-    void click(int x, int y) const { display.click(x, y); }
-    void keys(const QStringList &names) const { display.keys(names); }
 
     // Gives the first command's free slot the key K, typed on the Key
     // Selector's direct-input button, and accepts it.
     void editFirstCommandWithTypedK()
     {
-        clickMain(40, 88 + 7);       // first command: its free slot is current
-        clickMain(16 + 100, 8 + 12); // Edit Current Key Map
-        const Window selector = waitForWindow(QStringLiteral("Lock Depth Gauge"));
+        const Window selector = openKeySelectorOnFirstCommand();
         ASSERT_FALSE(selector.id.isEmpty()) << "the Key Selector did not open";
-        const int top = selector.y + selector.height - 404;
-        click(selector.x + 632 + 72, top + 272 + 32); // direct input
+        clickSelector(selector, 632 + 72, 272 + 32); // direct input
         keys({QStringLiteral("k")});
-        click(selector.x + 600 + 92, top + 368 + 11); // Accept Key Map
+        clickSelector(selector, 600 + 92, 368 + 11); // Accept Key Map
     }
 
     // The edit above, as the table shows it.
@@ -217,19 +262,14 @@ protected:
         Variables::KeyLine2[0] = QStringLiteral("Key2=0x4B,,\"K\"");
     }
 
-    // Answers a message box: waits for it, then presses the key.
-    void answer(const QString &title, const QString &key)
+    // The first command without its first key map, as the table shows it:
+    // the later ones move up.
+    static void firstCommandLosesMap1()
     {
-        ASSERT_FALSE(waitForWindow(title).id.isEmpty()) << "no box titled " << title.toStdString();
-        QThread::msleep(200);
-        keys({key});
-    }
-
-    void expectExitedCleanly()
-    {
-        ASSERT_TRUE(program.waitForFinished(15000)) << "the program did not end";
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), 0);
+        for (int j = 0; j < 5; ++j)
+            Variables::KeyLine(j)[0] = Variables::KeyLine(j + 1)[0];
+        Variables::KeyLine(5)[0] = std::nullopt;
+        --KeyStates::KeyCount;
     }
 
     // What the program must have written: the sample file read back, changed
@@ -237,18 +277,17 @@ protected:
     QByteArray expectedSave(const std::function<void()> &edit)
     {
         TestSupport::CleanState clean;
-        EXPECT_TRUE(CommandFile::read(commandPath() + QStringLiteral(".orig")));
+        const QString copy = clean.file(QStringLiteral("commands_en.cfg"));
+        TestSupport::writeBytes(copy, original);
+        EXPECT_TRUE(CommandFile::read(copy));
         edit();
         QStringList lines;
         EXPECT_TRUE(CommandFile::compose(lines));
         return TextFile::encode(lines);
     }
 
-    PrivateDisplay display;
     QTemporaryDir folder;
-    QProcess program;
     QByteArray original;
-    Window main;
 };
 
 } // namespace

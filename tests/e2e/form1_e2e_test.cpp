@@ -7,7 +7,6 @@ namespace {
 
 TEST_F(E2E, clearFirstKeymapSaveAndExit_writesFileBackupAndSettings)
 {
-    TestSupport::writeBytes(commandPath() + QStringLiteral(".orig"), original);
     start();
     clickMain(40, 88 + 7);                 // first command
     clickMain(569 + 8 + 10, 96 + 24 + 12); // "Map 1"
@@ -20,13 +19,7 @@ TEST_F(E2E, clearFirstKeymapSaveAndExit_writesFileBackupAndSettings)
     expectExitedCleanly();
 
     EXPECT_EQ(TestSupport::readBytes(folder.filePath("commands_en.bak")), original);
-    const QByteArray expected = expectedSave([] {
-        for (int j = 0; j < 5; ++j)
-            Variables::KeyLine(j)[0] = Variables::KeyLine(j + 1)[0];
-        Variables::KeyLine(5)[0] = std::nullopt;
-        --KeyStates::KeyCount;
-    });
-    EXPECT_EQ(TestSupport::readBytes(commandPath()), expected);
+    EXPECT_EQ(TestSupport::readBytes(commandPath()), expectedSave(firstCommandLosesMap1));
     EXPECT_EQ(TestSupport::readBytes(folder.filePath("Tolvane.cfg")),
               TestSupport::crlf({"1.3", commandPath(), "0", "True", ""}));
     EXPECT_TRUE(QFile::exists(folder.filePath("FormColors.cfg")));
@@ -34,7 +27,6 @@ TEST_F(E2E, clearFirstKeymapSaveAndExit_writesFileBackupAndSettings)
 
 TEST_F(E2E, typedKeyInKeySelectorAcceptedAndSavedOnExit)
 {
-    TestSupport::writeBytes(commandPath() + QStringLiteral(".orig"), original);
     start();
     editFirstCommandWithTypedK();
     clickMain(602 + 46, 552 + 11); // Exit

@@ -8,7 +8,7 @@
 
 namespace {
 
-class InstalledE2E : public ::testing::Test
+class InstalledE2E : public ProgramOnDisplay
 {
 protected:
     void SetUp() override
@@ -28,10 +28,7 @@ protected:
 
     void TearDown() override
     {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
+        ProgramOnDisplay::TearDown();
         setWritable(true); // so that the temporary folder can go
     }
 
@@ -67,35 +64,20 @@ protected:
         env.insert(QStringLiteral("HOME"), home());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home() + QStringLiteral("/.config"));
         env.remove(QStringLiteral("WINEPREFIX"));
-        program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         // Started from elsewhere, as a menu entry would: the working folder
         // is not the program's.
         program.setWorkingDirectory(home());
-        program.start(bin() + QStringLiteral("/tolvane"), arguments);
-        ASSERT_TRUE(program.waitForStarted(10000));
-        main = display.waitForWindow(QStringLiteral("Tolvane Version"));
-        ASSERT_FALSE(main.id.isEmpty()) << "the main window did not appear";
-    }
-
-    void clickMain(int x, int y) const
-    {
-        const int top = main.y + main.height - 606;
-        display.click(main.x + x, top + y);
+        startProgram(bin() + QStringLiteral("/tolvane"), arguments, env);
     }
 
     void exitAndWait()
     {
         clickMain(602 + 46, 552 + 11); // Exit
-        ASSERT_TRUE(program.waitForFinished(15000)) << "the program did not end";
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), 0);
+        expectExitedCleanly();
     }
 
-    PrivateDisplay display;
     QTemporaryDir root;
-    QProcess program;
-    Window main;
 };
 
 TEST_F(InstalledE2E, readOnlyInstall_keepsTheSettingsInTheUsersConfigFolder)
@@ -129,12 +111,9 @@ TEST_F(InstalledE2E, fileOnTheCommandLine_isOpenedWithoutAQuestion)
     EXPECT_FALSE(display.windowShown(QStringLiteral("Runtime Error"))) << "the file was not read";
 
     // The first command of the file, in the Key Selector's title.
-    clickMain(40, 88 + 7);
-    clickMain(16 + 100, 8 + 12); // Edit Current Key Map
-    const Window selector = display.waitForWindow(QStringLiteral("Lock Depth Gauge"));
+    const Window selector = openKeySelectorOnFirstCommand();
     ASSERT_FALSE(selector.id.isEmpty()) << "the command file was not loaded";
-    const int top = selector.y + selector.height - 404;
-    display.click(selector.x + 496 + 48, top + 368 + 11); // Cancel
+    clickSelector(selector, 496 + 48, 368 + 11); // Cancel
     exitAndWait();
     EXPECT_EQ(TestSupport::readBytes(userSettings()).split('\n').value(1),
               commandPath().toUtf8() + "\r");

@@ -10,7 +10,6 @@ using SharedKeysE2E = E2E;
 
 TEST_F(SharedKeysE2E, clearAHolderFromTheOverviewByKeyboardAndSave)
 {
-    TestSupport::writeBytes(commandPath() + QStringLiteral(".orig"), original);
     start();
     display.xdotool({"windowfocus", "--sync", main.id});
 
@@ -34,10 +33,7 @@ TEST_F(SharedKeysE2E, clearAHolderFromTheOverviewByKeyboardAndSave)
     // What it must have written: Lock Depth Gauge without its first key map.
     EXPECT_EQ(TestSupport::readBytes(commandPath()), expectedSave([] {
                   ASSERT_EQ(KeyStates::LBlist.at(0), "Lock Depth Gauge");
-                  for (int j = 0; j < 5; ++j)
-                      Variables::KeyLine(j)[0] = Variables::KeyLine(j + 1)[0];
-                  Variables::KeyLine(5)[0] = std::nullopt;
-                  --KeyStates::KeyCount;
+                  firstCommandLosesMap1();
               }));
     EXPECT_EQ(TestSupport::readBytes(folder.filePath("commands_en.bak")), original);
 }

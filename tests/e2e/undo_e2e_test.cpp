@@ -10,7 +10,6 @@ using UndoE2E = E2E;
 
 TEST_F(UndoE2E, changeUndoneWithCtrlZ_savesTheFileAsAPlainSaveWouldAndExitAsksNothing)
 {
-    TestSupport::writeBytes(commandPath() + QStringLiteral(".orig"), original);
     start();
     editFirstCommandWithTypedK();
     // Xvfb runs no window manager to hand the keyboard back to the main
@@ -29,7 +28,6 @@ TEST_F(UndoE2E, changeUndoneWithCtrlZ_savesTheFileAsAPlainSaveWouldAndExitAsksNo
 
 TEST_F(UndoE2E, undoThenRedoWithCtrlY_bringsTheChangeBackForTheExitQuestion)
 {
-    TestSupport::writeBytes(commandPath() + QStringLiteral(".orig"), original);
     start();
     editFirstCommandWithTypedK();
     clickMain(40, 88 + 7);
