@@ -8,7 +8,7 @@
 
 namespace FeatureSupport {
 
-void loadCommands(Form1 &form, const QList<Command> &commands)
+QByteArray commandFile(const QList<Command> &commands)
 {
     QStringList lines = {"[Contexts]", "ContextsNb=1", "Context0=None", "[Commands]",
                          "CommandsNb=500"};
@@ -16,8 +16,13 @@ void loadCommands(Form1 &form, const QList<Command> &commands)
         lines << QStringLiteral("[Cmd%1]").arg(i + 1) << "Name=" + commands[i].name << "Ctxt=1";
         lines << commands[i].keys;
     }
+    return TestSupport::crlf(lines);
+}
+
+void loadCommands(Form1 &form, const QList<Command> &commands)
+{
     Variables::filePath = ProgramFolder::file(QStringLiteral("/commands_en.cfg"));
-    TestSupport::writeBytes(Variables::filePath, TestSupport::crlf(lines));
+    TestSupport::writeBytes(Variables::filePath, commandFile(commands));
     form.ReadCommandFile();
     ASSERT_EQ(KeyStates::IndexCount, commands.size());
 }

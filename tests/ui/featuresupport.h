@@ -16,6 +16,10 @@ struct Command
     QStringList keys; // whole Key lines
 };
 
+// A command file holding these commands, each in context 1, in the game's
+// layout.
+QByteArray commandFile(const QList<Command> &commands);
+
 // Writes a command file with these commands into the program folder, points
 // Variables::filePath at it and reads it into the window.
 void loadCommands(Form1 &form, const QList<Command> &commands);

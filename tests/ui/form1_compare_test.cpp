@@ -31,15 +31,6 @@ const QList<Command> Saved = {
     {"Delta", {F}}, {"Echo", {F, H}}, {"Only_Saved", {}},
 };
 
-QByteArray commandFile(const QList<Command> &commands)
-{
-    QStringList lines = {"[Contexts]", "[Commands]"};
-    for (int i = 0; i < commands.size(); ++i)
-        lines << QStringLiteral("[Cmd%1]").arg(i + 1) << "Name=" + commands[i].name << "Ctxt=1"
-              << commands[i].keys;
-    return TestSupport::crlf(lines);
-}
-
 QList<QStringList> tableKeys()
 {
     QList<QStringList> keys;

@@ -31,16 +31,12 @@ const QList<Command> Here = {
 QString writeOther(const Harness &h)
 {
     const QString path = h.state.file("commands_old.cfg");
-    QStringList lines = {"[Contexts]", "[Commands]"};
     const QList<Command> other = {
         {"Same_Keys", {S}},  {"Surface", {S, ShiftS}},
         {"Only_There", {F}}, {"Fire_Torpedo", {CtrlF1}},
         {"Dive", {D}},
     };
-    for (int i = 0; i < other.size(); ++i)
-        lines << QStringLiteral("[Cmd%1]").arg(i + 1) << "Name=" + other[i].name << "Ctxt=1"
-              << other[i].keys;
-    TestSupport::writeBytes(path, TestSupport::crlf(lines));
+    TestSupport::writeBytes(path, commandFile(other));
     return path;
 }
 
