@@ -2,16 +2,15 @@
 // a change and undoing it, undoing and redoing it, and the memory one step
 // keeps. A step holds only the key lines of the commands it changed, so none
 // of these should grow with the table.
+#include "largefile.h"
+
 #include "app/keystates.h"
-#include "app/programfolder.h"
 #include "app/variables.h"
 #include "model/sharedkeys.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/form1.h"
 
-#include <QFile>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QUndoStack>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -24,22 +23,10 @@ class LoadedWindow
 {
 public:
     explicit LoadedWindow(int count)
-        : command(count / 2)
+        : m_file(count)
+        , command(count / 2)
     {
-        ProgramFolder::setOverride(m_dir.path());
-        QByteArray text =
-            "\r\n[Contexts]\r\nContextsNb=11\r\n\r\n[Commands]\r\nCommandsNb=500\r\n\r\n";
-        for (int i = 1; i <= count; ++i) {
-            text += "[Cmd" + QByteArray::number(i) + "]\r\nName=Command_number_"
-                + QByteArray::number(i)
-                + "\r\nCtxt=1\r\nKey0=0x41,c,\"CTRL A\"\r\nKey1=0x70,,\"F1\"\r\n\r\n";
-        }
-        const QString path = m_dir.filePath(QStringLiteral("commands_xx.cfg"));
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(text);
-        file.close();
-        Variables::filePath = path;
+        Variables::filePath = m_file.path();
         form.ReadCommandFile();
         form.listBox1->setCurrentRow(command);
     }
@@ -48,7 +35,6 @@ public:
         form.undoStack->clear();
         form.listBox1->clear();
         Variables::clearTable();
-        ProgramFolder::setOverride(QString());
     }
 
     bool loaded(int count) const
@@ -56,7 +42,7 @@ public:
         return form.listBox1->count() == count && dialogs.calls().isEmpty();
     }
 
-    QTemporaryDir m_dir;
+    LargeFile m_file;
     Dialogs::ScriptedDialogs dialogs;
     Form1 form;
     const int command;
