@@ -4,7 +4,7 @@
 # seed corpus (fuzz/corpus/<target>/).
 #
 #   TOLVANE_FUZZ_SECONDS   seconds per target (default 60)
-#   TOLVANE_FUZZ_TARGETS   the targets to run (default: all four)
+#   TOLVANE_FUZZ_TARGETS   the targets to run (default: every one)
 #
 # A crash, a sanitizer report or a broken round trip fails the script. The
 # input that found it is copied to fuzz/regressions/<target>/, which the normal
@@ -13,7 +13,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${TOLVANE_FUZZ_SECONDS:-60}
-targets=(${TOLVANE_FUZZ_TARGETS:-commandfile keycodec settingsfile colorfile})
+# Every target has a seed corpus (a test checks it), so its folders name them.
+targets=(${TOLVANE_FUZZ_TARGETS:-$(cd fuzz/corpus && echo *)})
 
 scripts/setup-dev.sh
 launcher=()
