@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the desktop icons (hicolor PNGs of several sizes) from the
+"""Draws the desktop icons (hicolor PNGs of several sizes) and the Windows
+icon (packaging/tolvane.ico, the same pictures as PNG entries) from the
 program's own icon, resources/tolvane.pam (64 x 64, RGBA).
 
 Run from anywhere: python3 packaging/make-icons.py
@@ -81,7 +82,7 @@ def scale(width, height, pixels, size):
     return out
 
 
-def write_png(path, size, pixels):
+def png_bytes(size, pixels):
     raw = bytearray()
     for y in range(size):
         raw.append(0)
@@ -96,16 +97,36 @@ def write_png(path, size, pixels):
     png += chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
     png += chunk(b"IEND", b"")
+    return png
+
+
+# Windows reads PNG entries in an .ico since Vista; one file serves the
+# program's window, the taskbar and Explorer at every size.
+ICO_SIZES = (16, 24, 32, 48, 64, 256)
+
+
+def write_ico(path, pngs):
+    header = struct.pack("<HHH", 0, 1, len(pngs))
+    offset = len(header) + 16 * len(pngs)
+    entries = b""
+    for size, png in pngs:
+        # A size of 256 is written as 0 in the one-byte fields.
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(png), offset)
+        offset += len(png)
     with open(path, "wb") as f:
-        f.write(png)
+        f.write(header + entries + b"".join(png for _, png in pngs))
 
 
 def main():
     width, height, pixels = read_pam(SOURCE)
     out_dir = os.path.join(HERE, "icons")
     os.makedirs(out_dir, exist_ok=True)
+    pngs = {}
     for size in SIZES:
-        write_png(os.path.join(out_dir, "%d.png" % size), size, scale(width, height, pixels, size))
+        pngs[size] = png_bytes(size, scale(width, height, pixels, size))
+        with open(os.path.join(out_dir, "%d.png" % size), "wb") as f:
+            f.write(pngs[size])
+    write_ico(os.path.join(HERE, "tolvane.ico"), [(size, pngs[size]) for size in ICO_SIZES])
 
 
 if __name__ == "__main__":

@@ -1,0 +1,71 @@
+# Windows: the program's icon and version resource, Qt's DLLs beside every
+# executable of the build (so the program and the tests run from bin/, under
+# Wine too), and the portable folder that cpack -G ZIP makes:
+#   Tolvane-VERSION-windows-x64/
+#     tolvane.exe, Tolvane.bmp, README.txt
+#     Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll and the MinGW runtime DLLs
+#     platforms/qwindows.dll, styles/qwindowsvistastyle.dll
+#     LICENSES/ (Qt's licence texts)
+# Qt as DLLs beside the program is what its LGPL asks for.
+
+set(TOLVANE_ICO ${PROJECT_SOURCE_DIR}/packaging/tolvane.ico)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/tolvane.rc.in ${PROJECT_BINARY_DIR}/tolvane.rc @ONLY)
+target_sources(tolvane PRIVATE ${PROJECT_BINARY_DIR}/tolvane.rc)
+
+get_filename_component(TOLVANE_QT_PREFIX "${Qt6_DIR}/../../.." ABSOLUTE)
+
+# The runtime of the MinGW compiler that built Qt and us.
+set(mingw_runtime "")
+foreach(dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+    OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+  get_filename_component(found "${found}" ABSOLUTE)
+  if(NOT EXISTS "${found}")
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} has no ${dll}")
+  endif()
+  list(APPEND mingw_runtime "${found}")
+endforeach()
+
+set(qt_dlls $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
+set(platform_plugins $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
+set(style_plugins $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
+# The window tests run on the offscreen platform; it stays out of the zip.
+set(test_plugins $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin>)
+
+set(runtime_folder ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+add_custom_target(tolvane_runtime
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${runtime_folder}/platforms ${runtime_folder}/styles
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${qt_dlls} ${mingw_runtime} ${runtime_folder}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${platform_plugins} ${test_plugins}
+    ${runtime_folder}/platforms
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${style_plugins} ${runtime_folder}/styles
+  COMMENT "Copying Qt and the MinGW runtime beside the executables"
+  VERBATIM)
+add_dependencies(tolvane tolvane_runtime)
+
+# The portable folder: everything at the top, as the program expects its
+# background picture and its own files beside itself.
+install(TARGETS tolvane RUNTIME DESTINATION .)
+install(FILES ${qt_dlls} ${mingw_runtime} DESTINATION .)
+install(FILES ${platform_plugins} DESTINATION platforms)
+install(FILES ${style_plugins} DESTINATION styles)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/Tolvane.bmp DESTINATION .)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/README-windows.txt
+  ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
+install(DIRECTORY ${TOLVANE_QT_PREFIX}/LICENSES/ DESTINATION LICENSES)
+# Qt's DLLs and the compiler's runtime come with their debugging sections,
+# two thirds of their size; the program itself is stripped by CPack.
+install(CODE "
+  file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+  foreach(dll IN LISTS dlls)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug \"\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()")
+
+set(CPACK_PACKAGE_NAME Tolvane)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME Tolvane-${PROJECT_VERSION}-windows-x64)
+set(CPACK_GENERATOR ZIP)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
