@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/console.h"
 #include "ui/main/form1.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     // also runs where there is no display.
     if (CommandLine::runsWithoutWindow(argc, argv)) {
         QCoreApplication app(argc, argv);
+        const ConsoleAttachment console;
         QTextStream out(stdout);
         QTextStream err(stderr);
         return CommandLine::run(CommandLine::parse(QCoreApplication::arguments()), out, err);

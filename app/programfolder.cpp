@@ -115,7 +115,7 @@ bool ProgramFolder::isPortable()
 {
     // An installed program never writes beside itself, even when run by
     // someone who could (root, or an install into the user's own prefix).
-    if (QFileInfo(installedDataFolder()).isDir())
+    if (QFileInfo(installedDataFolder()).isDir() || isInSystemProgramsFolder(path()))
         return false;
     return canWrite(path());
 }

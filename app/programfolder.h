@@ -9,7 +9,8 @@
 // itself, as it always has. An installed program (its data folder
 // ../share/tolvane exists beside bin/, or its folder is read-only) keeps
 // them in the user's own folders instead: the configuration folder for the
-// settings, colours and preferences, the documents folder for the list.
+// settings, colours and preferences, the documents folder for the list. On
+// Windows a program under the Program Files folders counts as installed.
 namespace ProgramFolder {
 
 // The folder of the executable.
@@ -25,6 +26,10 @@ inline QString file(const QString &slashName) { return path() + slashName; }
 
 // True when the program's own files live in the program folder.
 bool isPortable();
+
+// True for a folder in the system's folder of installed programs (Windows'
+// Program Files folders); never elsewhere (programfolder_unix.cpp).
+bool isInSystemProgramsFolder(const QString &folder);
 
 // The folder of the settings, colours and preferences: the program folder,
 // or the user's configuration folder. The first time the user's folder is

@@ -95,19 +95,6 @@ QStringList configValues(const QString &folder, const QString &key)
     return values;
 }
 
-// True for a folder that looks like the game's own: "Silent Hunter III",
-// "SilentHunterIII", "silent-hunter-3", "SH3".
-bool isGameFolderName(const QString &name)
-{
-    QString plain;
-    for (const QChar c : name) {
-        if (c.isLetterOrNumber())
-            plain += c.toLower();
-    }
-    return plain.contains(QLatin1String("silenthunter")) || plain == QLatin1String("sh3")
-        || plain == QLatin1String("shiii");
-}
-
 class Walker
 {
 public:
@@ -194,6 +181,17 @@ private:
 
 } // namespace
 
+bool isGameFolderName(const QString &name)
+{
+    QString plain;
+    for (const QChar c : name) {
+        if (c.isLetterOrNumber())
+            plain += c.toLower();
+    }
+    return plain.contains(QLatin1String("silenthunter")) || plain == QLatin1String("sh3")
+        || plain == QLatin1String("shiii");
+}
+
 bool isCommandFileName(const QString &name)
 {
     static const QRegularExpression pattern(QStringLiteral("^commands_..\\.cfg$"),
@@ -206,18 +204,7 @@ Environment fromSystem()
     Environment environment;
     environment.home = QDir::homePath();
     environment.winePrefix = qEnvironmentVariable("WINEPREFIX");
-#ifdef Q_OS_WIN
-    for (const char *variable : {"ProgramFiles(x86)", "ProgramFiles", "ProgramW6432"}) {
-        const QString folder = qEnvironmentVariable(variable);
-        if (!folder.isEmpty())
-            environment.windowsFolders.append(QDir::fromNativeSeparators(folder));
-    }
-    QString drive = qEnvironmentVariable("SystemDrive");
-    if (drive.isEmpty())
-        drive = QStringLiteral("C:");
-    for (const char *folder : {"/GOG Games", "/Games", "/Ubisoft"})
-        environment.windowsFolders.append(drive + QLatin1String(folder));
-#endif
+    addSystemFolders(environment);
     return environment;
 }
 
@@ -251,6 +238,8 @@ QStringList places(const Environment &environment)
                                    "/snap/steam/common/.local/share/Steam"})
             steamFolders.add(home + QLatin1String(folder));
     }
+    for (const QString &folder : environment.steamFolders)
+        steamFolders.add(folder);
     for (const QString &folder : environment.windowsFolders)
         steamFolders.add(folder + QStringLiteral("/Steam"));
 
@@ -290,6 +279,8 @@ QStringList places(const Environment &environment)
         addGamesFolder(prefixes, games, home + QStringLiteral("/Games"));
         addGamesFolder(prefixes, games, home + QStringLiteral("/.local/share/bottles/bottles"));
     }
+    for (const QString &folder : environment.gameFolders)
+        games.add(folder);
     for (const QString &folder : environment.windowsFolders)
         games.add(folder);
 

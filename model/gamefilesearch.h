@@ -5,10 +5,10 @@
 
 // Looks for the game's command files (commands_??.cfg) where the game is
 // usually installed: Steam libraries and their Proton prefixes, Wine
-// prefixes, the game folders of Lutris and Heroic and, on Windows, the
-// program folders. The search is bounded in depth and in the number of
-// folder entries it reads, follows a symbolic link only to a folder it has
-// not been in yet, and only reports: it opens nothing.
+// prefixes, the game folders of Lutris and Heroic and, on Windows, the Steam
+// folder and the game folders the registry names and the program folders. The search is bounded in
+// depth and in the number of folder entries it reads, follows a symbolic link only to a folder it
+// has not been in yet, and only reports: it opens nothing.
 namespace GameFileSearch {
 
 struct Limits
@@ -29,9 +29,17 @@ struct Environment
     QString winePrefix;
     // Windows: the program folders and the usual game folders of the drive.
     QStringList windowsFolders;
+    // Windows: Steam's folder as the registry has it.
+    QStringList steamFolders;
+    // Windows: the game's folders as its installers recorded them.
+    QStringList gameFolders;
 };
 
 Environment fromSystem();
+
+// Adds what only the platform knows: Windows' folders and registry
+// (gamefilesearch_win.cpp); nothing elsewhere (gamefilesearch_unix.cpp).
+void addSystemFolders(Environment &environment);
 
 // The Steam libraries of a Steam folder: itself and every "path" entry of
 // its libraryfolders.vdf.
@@ -49,5 +57,9 @@ QStringList find(const Environment &environment, const Limits &limits = {});
 // True for a name the dialog's pattern commands_??.cfg accepts, in any
 // letter case (the game's own files are named Commands_en.cfg).
 bool isCommandFileName(const QString &name);
+
+// True for a name that looks like the game's own: "Silent Hunter III",
+// "SilentHunterIII", "silent-hunter-3", "SH3".
+bool isGameFolderName(const QString &name);
 
 } // namespace GameFileSearch

@@ -1,6 +1,7 @@
 #include "ui/keyselector/directinput.h"
 
 #include "app/keystates.h"
+#include "ui/keyselector/directinput_native.h"
 #include "ui/keyselector/keytable.h"
 
 #include <QKeyEvent>
@@ -10,6 +11,7 @@ namespace DirectInput {
 
 namespace {
 
+constexpr quint16 VkControl = 17;
 constexpr quint16 VkLeft = 37;
 constexpr quint16 VkDown = 40;
 
@@ -126,34 +128,18 @@ quint16 fromQtKey(int key, Qt::KeyboardModifiers modifiers, int nationality)
     return labelledKey(key, nationality);
 }
 
-namespace {
-
-quint16 anyVirtualKey(const QKeyEvent &event, int nationality)
-{
-#if defined(Q_OS_WIN)
-    if (event.nativeVirtualKey() != 0)
-        return static_cast<quint16>(event.nativeVirtualKey());
-#elif !defined(Q_OS_MACOS)
-    // X keycodes are evdev codes plus 8.
-    constexpr quint32 XKeycodeOffset = 8;
-    if (event.nativeScanCode() > XKeycodeOffset) {
-        const quint16 code =
-            KeyTable::codeForPhysicalKey(event.nativeScanCode() - XKeycodeOffset, nationality);
-        if (code != 0)
-            return code;
-    }
-#endif
-    return fromQtKey(event.key(), event.modifiers(), nationality);
-}
-
-} // namespace
-
 quint16 virtualKey(const QKeyEvent &event, int nationality)
 {
-    if (event.key() == Qt::Key_Alt || event.key() == Qt::Key_AltGr)
+    if (isAltKey(event))
         return 0;
-    const quint16 code = anyVirtualKey(event, nationality);
-    return isAlt(code) ? 0 : code;
+    const quint16 native = Native::code(event, nationality);
+    return native != 0 ? native : fromQtKey(event.key(), event.modifiers(), nationality);
+}
+
+bool isAltKey(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Alt || event.key() == Qt::Key_AltGr
+        || isAlt(Native::code(event, KeyStates::Nationality));
 }
 
 } // namespace DirectInput
@@ -174,6 +160,13 @@ void DirectInputButton::keyPressEvent(QKeyEvent *event)
     if (event->isAutoRepeat())
         return;
     const quint16 code = DirectInput::virtualKey(*event, KeyStates::Nationality);
+    if (code == DirectInput::VkControl) {
+        m_controlPressTime = event->timestamp();
+    } else if (DirectInput::isAltKey(*event) && m_pressed.contains(DirectInput::VkControl)
+               && DirectInput::Native::isAltGrControl(m_controlPressTime, *event)) {
+        // Its release must not tick Control.
+        m_pressed.remove(DirectInput::VkControl);
+    }
     if (code != 0 && !DirectInput::isArrow(code))
         m_pressed.insert(code);
 }

@@ -18,6 +18,9 @@ namespace DirectInput {
 // the table does not know and for platforms without scan codes.
 quint16 virtualKey(const QKeyEvent &event, int nationality);
 
+// True for a press or release of Alt or AltGr.
+bool isAltKey(const QKeyEvent &event);
+
 // The code for Qt's key: letters, digits, function keys, the named keys, the
 // number pad (with Qt::KeypadModifier) and the punctuation keys whose label
 // the on-screen keyboard shows for the nationality.
@@ -53,4 +56,6 @@ protected:
 private:
     // The codes whose press came to this button and whose release has not.
     QSet<quint16> m_pressed;
+    // When the last Control press came, to tell the one AltGr sends.
+    quint64 m_controlPressTime = 0;
 };

@@ -1,0 +1,5 @@
+#include "app/console.h"
+
+// A program on Linux or macOS inherits its streams from whatever started it.
+ConsoleAttachment::ConsoleAttachment() = default;
+ConsoleAttachment::~ConsoleAttachment() = default;
