@@ -317,15 +317,21 @@ FileResult CommandFile::read(const QString &path)
     if (Variables::FileEncoding != TextEncoding::Encoding::Utf8)
         bytes = TextEncoding::toUtf8(bytes, Variables::FileEncoding);
 
-    // Before the first command header: count the lines that begin with "[";
-    // the third of them, or an earlier "[Cmd1]", is that header.
+    // The first command header is the first line that begins with "[Cmd":
+    // counting sections would take a mod's extra section before the commands
+    // for a command, and lose the first command of a file without
+    // "[Contexts]". Only a file without any such line has its first command at
+    // the third line that begins with "[", or at an earlier "[Cmd1]".
+    const bool cmdHeaders = bytes.startsWith("[Cmd") || bytes.startsWith("\xEF\xBB\xBF[Cmd")
+        || bytes.contains("\n[Cmd") || bytes.contains("\r[Cmd");
     int headers = -3;
     bool inPreamble = true;
     Section section;
     TextFile::forEachLine(bytes, [&](QByteArrayView line) {
         const bool header = line.startsWith('[');
         if (inPreamble) {
-            if ((header && ++headers == 0) || line == "[Cmd1]") {
+            if (cmdHeaders ? line.startsWith("[Cmd")
+                           : (header && ++headers == 0) || line == "[Cmd1]") {
                 inPreamble = false;
                 section.header = headerLine(line);
             }

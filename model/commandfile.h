@@ -13,7 +13,8 @@ namespace CommandFile {
 // first. On failure what was read before it stays in the table. Either way
 // KeyStates::ModifiedState becomes false. The file's encoding (UTF-8 when its
 // bytes are valid UTF-8, UTF-16 after a UTF-16 byte-order mark, else
-// Windows-1252) goes to Variables::FileEncoding.
+// Windows-1252) goes to Variables::FileEncoding. The first command starts at
+// the first line that begins with "[Cmd".
 FileResult read(const QString &path);
 
 // The whole file the writer produces for the current table, line by line.
