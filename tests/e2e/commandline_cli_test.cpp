@@ -1,5 +1,5 @@
 // The built program started from a console without a display: what it says
-// when what a job prints can't be written.
+// when it can't open its window, and when what a job prints can't be written.
 
 #include "headless.h"
 #include "testsupport.h"
@@ -7,6 +7,23 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+TEST(CommandLine, noDisplay_saysSoInOneLineAndExitsWithOne)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("commands_en.cfg"));
+    TestSupport::writeBytes(file,
+                            TestSupport::readBytes(TestSupport::fixture("small_commands.cfg")));
+    for (const QStringList &arguments : {QStringList{}, QStringList{file}}) {
+        SCOPED_TRACE(arguments.size());
+        const HeadlessRun run = runHeadless(folder.path(), arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err,
+                  "tolvane: no display to open the window on (use --help for the "
+                  "command-line jobs)\n");
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
 
 TEST(CommandLine, standardOutputThatCannotBeWritten_failsEveryJobThatPrints)
 {
