@@ -1,6 +1,8 @@
 #include "app/console.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 namespace {
@@ -18,6 +20,10 @@ bool hasStream(DWORD which)
         && GetFileType(handle) != FILE_TYPE_UNKNOWN;
 }
 
+// The bytes as the program writes them, as on Linux: lines end in LF, and
+// a script that compares or parses the output sees the same on both.
+void binary(FILE *stream) { _setmode(_fileno(stream), _O_BINARY); }
+
 } // namespace
 
 ConsoleAttachment::ConsoleAttachment()
@@ -26,16 +32,18 @@ ConsoleAttachment::ConsoleAttachment()
     const bool err = hasStream(STD_ERROR_HANDLE);
     // Started from Explorer there is no console to attach to, and nothing
     // to print to: the text is lost, the exit code still tells.
-    if ((out && err) || !AttachConsole(ATTACH_PARENT_PROCESS))
-        return;
-    attached = true;
-    // Paths and messages are printed as UTF-8 (C:\Users\Jürgen\...).
-    parentCodePage = GetConsoleOutputCP();
-    SetConsoleOutputCP(CP_UTF8);
-    if (!out)
-        std::freopen("CONOUT$", "w", stdout);
-    if (!err)
-        std::freopen("CONOUT$", "w", stderr);
+    if (!(out && err) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        attached = true;
+        // Paths and messages are printed as UTF-8 (C:\Users\Jürgen\...).
+        parentCodePage = GetConsoleOutputCP();
+        SetConsoleOutputCP(CP_UTF8);
+        if (!out)
+            std::freopen("CONOUT$", "w", stdout);
+        if (!err)
+            std::freopen("CONOUT$", "w", stderr);
+    }
+    binary(stdout);
+    binary(stderr);
 }
 
 ConsoleAttachment::~ConsoleAttachment()
