@@ -6,6 +6,7 @@
 #include "app/variables.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace TestSupport {
@@ -62,5 +63,16 @@ QByteArray crlf(const QStringList &lines)
 }
 
 QString fixture(const QString &name) { return QStringLiteral(TOLVANE_FIXTURES "/") + name; }
+
+bool linksAreFollowed()
+{
+    static const bool followed = [] {
+        const QTemporaryDir folder;
+        const QString link = folder.filePath(QStringLiteral("link"));
+        return QFile::link(folder.filePath(QStringLiteral("target")), link)
+            && QFileInfo(link).isSymLink();
+    }();
+    return followed;
+}
 
 } // namespace TestSupport

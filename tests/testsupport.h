@@ -34,4 +34,8 @@ void writeBytes(const QString &path, const QByteArray &bytes);
 QByteArray crlf(const QStringList &lines);
 QString fixture(const QString &name);
 
+// True where QFile::link makes a link that the file system follows; on
+// Windows it makes a shortcut file (.lnk), which is a file of its own.
+bool linksAreFollowed();
+
 } // namespace TestSupport

@@ -83,10 +83,11 @@ public:
 
     // Waits until a visible window whose title contains the text appears;
     // its id and place on the screen (an empty id if none came).
-    Window waitForWindow(const QString &title) const
+    Window waitForWindow(const QString &title, int timeoutMs = 15000) const
     {
         const QString id =
-            xdotool({"search", "--sync", "--onlyvisible", "--name", title}).section('\n', 0, 0);
+            xdotool({"search", "--sync", "--onlyvisible", "--name", title}, timeoutMs)
+                .section('\n', 0, 0);
         Window window;
         window.id = id;
         if (id.isEmpty())
@@ -158,12 +159,12 @@ protected:
 
     // Starts the program and waits for its main window.
     void startProgram(const QString &path, const QStringList &arguments,
-                      const QProcessEnvironment &environment)
+                      const QProcessEnvironment &environment, int timeoutMs = 15000)
     {
         program.setProcessEnvironment(environment);
         program.start(path, arguments);
         ASSERT_TRUE(program.waitForStarted(10000));
-        main = waitForWindow(QStringLiteral("Tolvane Version"));
+        main = display.waitForWindow(QStringLiteral("Tolvane Version"), timeoutMs);
         ASSERT_FALSE(main.id.isEmpty()) << "the main window did not appear";
     }
 
@@ -201,6 +202,38 @@ protected:
         ASSERT_FALSE(waitForWindow(title).id.isEmpty()) << "no box titled " << title.toStdString();
         QThread::msleep(200);
         keys({key});
+    }
+
+    // Gives the first command's free slot the key K, typed on the Key
+    // Selector's direct-input button, and accepts it.
+    void editFirstCommandWithTypedK()
+    {
+        const Window selector = openKeySelectorOnFirstCommand();
+        ASSERT_FALSE(selector.id.isEmpty()) << "the Key Selector did not open";
+        clickSelector(selector, 632 + 72, 272 + 32); // direct input
+        keys({QStringLiteral("k")});
+        clickSelector(selector, 600 + 92, 368 + 11); // Accept Key Map
+    }
+
+    // The edit above, as the table shows it.
+    static void firstCommandHasTypedK()
+    {
+        ++KeyStates::KeyCount;
+        Variables::KeyLine2[0] = QStringLiteral("Key2=0x4B,,\"K\"");
+    }
+
+    // What the program must have written: the original file read back,
+    // changed by edit, and written in the game's layout.
+    static QByteArray savedAfter(const QByteArray &original, const std::function<void()> &edit)
+    {
+        TestSupport::CleanState clean;
+        const QString copy = clean.file(QStringLiteral("commands_en.cfg"));
+        TestSupport::writeBytes(copy, original);
+        EXPECT_TRUE(CommandFile::read(copy));
+        edit();
+        QStringList lines;
+        EXPECT_TRUE(CommandFile::compose(lines));
+        return TextFile::encode(lines);
     }
 
     void expectExitedCleanly()
@@ -244,24 +277,6 @@ protected:
         startProgram(folder.filePath("tolvane"), {}, display.environment());
     }
 
-    // Gives the first command's free slot the key K, typed on the Key
-    // Selector's direct-input button, and accepts it.
-    void editFirstCommandWithTypedK()
-    {
-        const Window selector = openKeySelectorOnFirstCommand();
-        ASSERT_FALSE(selector.id.isEmpty()) << "the Key Selector did not open";
-        clickSelector(selector, 632 + 72, 272 + 32); // direct input
-        keys({QStringLiteral("k")});
-        clickSelector(selector, 600 + 92, 368 + 11); // Accept Key Map
-    }
-
-    // The edit above, as the table shows it.
-    static void firstCommandHasTypedK()
-    {
-        ++KeyStates::KeyCount;
-        Variables::KeyLine2[0] = QStringLiteral("Key2=0x4B,,\"K\"");
-    }
-
     // The first command without its first key map, as the table shows it:
     // the later ones move up.
     static void firstCommandLosesMap1()
@@ -274,16 +289,9 @@ protected:
 
     // What the program must have written: the sample file read back, changed
     // by edit, and written in the game's layout.
-    QByteArray expectedSave(const std::function<void()> &edit)
+    QByteArray expectedSave(const std::function<void()> &edit) const
     {
-        TestSupport::CleanState clean;
-        const QString copy = clean.file(QStringLiteral("commands_en.cfg"));
-        TestSupport::writeBytes(copy, original);
-        EXPECT_TRUE(CommandFile::read(copy));
-        edit();
-        QStringList lines;
-        EXPECT_TRUE(CommandFile::compose(lines));
-        return TextFile::encode(lines);
+        return savedAfter(original, edit);
     }
 
     QTemporaryDir folder;

@@ -78,7 +78,10 @@ protected:
     QString home() const { return path(QStringLiteral("home")); }
     GameFileSearch::Environment environment() const
     {
-        return {home(), path(QStringLiteral("prefixes/sh3")), {}};
+        GameFileSearch::Environment environment;
+        environment.home = home();
+        environment.winePrefix = path(QStringLiteral("prefixes/sh3"));
+        return environment;
     }
 
     static void mkdir(const QString &folder) { ASSERT_TRUE(QDir().mkpath(folder)); }
@@ -116,6 +119,8 @@ TEST_F(FakeHome, findsEveryCommandFileOnce_inSteamProtonWineLutrisAndHeroic)
 
 TEST_F(FakeHome, libraryfoldersVdfAddsTheOtherLibraries)
 {
+    if (!TestSupport::linksAreFollowed())
+        GTEST_SKIP() << "~/.steam/steam is a link to Steam's folder";
     EXPECT_EQ(GameFileSearch::steamLibraries(home() + QStringLiteral("/.steam/steam")),
               QStringList(
                   {QFileInfo(steam).canonicalFilePath(), QFileInfo(library2).canonicalFilePath()}));
@@ -153,8 +158,10 @@ TEST_F(FakeHome, theWalkIsBoundedInDepthAndEntries)
 TEST_F(FakeHome, aHomeWithoutGamesGivesNothing)
 {
     QTemporaryDir empty;
-    EXPECT_TRUE(GameFileSearch::places({empty.path(), QString(), {}}).isEmpty());
-    EXPECT_TRUE(GameFileSearch::find({empty.path(), QString(), {}}).isEmpty());
+    GameFileSearch::Environment nothing;
+    nothing.home = empty.path();
+    EXPECT_TRUE(GameFileSearch::places(nothing).isEmpty());
+    EXPECT_TRUE(GameFileSearch::find(nothing).isEmpty());
 }
 
 TEST(GameFileSearchNames, acceptsTheDialogsPatternInAnyCase)

@@ -6,6 +6,7 @@
 #include "model/keycodec.h"
 #include "testsupport.h"
 #include "ui/common/dialogs.h"
+#include "ui/keyselector/keytable.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -109,10 +110,14 @@ protected:
     QString display() const { return dialog->findChild<QLineEdit *>("textBox3")->text(); }
     bool acceptShown() const { return !dialog->findChild<QWidget *>("button101")->isHidden(); }
 
+    // The event as X11 and Windows give it: X11 names the physical key by its
+    // scan code, Windows by the virtual-key code the layout gives it.
     void send(QEvent::Type type, quint32 scan, int key = Qt::Key_unknown,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false)
     {
-        QKeyEvent event(type, key, modifiers, scan, 0, 0, QString(), autoRepeat);
+        const quint32 virtualKey =
+            scan > 8 ? KeyTable::codeForPhysicalKey(scan - 8, KeyStates::Nationality) : 0;
+        QKeyEvent event(type, key, modifiers, scan, virtualKey, 0, QString(), autoRepeat);
         QApplication::sendEvent(typeKey(), &event);
     }
     void release(quint32 scan, int key = Qt::Key_unknown,

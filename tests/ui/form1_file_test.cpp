@@ -393,7 +393,8 @@ TEST_F(Form1FileStay, openWithChanges_noThenCancelledFileDialog_keepsTheEdits)
 TEST_F(Form1File, commandFileWithALineBreakInItsPath_isRefusedAndNeverWrittenToTheSettings)
 {
     const QString broken = state.file(QStringLiteral("sh3\ngame/commands_en.cfg"));
-    ASSERT_TRUE(QDir(state.folder()).mkdir(QStringLiteral("sh3\ngame")));
+    if (!QDir(state.folder()).mkdir(QStringLiteral("sh3\ngame")))
+        GTEST_SKIP() << "this file system allows no line break in a name (Windows)";
     writeCommands(broken, Second);
     const QStringList settingsLines = {QStringLiteral("1.3"), QString(), QStringLiteral("0"),
                                        QStringLiteral("True"),

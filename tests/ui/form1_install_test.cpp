@@ -85,6 +85,12 @@ TEST_F(Form1Install,
     writeCommands(cfg + QStringLiteral("/commands_en.cfg"), OneCommand);
     const ScopedEnv fakeHome("HOME", home.path().toLocal8Bit());
     const ScopedEnv noPrefix("WINEPREFIX", QByteArray());
+    // Windows looks in its program folders instead, here the same folder.
+    const QByteArray programs =
+        home.filePath(QStringLiteral(".wine/drive_c/Program Files")).toLocal8Bit();
+    const ScopedEnv programFiles("ProgramFiles", programs);
+    const ScopedEnv programFiles32("ProgramFiles(x86)", programs);
+    const ScopedEnv programFiles64("ProgramW6432", programs);
 
     load(); // first start; the question is cancelled
 

@@ -1,0 +1,203 @@
+// The Windows program, as its zip unpacks, run under Wine: in a private X
+// server, driven with xdotool as a person uses it, and from the command line,
+// where it must print what the Linux program prints. scripts/build-windows.sh
+// runs these with TOLVANE_WINDOWS_PROGRAM naming the unpacked folder.
+
+#include "e2eharness.h"
+#include "headless.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+
+namespace {
+
+QString windowsProgramFolder() { return qEnvironmentVariable("TOLVANE_WINDOWS_PROGRAM"); }
+
+// One Wine prefix for the tests of this binary, in a folder of their own.
+// Mono and Gecko are left out, so Wine never asks to install them. Wine has
+// no Arial, which the windows ask for: Liberation Sans has its metrics.
+class WinePrefix
+{
+public:
+    WinePrefix()
+    {
+        // The first command makes the prefix.
+        QProcess fonts;
+        fonts.setProcessEnvironment(environment(QProcessEnvironment::systemEnvironment()));
+        fonts.start(QStringLiteral("wine"),
+                    {QStringLiteral("reg"), QStringLiteral("add"),
+                     QStringLiteral("HKCU\\Software\\Wine\\Fonts\\Replacements"),
+                     QStringLiteral("/v"), QStringLiteral("Arial"), QStringLiteral("/t"),
+                     QStringLiteral("REG_SZ"), QStringLiteral("/d"),
+                     QStringLiteral("Liberation Sans"), QStringLiteral("/f")});
+        m_ready = fonts.waitForFinished(300000) && fonts.exitStatus() == QProcess::NormalExit
+            && fonts.exitCode() == 0;
+        // Until its server ends, Wine keeps the desktop it made without a
+        // display; the program's window would go there and never show.
+        QProcess wait;
+        wait.setProcessEnvironment(environment(QProcessEnvironment::systemEnvironment()));
+        wait.start(QStringLiteral("wineserver"), {QStringLiteral("-w")});
+        m_ready = wait.waitForFinished(60000) && m_ready;
+    }
+    ~WinePrefix()
+    {
+        QProcess stop;
+        stop.setProcessEnvironment(environment(QProcessEnvironment::systemEnvironment()));
+        stop.start(QStringLiteral("wineserver"), {QStringLiteral("-k")});
+        stop.waitForFinished(30000);
+    }
+
+    bool ready() const { return m_ready; }
+
+    QProcessEnvironment environment(QProcessEnvironment base) const
+    {
+        base.insert(QStringLiteral("WINEPREFIX"), m_folder.filePath(QStringLiteral("prefix")));
+        base.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
+        base.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
+        return base;
+    }
+
+private:
+    QTemporaryDir m_folder;
+    bool m_ready = false;
+};
+
+WinePrefix &prefix()
+{
+    static WinePrefix wine;
+    return wine;
+}
+
+// A Linux path as the Windows program names it: through Wine's drive Z:,
+// which is the root folder, with backslashes.
+QString windowsPath(const QString &path)
+{
+    return QStringLiteral("Z:") + QString(path).replace(u'/', u'\\');
+}
+
+bool copyFolder(const QString &from, const QString &to)
+{
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = to + file.mid(from.size());
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target))
+            return false;
+    }
+    return true;
+}
+
+class WineProgram : public ProgramOnDisplay
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(windowsProgramFolder().isEmpty())
+            << "TOLVANE_WINDOWS_PROGRAM must name the unpacked Windows program";
+        ASSERT_TRUE(prefix().ready()) << "Wine could not make its prefix";
+        ASSERT_TRUE(display.ok()) << "no Xvfb could be started";
+        // The portable folder, and the game's file in a folder named like a
+        // user whose name is not ASCII.
+        ASSERT_TRUE(copyFolder(windowsProgramFolder(), programFolder()));
+        ASSERT_TRUE(QDir().mkpath(gameFolder()));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(TOLVANE_EXAMPLES "/commands_en.cfg"), commandPath()));
+        QFile::setPermissions(commandPath(), QFile::ReadOwner | QFile::WriteOwner);
+        original = TestSupport::readBytes(commandPath());
+    }
+
+    QString programFolder() const { return folder.filePath(QStringLiteral("Tolvane")); }
+    QString gameFolder() const { return folder.filePath(QStringLiteral("Jürgen/Spiele")); }
+    QString commandPath() const { return gameFolder() + QStringLiteral("/commands_en.cfg"); }
+
+    QStringList wineArguments(const QStringList &arguments) const
+    {
+        return QStringList{programFolder() + QStringLiteral("/tolvane.exe")} + arguments;
+    }
+
+    // The Windows program with a command line, without a display.
+    HeadlessRun runWithoutDisplay(const QStringList &arguments) const
+    {
+        QProcessEnvironment environment = prefix().environment(display.environment());
+        environment.remove(QStringLiteral("DISPLAY"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder.path());
+        process.start(QStringLiteral("wine"), wineArguments(arguments));
+        HeadlessRun run;
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return run;
+        }
+        if (process.exitStatus() == QProcess::NormalExit)
+            run.exitCode = process.exitCode();
+        run.out = process.readAllStandardOutput();
+        run.err = process.readAllStandardError();
+        return run;
+    }
+
+    QTemporaryDir folder;
+    QByteArray original;
+};
+
+} // namespace
+
+TEST_F(WineProgram, typedKeyInKeySelectorSavedOnExit_fileBackupAndSettingsByteForByte)
+{
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer startUp;
+    startUp.start();
+    // Wine's first window in a new prefix may take a while on a busy machine.
+    startProgram(QStringLiteral("wine"), wineArguments({windowsPath(commandPath())}),
+                 prefix().environment(display.environment()), 120000);
+    std::printf("main window under Wine after %lld ms\n", startUp.elapsed());
+
+    editFirstCommandWithTypedK();
+    clickMain(602 + 46, 552 + 11); // Exit
+    answer(QStringLiteral("Save before Exit"), QStringLiteral("y"));
+    answer(QStringLiteral("File Save"), QStringLiteral("Return"));
+    ASSERT_TRUE(program.waitForFinished(60000)) << "the program did not end";
+    EXPECT_EQ(program.exitCode(), 0);
+
+    EXPECT_EQ(TestSupport::readBytes(commandPath()), savedAfter(original, firstCommandHasTypedK));
+    EXPECT_EQ(TestSupport::readBytes(gameFolder() + QStringLiteral("/commands_en.bak")), original);
+    // The portable folder keeps the settings beside the program, the path
+    // in UTF-8 and in Qt's form (an empty background is the default one).
+    EXPECT_EQ(
+        TestSupport::readBytes(programFolder() + QStringLiteral("/Tolvane.cfg")).toStdString(),
+        TestSupport::crlf({"1.3", QStringLiteral("Z:") + commandPath(), "0", "True", ""})
+            .toStdString());
+}
+
+TEST_F(WineProgram, commandLineJobsPrintWhatTheLinuxProgramPrints)
+{
+    const QString shared = TestSupport::fixture(QStringLiteral("shared_keys.cfg"));
+    for (const QStringList &arguments :
+         {QStringList{QStringLiteral("--shared-keys"), shared},
+          QStringList{QStringLiteral("--shared-keys"), QStringLiteral("--same-context"), shared},
+          QStringList{QStringLiteral("--shared-keys"), commandPath()},
+          QStringList{QStringLiteral("--version")}}) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const HeadlessRun linux = runHeadless(folder.path(), arguments);
+        QStringList windowsArguments = arguments;
+        windowsArguments.last().replace(shared, windowsPath(shared));
+        windowsArguments.last().replace(commandPath(), windowsPath(commandPath()));
+        const HeadlessRun windows = runWithoutDisplay(windowsArguments);
+        EXPECT_EQ(windows.exitCode, 0);
+        EXPECT_EQ(windows.exitCode, linux.exitCode);
+        EXPECT_EQ(windows.out, linux.out);
+        EXPECT_FALSE(windows.out.isEmpty());
+        EXPECT_EQ(windows.err, QByteArray());
+    }
+
+    // A file that cannot be read fails alike, naming the file as given.
+    const QString missing = windowsPath(gameFolder() + QStringLiteral("/commands_xx.cfg"));
+    const HeadlessRun failed = runWithoutDisplay({QStringLiteral("--shared-keys"), missing});
+    EXPECT_EQ(failed.exitCode, 2);
+    EXPECT_TRUE(failed.out.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(failed.err).contains(missing)) << failed.err.toStdString();
+    // Wrong arguments, too.
+    EXPECT_EQ(runWithoutDisplay({QStringLiteral("--no-such-option")}).exitCode,
+              runHeadless(folder.path(), {QStringLiteral("--no-such-option")}).exitCode);
+}
