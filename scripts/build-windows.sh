@@ -149,7 +149,7 @@ echo "Built $zip ($(du -k "$zip" | cut -f1) KiB)"
 [ $run_tests -eq 1 ] || exit 0
 
 # The model and window tests, each binary one run under Wine.
-ctest --test-dir build-windows --output-on-failure --timeout 1200
+ctest --test-dir build-windows --output-on-failure --timeout 1200 -j "$(nproc)"
 
 # The zipped program under Wine in a private Xvfb, compared with the Linux
 # program; both come from the Linux build in build/.
