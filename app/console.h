@@ -9,6 +9,8 @@ class ConsoleAttachment
 {
 public:
     ConsoleAttachment();
+    // Gives the console back on Windows; does nothing elsewhere.
+    // NOLINTNEXTLINE(performance-trivially-destructible)
     ~ConsoleAttachment();
     ConsoleAttachment(const ConsoleAttachment &) = delete;
     ConsoleAttachment &operator=(const ConsoleAttachment &) = delete;
