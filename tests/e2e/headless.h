@@ -17,6 +17,25 @@ struct HeadlessRun
     QByteArray err;
 };
 
+// Runs the process to its end (or kills it after the timeout) and collects
+// what it printed.
+inline HeadlessRun runToEnd(QProcess &process, const QString &program, const QStringList &arguments,
+                            int timeoutMs = 30000)
+{
+    process.start(program, arguments);
+    HeadlessRun run;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    if (process.exitStatus() == QProcess::NormalExit)
+        run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
 // standardOutput: a file to send the program's standard output to instead
 // of reading it (run.out stays empty).
 inline HeadlessRun runHeadless(const QString &folder, const QStringList &arguments,
@@ -34,18 +53,7 @@ inline HeadlessRun runHeadless(const QString &folder, const QStringList &argumen
     process.setWorkingDirectory(folder);
     if (!standardOutput.isEmpty())
         process.setStandardOutputFile(standardOutput);
-    process.start(QStringLiteral(TOLVANE_BINARY_DIR "/tolvane"), arguments);
-    HeadlessRun run;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    if (process.exitStatus() == QProcess::NormalExit)
-        run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return runToEnd(process, QStringLiteral(TOLVANE_BINARY_DIR "/tolvane"), arguments);
 }
 
 } // namespace
