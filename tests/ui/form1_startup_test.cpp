@@ -168,9 +168,12 @@ TEST_F(Form1Startup, firstStart_cancelledQuestion_runsWithEmptyTable)
     EXPECT_EQ(messages[0].title, QStringLiteral("Runtime Error:"));
     EXPECT_EQ(messages[0].buttons, Dialogs::Buttons::Ok);
     EXPECT_EQ(form->listBox1->count(), 0);
-    // A failed read leaves the two slot buttons as built.
+    // A failed read leaves the two slot buttons where they were, but out of use.
     EXPECT_FALSE(form->button1->isHidden());
     EXPECT_FALSE(form->button2->isHidden());
+    EXPECT_FALSE(form->button1->isEnabled());
+    EXPECT_FALSE(form->button2->isEnabled());
+    EXPECT_TRUE(form->statPath->text().isEmpty());
     EXPECT_EQ(form->statModified->text(), QStringLiteral("Unmodified"));
 }
 
