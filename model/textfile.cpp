@@ -1,6 +1,9 @@
 #include "model/textfile.h"
 
+#include "model/diskfile.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -91,6 +94,12 @@ FileResult TextFile::writeBytes(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty())
         return FileResult::failure(QStringLiteral("Empty path name is not legal."));
+    // QSaveFile calls every file it may not replace "not writable"; the
+    // system's own words tell a read-only file system from a read-only file.
+    if (QFileInfo::exists(path)) {
+        if (const QString problem = DiskFile::writeProblem(path); !problem.isEmpty())
+            return FileResult::failure(problem);
+    }
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))

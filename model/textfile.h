@@ -55,8 +55,9 @@ QByteArray encode(const QStringList &lines);
 // Writes the bytes to path, replacing the file only once the whole content is
 // on disk (QSaveFile): a short or failed write, a full disk or a file-size
 // limit included, leaves the previous file exactly as it was and comes back
-// with the system's own description of the failure. Every file the program
-// writes goes through here.
+// with the system's own description of the failure (a read-only file system
+// is named as such). Every file the program writes goes through here but the
+// command file, which keeps a backup (SafeSave).
 FileResult writeBytes(const QString &path, const QByteArray &bytes);
 
 // Writes the lines to path, replacing the file only once the whole content is

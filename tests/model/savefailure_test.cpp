@@ -1,6 +1,7 @@
 // Every file the program writes, written where the write cannot finish: under
-// a file-size limit (any user) and on a full tmpfs (root only). The old file
-// must keep its bytes, no half-written copy may be left, and the failure must
+// a file-size limit (any user), on a full tmpfs and on a read-only one (root
+// only), and over a read-only file. The old file and the earlier backup must
+// keep their bytes, no half-written copy may be left, and the failure must
 // come back with the system's own words.
 
 #include "app/formcolors.h"
@@ -21,6 +22,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -81,9 +83,6 @@ struct SaveCase
     qint64 freeBytes = 0; // for the full disk: what is left free for those writes
     std::function<void(const QString &folder)> prepare;
     std::function<FileResult()> save;
-    // The file the failed save leaves as a full copy of the old game file,
-    // in place of an earlier one.
-    QString backupOfOld;
 };
 
 const QByteArray PreviousBackup = "previous backup\r\n";
@@ -121,26 +120,36 @@ QList<SaveCase> saveCases()
         backupCase.save = [=] { return CommandFile::write(Variables::filePath); };
         cases.append(backupCase);
 
-        // The backup succeeds, the new game file does not.
-        SaveCase gameCase;
-        gameCase.name = QStringLiteral("command file");
-        gameCase.large = large;
-        gameCase.prepare = [=](const QString &folder) {
-            TestSupport::writeBytes(QDir(folder).filePath(game), fixture);
-            TestSupport::writeBytes(QDir(folder).filePath(backup), PreviousBackup);
-            ASSERT_TRUE(CommandFile::read(QDir(folder).filePath(game)).ok);
-            growTableTo(large ? 100000 : 14000);
-            KeyStates::ModifiedState = true;
-            if (!large) {
-                ASSERT_LT(composedSize(), QtWriteBuffer);
-            }
-            ASSERT_GT(composedSize(), 3 * Page);
-        };
-        gameCase.sizeLimit = fixture.size();
-        gameCase.freeBytes = Page;
-        gameCase.save = [=] { return CommandFile::write(Variables::filePath); };
-        gameCase.backupOfOld = backup;
-        cases.append(gameCase);
+        // The new game file does not fit. A game file with a second name
+        // (a hard link) is written in place once its backup is made, so the
+        // failure comes after the backup and must take it back.
+        for (const bool linked : {false, true}) {
+            SaveCase gameCase;
+            gameCase.name = linked ? QStringLiteral("hard-linked command file")
+                                   : QStringLiteral("command file");
+            gameCase.large = large;
+            gameCase.prepare = [=](const QString &folder) {
+                TestSupport::writeBytes(QDir(folder).filePath(game), fixture);
+                TestSupport::writeBytes(QDir(folder).filePath(backup), PreviousBackup);
+                if (linked) {
+                    ASSERT_EQ(link(QFile::encodeName(QDir(folder).filePath(game)).constData(),
+                                   QFile::encodeName(QDir(folder).filePath("mod.cfg")).constData()),
+                              0);
+                }
+                ASSERT_TRUE(CommandFile::read(QDir(folder).filePath(game)).ok);
+                growTableTo(large ? 100000 : 14000);
+                KeyStates::ModifiedState = true;
+                if (!large) {
+                    ASSERT_LT(composedSize(), QtWriteBuffer);
+                }
+                ASSERT_GT(composedSize(), 3 * Page);
+            };
+            // Room for the backup, not for the new file.
+            gameCase.sizeLimit = fixture.size();
+            gameCase.freeBytes = Page;
+            gameCase.save = [=] { return CommandFile::write(Variables::filePath); };
+            cases.append(gameCase);
+        }
 
         SaveCase settings;
         settings.name = QStringLiteral("settings");
@@ -198,14 +207,11 @@ QString describe(const SaveCase &c)
     return c.name + (c.large ? QStringLiteral(" (large)") : QStringLiteral(" (small)"));
 }
 
-// The folder after the failed save: the old files as they were, a backup of
-// the old game file where the save got that far, and nothing else.
-void expectUntouched(const SaveCase &c, const QString &folder, const Files &before,
-                     const FileResult &result, int systemError)
+// The folder after the failed save: the old files as they were, the earlier
+// backup included, and nothing else.
+void expectUntouched(const QString &folder, const Files &expected, const FileResult &result,
+                     int systemError)
 {
-    Files expected = before;
-    if (!c.backupOfOld.isEmpty())
-        expected[c.backupOfOld] = before.value(QStringLiteral("commands_en.cfg"));
     const Files after = snapshot(folder);
     EXPECT_EQ(after.keys(), expected.keys());
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
@@ -215,6 +221,42 @@ void expectUntouched(const SaveCase &c, const QString &folder, const Files &befo
     EXPECT_TRUE(result.error.contains(systemText))
         << "error \"" << result.error.toStdString() << "\" lacks \"" << systemText.toStdString()
         << '"';
+}
+
+// Runs save in a child process once setUp (a limit, another user) has
+// changed the child, and brings back the result; nothing when the child
+// could not be set up.
+std::optional<FileResult> saveInChild(const std::function<bool()> &setUp,
+                                      const std::function<FileResult()> &save)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return FileResult::failure(QStringLiteral("no pipe"));
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        if (!setUp())
+            _exit(2);
+        const FileResult result = save();
+        const QByteArray error = result.error.toUtf8();
+        [[maybe_unused]] const auto written =
+            write(pipeEnds[1], error.constData(), size_t(error.size()));
+        _exit(result.ok ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    QByteArray error;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        error.append(buffer, n);
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        ADD_FAILURE() << "the writer did not end normally";
+        return FileResult::failure(QString());
+    }
+    if (WEXITSTATUS(status) == 2)
+        return std::nullopt;
+    return FileResult{WEXITSTATUS(status) == 0, QString::fromUtf8(error)};
 }
 
 } // namespace
@@ -230,36 +272,17 @@ TEST(SaveFailure, underAFileSizeLimit_everyWriterFailsAndKeepsTheOldFile)
             return;
         const Files before = snapshot(state.folder());
 
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeEnds[0]);
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limit{};
-            getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = rlim_t(c.sizeLimit);
-            setrlimit(RLIMIT_FSIZE, &limit);
-            const FileResult result = c.save();
-            const QByteArray error = result.error.toUtf8();
-            [[maybe_unused]] const auto written =
-                write(pipeEnds[1], error.constData(), size_t(error.size()));
-            _exit(result.ok ? 1 : 0);
-        }
-        close(pipeEnds[1]);
-        QByteArray error;
-        char buffer[4096];
-        for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-            error.append(buffer, n);
-        close(pipeEnds[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status)) << "the writer died of signal " << WTERMSIG(status);
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reported success";
-
-        expectUntouched(c, state.folder(), before, FileResult{false, QString::fromUtf8(error)},
-                        EFBIG);
+        const std::optional<FileResult> result = saveInChild(
+            [&c] {
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit limit{};
+                getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = rlim_t(c.sizeLimit);
+                return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+            },
+            c.save);
+        ASSERT_TRUE(result);
+        expectUntouched(state.folder(), before, *result, EFBIG);
     }
 }
 
@@ -334,6 +357,71 @@ TEST(SaveFailure, onAFullDisk_everyWriterFailsAndKeepsTheOldFile)
         const FileResult result = c.save();
 
         QFile::remove(state.file("filler"));
-        expectUntouched(c, state.folder(), before, result, ENOSPC);
+        expectUntouched(state.folder(), before, result, ENOSPC);
+    }
+}
+
+TEST(SaveFailure, onAReadOnlyFileSystem_everyWriterNamesItAndKeepsTheOldFile)
+{
+    for (const SaveCase &c : saveCases()) {
+        // A program folder nobody can write sends the settings and colours
+        // to the user's own folder instead.
+        if (c.name.contains(QLatin1String("settings")) || c.name.contains(QLatin1String("colours")))
+            continue;
+        SCOPED_TRACE(describe(c).toStdString());
+        TestSupport::CleanState state;
+        TinyTmpfs disk(state.folder());
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.error();
+        Variables::filePath = state.file("commands_en.cfg");
+        c.prepare(state.folder());
+        if (::testing::Test::HasFatalFailure())
+            return;
+        ASSERT_EQ(mount("tmpfs", QFile::encodeName(state.folder()).constData(), "tmpfs",
+                        MS_REMOUNT | MS_RDONLY, "size=64k"),
+                  0)
+            << std::strerror(errno);
+        const Files before = snapshot(state.folder());
+
+        const FileResult result = c.save();
+
+        expectUntouched(state.folder(), before, result, EROFS);
+        EXPECT_FALSE(result.error.contains(QStringLiteral("not writable")))
+            << result.error.toStdString();
+    }
+}
+
+TEST(SaveFailure, overAReadOnlyFile_everyWriterFailsAndKeepsTheEarlierBackup)
+{
+    // Root may write any file; the save runs as nobody then. The earlier
+    // backup is writable: only the file itself is protected.
+    const bool root = geteuid() == 0;
+    for (const SaveCase &c : saveCases()) {
+        SCOPED_TRACE(describe(c).toStdString());
+        TestSupport::CleanState state;
+        Variables::filePath = state.file("commands_en.cfg");
+        c.prepare(state.folder());
+        if (::testing::Test::HasFatalFailure())
+            return;
+        QFile::setPermissions(state.folder(), QFile::Permissions(0x7777));
+        for (const QString &name : QDir(state.folder()).entryList(QDir::Files | QDir::Hidden)) {
+            QFile::setPermissions(QDir(state.folder()).filePath(name),
+                                  name == QLatin1String("commands_en.bak")
+                                      ? QFile::Permissions(0x6666)
+                                      : QFile::Permissions(0x4444));
+        }
+        const Files before = snapshot(state.folder());
+        const QByteArray folder = QFile::encodeName(state.folder());
+
+        const std::optional<FileResult> result = saveInChild(
+            [&] {
+                if (root && (setgid(65534) != 0 || setuid(65534) != 0))
+                    return false;
+                return access(folder.constData(), W_OK | X_OK) == 0;
+            },
+            c.save);
+        if (!result)
+            GTEST_SKIP() << "no other user can reach the test folder";
+        expectUntouched(state.folder(), before, *result, EACCES);
     }
 }
