@@ -259,9 +259,13 @@ std::optional<FileResult> saveInChild(const std::function<bool()> &setUp,
     return FileResult{WEXITSTATUS(status) == 0, QString::fromUtf8(error)};
 }
 
-} // namespace
-
-TEST(SaveFailure, underAFileSizeLimit_everyWriterFailsAndKeepsTheOldFile)
+// Prepares every case, lets adjust() change its folder, and runs its save
+// in a child process that setUp has changed (a limit, another user): the
+// save must fail with systemError and change nothing. Skips when the child
+// can't be set up.
+void everyCaseInChild(const std::function<void(const QString &folder)> &adjust,
+                      const std::function<bool(const SaveCase &, const QByteArray &folder)> &setUp,
+                      int systemError)
 {
     for (const SaveCase &c : saveCases()) {
         SCOPED_TRACE(describe(c).toStdString());
@@ -270,20 +274,30 @@ TEST(SaveFailure, underAFileSizeLimit_everyWriterFailsAndKeepsTheOldFile)
         c.prepare(state.folder());
         if (::testing::Test::HasFatalFailure())
             return;
+        adjust(state.folder());
         const Files before = snapshot(state.folder());
 
-        const std::optional<FileResult> result = saveInChild(
-            [&c] {
-                std::signal(SIGXFSZ, SIG_IGN);
-                rlimit limit{};
-                getrlimit(RLIMIT_FSIZE, &limit);
-                limit.rlim_cur = rlim_t(c.sizeLimit);
-                return setrlimit(RLIMIT_FSIZE, &limit) == 0;
-            },
-            c.save);
-        ASSERT_TRUE(result);
-        expectUntouched(state.folder(), before, *result, EFBIG);
+        const std::optional<FileResult> result =
+            saveInChild([&] { return setUp(c, QFile::encodeName(state.folder())); }, c.save);
+        if (!result)
+            GTEST_SKIP() << "the writer could not be set up";
+        expectUntouched(state.folder(), before, *result, systemError);
     }
+}
+
+} // namespace
+
+TEST(SaveFailure, underAFileSizeLimit_everyWriterFailsAndKeepsTheOldFile)
+{
+    everyCaseInChild([](const QString &) {},
+                     [](const SaveCase &c, const QByteArray &) {
+                         std::signal(SIGXFSZ, SIG_IGN);
+                         rlimit limit{};
+                         getrlimit(RLIMIT_FSIZE, &limit);
+                         limit.rlim_cur = rlim_t(c.sizeLimit);
+                         return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+                     },
+                     EFBIG);
 }
 
 namespace {
@@ -310,6 +324,12 @@ public:
             umount2(m_folder.constData(), MNT_DETACH);
     }
     bool mounted() const { return m_mounted; }
+    void makeReadOnly()
+    {
+        ASSERT_EQ(mount("tmpfs", m_folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"),
+                  0)
+            << std::strerror(errno);
+    }
     const std::string &error() const { return m_error; }
 
     // Takes all the space but about freeBytes (whole pages).
@@ -334,39 +354,13 @@ private:
     std::string m_error;
 };
 
-} // namespace
-
-TEST(SaveFailure, onAFullDisk_everyWriterFailsAndKeepsTheOldFile)
+// Runs every case that applies on a tiny tmpfs that spoil() leaves unfit for
+// the save, and expects it to fail with systemError and change nothing.
+void onTinyTmpfs(const std::function<bool(const SaveCase &)> &applies,
+                 const std::function<void(TinyTmpfs &, const SaveCase &)> &spoil, int systemError)
 {
     for (const SaveCase &c : saveCases()) {
-        SCOPED_TRACE(describe(c).toStdString());
-        TestSupport::CleanState state;
-        TinyTmpfs disk(state.folder());
-        if (!disk.mounted())
-            GTEST_SKIP() << disk.error();
-        Variables::filePath = state.file("commands_en.cfg");
-        c.prepare(state.folder());
-        if (::testing::Test::HasFatalFailure())
-            return;
-        disk.fill(c.freeBytes);
-        if (::testing::Test::HasFatalFailure())
-            return;
-        Files before = snapshot(state.folder());
-        before.remove(QStringLiteral("filler"));
-
-        const FileResult result = c.save();
-
-        QFile::remove(state.file("filler"));
-        expectUntouched(state.folder(), before, result, ENOSPC);
-    }
-}
-
-TEST(SaveFailure, onAReadOnlyFileSystem_everyWriterNamesItAndKeepsTheOldFile)
-{
-    for (const SaveCase &c : saveCases()) {
-        // A program folder nobody can write sends the settings and colours
-        // to the user's own folder instead.
-        if (c.name.contains(QLatin1String("settings")) || c.name.contains(QLatin1String("colours")))
+        if (!applies(c))
             continue;
         SCOPED_TRACE(describe(c).toStdString());
         TestSupport::CleanState state;
@@ -377,18 +371,39 @@ TEST(SaveFailure, onAReadOnlyFileSystem_everyWriterNamesItAndKeepsTheOldFile)
         c.prepare(state.folder());
         if (::testing::Test::HasFatalFailure())
             return;
-        ASSERT_EQ(mount("tmpfs", QFile::encodeName(state.folder()).constData(), "tmpfs",
-                        MS_REMOUNT | MS_RDONLY, "size=64k"),
-                  0)
-            << std::strerror(errno);
-        const Files before = snapshot(state.folder());
+        spoil(disk, c);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        Files before = snapshot(state.folder());
+        before.remove(QStringLiteral("filler"));
 
         const FileResult result = c.save();
 
-        expectUntouched(state.folder(), before, result, EROFS);
+        QFile::remove(state.file("filler"));
+        expectUntouched(state.folder(), before, result, systemError);
         EXPECT_FALSE(result.error.contains(QStringLiteral("not writable")))
             << result.error.toStdString();
     }
+}
+
+} // namespace
+
+TEST(SaveFailure, onAFullDisk_everyWriterFailsAndKeepsTheOldFile)
+{
+    onTinyTmpfs([](const SaveCase &) { return true; },
+                [](TinyTmpfs &disk, const SaveCase &c) { disk.fill(c.freeBytes); }, ENOSPC);
+}
+
+TEST(SaveFailure, onAReadOnlyFileSystem_everyWriterNamesItAndKeepsTheOldFile)
+{
+    onTinyTmpfs(
+        [](const SaveCase &c) {
+            // A program folder nobody can write sends the settings and
+            // colours to the user's own folder instead.
+            return !c.name.contains(QLatin1String("settings"))
+                && !c.name.contains(QLatin1String("colours"));
+        },
+        [](TinyTmpfs &disk, const SaveCase &) { disk.makeReadOnly(); }, EROFS);
 }
 
 TEST(SaveFailure, overAReadOnlyFile_everyWriterFailsAndKeepsTheEarlierBackup)
@@ -396,32 +411,20 @@ TEST(SaveFailure, overAReadOnlyFile_everyWriterFailsAndKeepsTheEarlierBackup)
     // Root may write any file; the save runs as nobody then. The earlier
     // backup is writable: only the file itself is protected.
     const bool root = geteuid() == 0;
-    for (const SaveCase &c : saveCases()) {
-        SCOPED_TRACE(describe(c).toStdString());
-        TestSupport::CleanState state;
-        Variables::filePath = state.file("commands_en.cfg");
-        c.prepare(state.folder());
-        if (::testing::Test::HasFatalFailure())
-            return;
-        QFile::setPermissions(state.folder(), QFile::Permissions(0x7777));
-        for (const QString &name : QDir(state.folder()).entryList(QDir::Files | QDir::Hidden)) {
-            QFile::setPermissions(QDir(state.folder()).filePath(name),
-                                  name == QLatin1String("commands_en.bak")
-                                      ? QFile::Permissions(0x6666)
-                                      : QFile::Permissions(0x4444));
-        }
-        const Files before = snapshot(state.folder());
-        const QByteArray folder = QFile::encodeName(state.folder());
-
-        const std::optional<FileResult> result = saveInChild(
-            [&] {
-                if (root && (setgid(65534) != 0 || setuid(65534) != 0))
-                    return false;
-                return access(folder.constData(), W_OK | X_OK) == 0;
-            },
-            c.save);
-        if (!result)
-            GTEST_SKIP() << "no other user can reach the test folder";
-        expectUntouched(state.folder(), before, *result, EACCES);
-    }
+    everyCaseInChild(
+        [](const QString &folder) {
+            QFile::setPermissions(folder, QFile::Permissions(0x7777));
+            for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+                QFile::setPermissions(QDir(folder).filePath(name),
+                                      name == QLatin1String("commands_en.bak")
+                                          ? QFile::Permissions(0x6666)
+                                          : QFile::Permissions(0x4444));
+            }
+        },
+        [root](const SaveCase &, const QByteArray &folder) {
+            if (root && (setgid(65534) != 0 || setuid(65534) != 0))
+                return false;
+            return access(folder.constData(), W_OK | X_OK) == 0;
+        },
+        EACCES);
 }
