@@ -105,8 +105,9 @@ FileResult SafeSave::replace(const QString &path, const QString &backup, const Q
 
     // Without hard links (some file systems lack them) a failure after step
     // 4 leaves a copy of the unchanged file as the backup instead.
+    const DiskFile::Status::Kind backupKind = DiskFile::status(backup).kind;
     QString earlier;
-    if (DiskFile::status(backup).kind == DiskFile::Status::Kind::Regular) {
+    if (backupKind == DiskFile::Status::Kind::Regular) {
         earlier = DiskFile::temporaryName(folderOf(backup));
         if (!DiskFile::hardLink(backup, earlier))
             earlier.clear();
@@ -139,8 +140,11 @@ FileResult SafeSave::replace(const QString &path, const QString &backup, const Q
                                      "content is in %1.")
                           .arg(QDir::toNativeSeparators(backup)));
         }
+        // The file is as it was: so is the backup, or there is none again.
         if (!earlier.isEmpty() && DiskFile::rename(earlier, backup))
             earlier.clear();
+        else if (backupKind == DiskFile::Status::Kind::Missing)
+            DiskFile::remove(backup);
         dropEarlier();
         return failure(path, result.error);
     }

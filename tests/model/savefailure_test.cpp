@@ -122,15 +122,26 @@ QList<SaveCase> saveCases()
 
         // The new game file does not fit. A game file with a second name
         // (a hard link) is written in place once its backup is made, so the
-        // failure comes after the backup and must take it back.
-        for (const bool linked : {false, true}) {
+        // failure comes after the backup and must take it back, or take it
+        // away where there was none.
+        struct Variant
+        {
+            const char *name;
+            bool linked;
+            bool earlierBackup;
+        };
+        for (const Variant &variant :
+             {Variant{"command file", false, true}, Variant{"hard-linked command file", true, true},
+              Variant{"hard-linked command file, no backup yet", true, false}}) {
+            const bool linked = variant.linked;
+            const bool earlierBackup = variant.earlierBackup;
             SaveCase gameCase;
-            gameCase.name = linked ? QStringLiteral("hard-linked command file")
-                                   : QStringLiteral("command file");
+            gameCase.name = QLatin1String(variant.name);
             gameCase.large = large;
             gameCase.prepare = [=](const QString &folder) {
                 TestSupport::writeBytes(QDir(folder).filePath(game), fixture);
-                TestSupport::writeBytes(QDir(folder).filePath(backup), PreviousBackup);
+                if (earlierBackup)
+                    TestSupport::writeBytes(QDir(folder).filePath(backup), PreviousBackup);
                 if (linked) {
                     ASSERT_EQ(link(QFile::encodeName(QDir(folder).filePath(game)).constData(),
                                    QFile::encodeName(QDir(folder).filePath("mod.cfg")).constData()),
