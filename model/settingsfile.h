@@ -10,6 +10,10 @@ namespace SettingsFile {
 
 QString path();
 
+// The longest line read from the settings file: room for any path, while a
+// file grown to any size costs no more to read than five such lines.
+inline constexpr qsizetype MaxLineBytes = 64 * 1024;
+
 // Deletes the settings file and the colour file when their first line is not
 // the version stamp. Returns the failures met (each a text for the user); a
 // file that could not be checked is kept.
