@@ -16,7 +16,7 @@ const QString KeysInUseKey = QStringLiteral("KeySelector/ShowKeysInUse");
 // The file holds a few short lines. QSettings reads the whole file, and
 // waits for ever on a FIFO, so anything but a regular file of a sensible size
 // is left alone: neither read nor written, and the defaults apply.
-constexpr qint64 MaxFileSize = 64 * 1024;
+constexpr qint64 MaxFileSize = qint64(64) * 1024;
 
 bool usable(const QString &file)
 {

@@ -93,7 +93,10 @@ void BM_ReadSettingsFile(benchmark::State &state)
     state.counters["peak_rss_growth_kb"] = double(peakGrowthKb(readOnce));
     ProgramFolder::setOverride(QString());
 }
-BENCHMARK(BM_ReadSettingsFile)->Arg(64)->Arg(20 * 1024 * 1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadSettingsFile)
+    ->Arg(64)
+    ->Arg(int64_t(20) * 1024 * 1024)
+    ->Unit(benchmark::kMicrosecond);
 
 // A Ctxt line of count indexes, every second number from first: the lines
 // from 0 and from 1 share no context, so comparing them looks at every index.

@@ -12,7 +12,7 @@ QString path();
 
 // The longest line read from the settings file: room for any path, while a
 // file grown to any size costs no more to read than five such lines.
-inline constexpr qsizetype MaxLineBytes = 64 * 1024;
+inline constexpr qsizetype MaxLineBytes = qsizetype(64) * 1024;
 
 // Deletes the settings file and the colour file when their first line is not
 // the version stamp. Returns the failures met (each a text for the user); a

@@ -55,7 +55,7 @@ QString tooLarge(qint64 maxSize)
 {
     return QStringLiteral("The file is larger than %1 MB, far more than a command file holds, "
                           "so it is not read.")
-        .arg(maxSize / (1024 * 1024));
+        .arg(maxSize / (qint64(1024) * 1024));
 }
 
 } // namespace

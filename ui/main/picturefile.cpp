@@ -107,7 +107,7 @@ QString tooManyPixels(qint64 width, qint64 height)
                           "background can have.")
         .arg(width)
         .arg(height)
-        .arg(PictureFile::MaxPixels / (1024 * 1024));
+        .arg(PictureFile::MaxPixels / (qint64(1024) * 1024));
 }
 
 // What a BMP header claims, held against the file before anything is
