@@ -34,12 +34,14 @@ FileResult validate(const QString &path)
 }
 
 // A path holding a line break would spill onto the next line and shift every
-// later setting; such a path is not stored at all. The empty line is what
-// the reader takes for "no path": the next start asks for the command file,
-// or shows the default picture, and keeps the nationality and background.
+// later setting, and one longer than the reader takes would stop the next
+// reading; such a path is not stored at all. The empty line is what the
+// reader takes for "no path": the next start asks for the command file, or
+// shows the default picture, and keeps the nationality and background.
 QString oneLineOrEmpty(const QString &path)
 {
-    if (path.contains(u'\n') || path.contains(u'\r'))
+    if (path.contains(u'\n') || path.contains(u'\r')
+        || path.toUtf8().size() > SettingsFile::MaxLineBytes)
         return {};
     return path;
 }

@@ -26,7 +26,8 @@ inline constexpr qsizetype MaxLineBytes = qsizetype(64) * 1024;
 FileResult read();
 
 // Writes the five lines from the current fields, replacing the file. A path
-// with a line break in it is written as an empty line, never split in two.
+// with a line break in it is written as an empty line, never split in two,
+// and so is one longer than MaxLineBytes, which the reader would refuse.
 FileResult write();
 
 } // namespace SettingsFile

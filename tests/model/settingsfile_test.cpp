@@ -235,10 +235,12 @@ TEST(SettingsFile, write_aPathWithALineBreakIsNotWritten_theFileKeepsItsFiveLine
     TestSupport::CleanState state;
     KeyStates::Nationality = 2;
     KeyStates::Background = true;
-    for (const char *breakChars : {"\n", "\r", "\r\n"}) {
-        SCOPED_TRACE(breakChars[0] == '\n' ? "LF" : breakChars[1] ? "CR LF" : "CR");
-        Variables::filePath = QString("/games/sh3") + breakChars + "x/commands_en.cfg";
-        KeyStates::BackPath = QString("/pictures") + breakChars + "sea.bmp";
+    // Past the longest line the reader takes, counted in UTF-8 bytes.
+    const QString tooLong(SettingsFile::MaxLineBytes / 2 + 1, QChar(0xE9));
+    for (const QString &between : {QString("\n"), QString("\r"), QString("\r\n"), tooLong}) {
+        SCOPED_TRACE(between.size() > 2 ? "too long" : between.toStdString());
+        Variables::filePath = "/games/sh3" + between + "x/commands_en.cfg";
+        KeyStates::BackPath = "/pictures" + between + "sea.bmp";
         ASSERT_TRUE(SettingsFile::write().ok);
         EXPECT_EQ(TestSupport::readBytes(SettingsFile::path()),
                   QByteArray("1.3\r\n\r\n2\r\nTrue\r\n\r\n"));
