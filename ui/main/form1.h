@@ -94,9 +94,12 @@ public:
     // The background step of the start-up, and the picture helpers it shares
     // with the background menu entries.
     void ApplyBackgroundAtStartup();
-    // Loads the picture file at path and shows it; false (and nothing changes)
-    // when it cannot be loaded.
-    bool loadBackgroundPicture(const QString &path);
+    // Loads the picture file at path and shows it. When it cannot be loaded
+    // nothing changes: Missing when there is no file, for the caller's "not
+    // found" message; Unusable when there is one that can't be shown, which
+    // has been told to the user by its name and the reason.
+    enum class BackgroundLoad { Shown, Missing, Unusable };
+    BackgroundLoad loadBackgroundPicture(const QString &path);
     void removeBackgroundPicture();
     static QPixmap builtInBackground();
     static QPixmap buttonFace();
