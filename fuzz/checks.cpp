@@ -152,13 +152,11 @@ QString describeDifference(const Table &expected, const Table &actual)
 
 QString FuzzChecks::commandFile(QByteArrayView bytes)
 {
-    const QString path = FuzzScratch::path(QStringLiteral("commands_en.cfg"));
-    if (!FuzzScratch::writeFile(path, bytes))
-        return QStringLiteral("cannot write the input to %1").arg(path);
-
-    KeyStates::reset();
-    Variables::reset();
-    if (!CommandFile::read(path)) {
+    FileResult read;
+    if (QString error = FuzzScratch::readCommandFile(bytes, read); !error.isEmpty())
+        return error;
+    const QString path = FuzzScratch::commandFilePath();
+    if (!read) {
         // A failed read may leave part of the table; writing it is still legal.
         Table partial;
         if (QString error = captureTable(partial); !error.isEmpty())

@@ -4,7 +4,6 @@
 #include "app/keystates.h"
 #include "app/variables.h"
 #include "model/combinationindex.h"
-#include "model/commandfile.h"
 #include "model/commandkeys.h"
 #include "model/contexts.h"
 #include "model/sharedkeymaps.h"
@@ -290,13 +289,10 @@ QString compareClearing(quint32 combination, const CombinationIndex &before)
 
 QString FuzzChecks::sharedKeys(QByteArrayView bytes)
 {
-    const QString path = FuzzScratch::path(QStringLiteral("commands_en.cfg"));
-    if (!FuzzScratch::writeFile(path, bytes))
-        return QStringLiteral("cannot write the input to %1").arg(path);
-    KeyStates::reset();
-    Variables::reset();
     // A failed read leaves what it read before; the index takes that too.
-    (void)CommandFile::read(path);
+    FileResult read;
+    if (QString error = FuzzScratch::readCommandFile(bytes, read); !error.isEmpty())
+        return error;
 
     std::vector<Contexts::Set> contexts;
     contexts.reserve(size_t(KeyStates::IndexCount));

@@ -3,7 +3,6 @@
 
 #include "app/keystates.h"
 #include "app/variables.h"
-#include "model/commandfile.h"
 #include "model/commandkeys.h"
 #include "model/commandpairing.h"
 #include "model/commandset.h"
@@ -114,20 +113,6 @@ QString comparePairing(const CommandSet &here, const CommandSet &there,
     return {};
 }
 
-// Reads the first file into the table, as the import does with the file it
-// imports into.
-bool readIntoTable(QByteArrayView bytes, QString &error)
-{
-    const QString path = FuzzScratch::path(QStringLiteral("commands_en.cfg"));
-    if (!FuzzScratch::writeFile(path, bytes)) {
-        error = QStringLiteral("cannot write the input to %1").arg(path);
-        return false;
-    }
-    KeyStates::reset();
-    Variables::reset();
-    return bool(CommandFile::read(path));
-}
-
 } // namespace
 
 QString FuzzChecks::pairing(QByteArrayView bytes)
@@ -141,8 +126,9 @@ QString FuzzChecks::pairing(QByteArrayView bytes)
     const QByteArrayView first = bytes.first(split);
     const QByteArrayView second = bytes.sliced(std::min(split + separatorSize, bytes.size()));
 
-    QString error;
-    if (!readIntoTable(first, error))
+    // The file imported into, read into the table.
+    FileResult read;
+    if (QString error = FuzzScratch::readCommandFile(first, read); !error.isEmpty() || !read)
         return error;
     const TableState table = TableState::now();
 

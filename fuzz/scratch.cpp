@@ -3,6 +3,7 @@
 #include "app/formcolors.h"
 #include "app/keystates.h"
 #include "app/variables.h"
+#include "model/commandfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,19 @@ bool FuzzScratch::writeFile(const QString &path, QByteArrayView bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return file.write(bytes.data(), bytes.size()) == bytes.size();
+}
+
+QString FuzzScratch::commandFilePath() { return path(QStringLiteral("commands_en.cfg")); }
+
+QString FuzzScratch::readCommandFile(QByteArrayView bytes, FileResult &read)
+{
+    const QString file = commandFilePath();
+    if (!writeFile(file, bytes))
+        return QStringLiteral("cannot write the input to %1").arg(file);
+    KeyStates::reset();
+    Variables::reset();
+    read = CommandFile::read(file);
+    return {};
 }
 
 void FuzzScratch::releaseState()
