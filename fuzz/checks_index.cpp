@@ -9,10 +9,14 @@
 #include "model/sharedkeymaps.h"
 #include "model/sharedkeys.h"
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
 namespace {
+
+// The contexts of the table's commands, each Ctxt line parsed once.
+using ContextCache = SharedKeyMaps::ContextCache;
 
 // One key line of the table that holds a key, decoded on its own.
 struct Line
@@ -115,17 +119,48 @@ QString compareHolders(const CombinationIndex &index, const std::vector<Line> &l
     return {};
 }
 
-// Whether each holding command meets another one in a context, by comparing
-// every pair of holding commands.
-QList<bool> meetings(const QList<int> &commands, const std::vector<Contexts::Set> &contexts)
+// Whether two commands meet in a context, the plain way: the sorted lists of
+// their indexes have an element in common (nullopt: every context).
+bool meet(const Contexts::Set &x, const Contexts::Set &y)
 {
-    QList<bool> meets(commands.size(), false);
-    for (qsizetype i = 0; i < commands.size(); ++i) {
-        for (qsizetype j = 0; j < commands.size() && !meets[i]; ++j)
-            meets[i] = i != j
-                && Contexts::share(contexts[size_t(commands[i])], contexts[size_t(commands[j])]);
+    if (!x || !y)
+        return true;
+    for (qsizetype i = 0, j = 0; i < x->size() && j < y->size();) {
+        if (x->at(i) == y->at(j))
+            return true;
+        x->at(i) < y->at(j) ? ++i : ++j;
     }
-    return meets;
+    return false;
+}
+
+// Whether each holding command meets another one in a context, by comparing
+// every pair of holding commands; Contexts::share must say the same of each
+// pair compared.
+QString meetings(const QList<int> &commands, const std::vector<Contexts::Set> &contexts,
+                 QList<bool> &meets)
+{
+    std::vector<Contexts::Set> sorted;
+    for (const int command : commands) {
+        sorted.push_back(contexts[size_t(command)]);
+        if (sorted.back())
+            std::sort(sorted.back()->begin(), sorted.back()->end());
+    }
+    meets = QList<bool>(commands.size(), false);
+    for (qsizetype i = 0; i < commands.size(); ++i) {
+        const Contexts::Set &own = contexts[size_t(commands[i])];
+        for (qsizetype j = 0; j < commands.size() && !meets[i]; ++j) {
+            if (i == j)
+                continue;
+            const Contexts::Set &other = contexts[size_t(commands[j])];
+            meets[i] = meet(sorted[size_t(i)], sorted[size_t(j)]);
+            if (Contexts::share(own, other) != meets[i])
+                return QStringLiteral("Contexts::share says commands %1 and %2 %3 in a context")
+                    .arg(commands[i])
+                    .arg(commands[j])
+                    .arg(meets[i] ? QStringLiteral("do not meet") : QStringLiteral("meet"));
+        }
+    }
+    return {};
 }
 
 // The overview's rows, with and without same-context sharing, against the
@@ -160,7 +195,9 @@ QString compareRows(const CombinationIndex &index, const std::vector<Contexts::S
                 .arg(row.holders.size())
                 .arg(holders.size());
 
-        const QList<bool> meets = meetings(commands, contexts);
+        QList<bool> meets;
+        if (QString error = meetings(commands, contexts, meets); !error.isEmpty())
+            return error;
         QList<int> meeting;
         for (qsizetype i = 0; i < commands.size(); ++i) {
             if (meets[i])
@@ -218,7 +255,7 @@ QString compareLookUp(quint32 combination, const CombinationIndex &index,
 {
     const QList<KeyHolder> &holders = index.holders(combination);
     const int edited = holders.constFirst().command;
-    SharedKeyMaps::ContextCache cache;
+    ContextCache cache;
     for (const bool sameContext : {false, true}) {
         int expected = 0;
         for (const KeyHolder &holder : holders) {
@@ -296,7 +333,7 @@ QString FuzzChecks::sharedKeys(QByteArrayView bytes)
 
     std::vector<Contexts::Set> contexts;
     contexts.reserve(size_t(KeyStates::IndexCount));
-    SharedKeyMaps::ContextCache cache;
+    ContextCache cache;
     for (int command = 0; command < KeyStates::IndexCount; ++command) {
         contexts.push_back(Contexts::parse(std::as_const(Variables::Ctxt)[command]));
         if (Contexts::ofCommand(command) != contexts.back() || cache.of(command) != contexts.back())

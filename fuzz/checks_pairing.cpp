@@ -9,7 +9,7 @@
 
 #include <QHash>
 
-#include <cstring>
+#include <algorithm>
 
 namespace {
 
@@ -118,13 +118,11 @@ QString comparePairing(const CommandSet &here, const CommandSet &there,
 QString FuzzChecks::pairing(QByteArrayView bytes)
 {
     // The two files, split at the first separator; without one the second is empty.
-    static constexpr char separator[] = "\n=====\n";
-    const qsizetype separatorSize = qsizetype(std::strlen(separator));
-    const void *found =
-        memmem(bytes.data(), size_t(bytes.size()), separator, size_t(separatorSize));
-    const qsizetype split = found ? static_cast<const char *>(found) - bytes.data() : bytes.size();
+    const QByteArrayView separator("\n=====\n");
+    const qsizetype found = bytes.indexOf(separator);
+    const qsizetype split = found < 0 ? bytes.size() : found;
     const QByteArrayView first = bytes.first(split);
-    const QByteArrayView second = bytes.sliced(std::min(split + separatorSize, bytes.size()));
+    const QByteArrayView second = bytes.sliced(std::min(split + separator.size(), bytes.size()));
 
     // The file imported into, read into the table.
     FileResult read;
