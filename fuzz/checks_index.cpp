@@ -340,13 +340,11 @@ QString FuzzChecks::sharedKeys(QByteArrayView bytes)
             return QStringLiteral("the contexts of command %1 differ between readings")
                 .arg(command);
         if (const Contexts::Set &set = contexts.back()) {
-            const QList<int> &indexes = *set;
-            for (qsizetype i = 0; i < indexes.size(); ++i) {
-                if (indexes[i] < 0 || indexes.indexOf(indexes[i]) != i)
-                    return QStringLiteral("command %1 has context %2 twice or below 0")
-                        .arg(command)
-                        .arg(indexes[i]);
-            }
+            QList<int> indexes = *set;
+            std::sort(indexes.begin(), indexes.end());
+            if ((!indexes.isEmpty() && indexes.constFirst() < 0)
+                || std::adjacent_find(indexes.cbegin(), indexes.cend()) != indexes.cend())
+                return QStringLiteral("command %1 has a context twice or below 0").arg(command);
         }
     }
 
