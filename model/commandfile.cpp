@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -16,19 +17,22 @@ namespace {
 // has the same length.
 constexpr qsizetype MinLineLength = 5;
 
+// The text of a line. Only the bytes of a file read as UTF-16 can hold a lone
+// surrogate, so only its lines take the slower way that keeps one.
+QString lineText(QByteArrayView line, bool fromUtf16)
+{
+    return fromUtf16 ? TextEncoding::lineText(line) : QString::fromUtf8(line);
+}
+
 // The line as the table keeps it. Only kept lines are decoded; a line of fewer
 // bytes than the limit has fewer characters too.
-QString stored(QByteArrayView line)
+QString stored(QByteArrayView line, bool fromUtf16)
 {
     if (line.size() < MinLineLength)
         return {};
-    QString text = QString::fromUtf8(line);
+    QString text = lineText(line, fromUtf16);
     return text.size() < MinLineLength ? QString() : text;
 }
-
-// A header is kept whole, however short: written back as an empty line it
-// would join its command to the one before at the next reading.
-QString headerLine(QByteArrayView line) { return QString::fromUtf8(line); }
 
 QString displayName(const QString &nameLine)
 {
@@ -42,7 +46,15 @@ QString displayName(const QString &nameLine)
 // one entry per command even from a section that repeats or lacks a kind.
 struct Section
 {
+    // A header is kept whole, however short: written back as an empty line it
+    // would join its command to the one before at the next reading.
+    Section(QByteArrayView headerLine, bool fromUtf16)
+        : header(lineText(headerLine, fromUtf16))
+        , fromUtf16(fromUtf16)
+    {}
+
     QString header;
+    bool fromUtf16;
     std::optional<QString> name;
     std::optional<QString> ctxt;
     std::optional<QString> mnid;
@@ -64,19 +76,19 @@ struct Section
         case 'G': keepFirst(goBack, line); break;
         case 'K':
             if (keyLines < 6)
-                keys[static_cast<size_t>(keyLines)] = stored(line);
+                keys[static_cast<size_t>(keyLines)] = stored(line, fromUtf16);
             else
-                extraKeys.append(stored(line));
+                extraKeys.append(stored(line, fromUtf16));
             ++keyLines;
             break;
         default: break; // comments, blank lines and anything else are not kept
         }
     }
 
-    static void keepFirst(std::optional<QString> &slot, QByteArrayView line)
+    void keepFirst(std::optional<QString> &slot, QByteArrayView line) const
     {
         if (!slot)
-            slot = stored(line);
+            slot = stored(line, fromUtf16);
     }
 
     // Moves the section into the table; the section is spent afterwards.
@@ -237,12 +249,19 @@ FileResult encodedFile(QByteArray &bytes)
     });
     if (!writer.ok()) {
         const char32_t c = writer.badCharacter();
+        const QString code = QString::number(quint32(c), 16).toUpper().rightJustified(4, u'0');
+        if (QChar::isSurrogate(c))
+            return FileResult::failure(
+                QStringLiteral("The file is kept in %1, which cannot hold the lone UTF-16 "
+                               "surrogate U+%2 found in line %3: \"%4\". Nothing was saved; "
+                               "change that entry and save again.")
+                    .arg(TextEncoding::name(encoding), code, QString::number(writer.badLine()),
+                         badLine));
         return FileResult::failure(
             QStringLiteral(
                 "The file is kept in %1, which has no character \"%2\" (U+%3), found in line %4: "
                 "\"%5\". Nothing was saved; change that entry and save again.")
-                .arg(TextEncoding::name(encoding), QString::fromUcs4(&c, 1),
-                     QString::number(quint32(c), 16).toUpper().rightJustified(4, u'0'),
+                .arg(TextEncoding::name(encoding), QString::fromUcs4(&c, 1), code,
                      QString::number(writer.badLine()), badLine));
     }
     bytes = writer.take();
@@ -317,34 +336,37 @@ FileResult CommandFile::read(const QString &path)
     if (Variables::FileEncoding != TextEncoding::Encoding::Utf8)
         bytes = TextEncoding::toUtf8(bytes, Variables::FileEncoding);
 
-    // Before the first command header: count the lines that begin with "[";
-    // the third of them, or an earlier "[Cmd1]", is that header.
+    // The first command header is the first line that begins with "[Cmd":
+    // counting sections would take a mod's extra section before the commands
+    // for a command, and lose the first command of a file without
+    // "[Contexts]". Only a file without any such line has its first command at
+    // the third line that begins with "[", or at an earlier "[Cmd1]".
+    const bool cmdHeaders = bytes.startsWith("[Cmd") || bytes.startsWith("\xEF\xBB\xBF[Cmd")
+        || bytes.contains("\n[Cmd") || bytes.contains("\r[Cmd");
+    const bool fromUtf16 = TextEncoding::isUtf16(Variables::FileEncoding);
     int headers = -3;
-    bool inPreamble = true;
-    Section section;
+    std::optional<Section> section; // none while in the preamble
     TextFile::forEachLine(bytes, [&](QByteArrayView line) {
         const bool header = line.startsWith('[');
-        if (inPreamble) {
-            if ((header && ++headers == 0) || line == "[Cmd1]") {
-                inPreamble = false;
-                section.header = headerLine(line);
-            }
+        if (!section) {
+            if (cmdHeaders ? line.startsWith("[Cmd")
+                           : (header && ++headers == 0) || line == "[Cmd1]")
+                section.emplace(line, fromUtf16);
             return;
         }
         if (header) {
-            section.moveToTable();
-            section = Section();
-            section.header = headerLine(line);
+            section->moveToTable();
+            section.emplace(line, fromUtf16);
         } else {
-            section.take(line);
+            section->take(line);
         }
     });
-    if (inPreamble)
+    if (!section)
         return FileResult::failure(FileResult::describe(
             path,
             QStringLiteral(
                 "The file ends before its first command header, so it holds no commands.")));
-    section.moveToTable();
+    section->moveToTable();
     return FileResult::success();
 }
 

@@ -11,9 +11,11 @@ namespace CommandFile {
 // Appends the commands of the file at path to the command table and adds to
 // KeyStates::IndexCount and KeyStates::KeyCount. The caller empties the table
 // first. On failure what was read before it stays in the table. Either way
-// KeyStates::ModifiedState becomes false. The file's encoding (UTF-8 when its
-// bytes are valid UTF-8, UTF-16 after a UTF-16 byte-order mark, else
-// Windows-1252) goes to Variables::FileEncoding.
+// KeyStates::ModifiedState becomes false. The file's encoding (UTF-16 after a
+// UTF-16 byte-order mark or when its start is UTF-16 without one, UTF-8 when
+// its bytes are valid UTF-8, else Windows-1252) goes to
+// Variables::FileEncoding. The first command starts at the first line that
+// begins with "[Cmd".
 FileResult read(const QString &path);
 
 // The whole file the writer produces for the current table, line by line.

@@ -83,7 +83,7 @@ TEST(CommandFileRead, fixture_fillsEveryListInFileOrder)
               (std::array<Line, 6>{QString(), "Key1=0x41,R,\"A\"", null, null, null, null}));
 }
 
-TEST(CommandFileRead, firstCommandHeader_isThirdBracketLineOrAnEarlierCmd1)
+TEST(CommandFileRead, firstCommandHeader_isFirstCmdLine_elseThirdBracketLineOrAnEarlierCmd1)
 {
     struct Case
     {
@@ -104,6 +104,14 @@ TEST(CommandFileRead, firstCommandHeader_isThirdBracketLineOrAnEarlierCmd1)
          {"", ";x", "Name=Not_A_Command", "[One]", "[Two]", "[Three]", "Key0=0x41,,\"A\""},
          {"[Three]"}},
         {"a different case is no [Cmd1]", {"[cmd1]", "[Commands]", "[Cmd9]"}, {"[Cmd9]"}},
+        {"[Cmd0] in a file without [Contexts]",
+         {"[Commands]", "CommandsNb=2", "[Cmd0]", "Name=Zero", "[Cmd1]", "Name=One"},
+         {"[Cmd0]", "[Cmd1]"}},
+        {"a mod's section before [Contexts]",
+         {"[ModInfo]", "[Contexts]", "Context1=Game", "[Commands]", "CommandsNb=500", "[Cmd1]",
+          "Name=One", "Ctxt=1"},
+         {"[Cmd1]"}},
+        {"the game's own preamble", {"", "[Contexts]", "[Commands]", ";x", "[Cmd1]"}, {"[Cmd1]"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,6 +121,22 @@ TEST(CommandFileRead, firstCommandHeader_isThirdBracketLineOrAnEarlierCmd1)
         EXPECT_EQ(KeyStates::IndexCount, c.headers.size());
         expectTableInStep();
     }
+}
+
+TEST(CommandFileRead, firstCommandOfAFileWithoutContexts_survivesASave)
+{
+    TestSupport::CleanState state;
+    const QStringList lines = {"[Commands]", "[Cmd0]",   "Name=Zero", "Ctxt=1",
+                               "[Cmd1]",     "Name=One", "Ctxt=2"};
+    ASSERT_TRUE(readText(state, lines).ok);
+    const QString path = state.file("commands_en.cfg");
+    ASSERT_TRUE(CommandFile::write(path).ok);
+    EXPECT_TRUE(TestSupport::readBytes(path).contains("\r\n[Cmd0]\r\nName=Zero\r\nCtxt=1\r\n"));
+
+    Variables::clearTable();
+    ASSERT_TRUE(CommandFile::read(path).ok);
+    EXPECT_EQ(Variables::CmdKey, (QStringList{"[Cmd0]", "[Cmd1]"}));
+    EXPECT_EQ(Variables::Ctxt, (LineList{"Ctxt=1", "Ctxt=2"}));
 }
 
 TEST(CommandFileRead, everyLineEnd_andByteOrderMark_giveTheSameTable)
