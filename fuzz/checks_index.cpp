@@ -16,7 +16,7 @@
 namespace {
 
 // The contexts of the table's commands, each Ctxt line parsed once.
-using ContextCache = SharedKeyMaps::ContextCache;
+using ContextCache = Contexts::Cache;
 
 // One key line of the table that holds a key, decoded on its own.
 struct Line

@@ -27,9 +27,6 @@ struct Row
     bool clash = false;    // two of the holding commands share a context
 };
 
-// The name the cache of parsed contexts had when it lived here.
-using ContextCache = Contexts::Cache;
-
 // Every combination two or more commands hold, in the order of its first
 // appearance in the file. With sameContextOnly, only the clashes, and in them
 // only the holders that meet another holder.
