@@ -38,4 +38,10 @@ QString fixture(const QString &name);
 // Windows it makes a shortcut file (.lnk), which is a file of its own.
 bool linksAreFollowed();
 
+// Makes a FIFO at path. Opening one for reading waits until a writer comes,
+// which no test provides: a reader that opens it hangs (ctest's timeout ends
+// the test). False where the file system has no FIFOs (Windows), which the
+// caller skips (testsupport_unix.cpp, testsupport_win.cpp).
+[[nodiscard]] bool makeFifo(const QString &path);
+
 } // namespace TestSupport
