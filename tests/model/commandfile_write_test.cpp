@@ -230,9 +230,6 @@ TEST(CommandFileWrite, failures_leaveTheGameFileAsItWas)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        // The failure after the backup is made through a link.
-        if (c.backedUp && !TestSupport::linksAreFollowed())
-            continue;
         TestSupport::CleanState state;
         addCommand("[Cmd1]", "Name=After");
         const QString path = c.setUp(state);
