@@ -146,6 +146,7 @@ TEST(Form1KeyboardMap, exportsThePdfOrAPicturePerLayer_whereTheUserSays)
         ask.filters,
         QStringList({"PDF, one page per layer (*.pdf)", "PNG pictures, one per layer (*.png)"}));
     EXPECT_EQ(ask.initialFolder, ProgramFolder::listFolder());
+    EXPECT_EQ(ask.fileName, "KeyboardMap");
     EXPECT_EQ(TestSupport::pdfPages(pdf), 4);
     EXPECT_TRUE(TestSupport::pdfPageText(pdf, 2).contains("Crash Dive"));
 

@@ -8,12 +8,13 @@
 
 void Form1::menuKeyboardMap_Click()
 {
-    // The map goes where the printable list goes.
+    // The map goes where the printable list goes. The name offered has no
+    // suffix: the format chosen in the dialog adds its own.
     const std::optional<Dialogs::SaveChoice> chosen =
         Dialogs::saveFile(this, QStringLiteral("Export Keyboard Map"),
                           {QStringLiteral("PDF, one page per layer (*.pdf)"),
                            QStringLiteral("PNG pictures, one per layer (*.png)")},
-                          ProgramFolder::listFolder(), QStringLiteral("KeyboardMap.pdf"));
+                          ProgramFolder::listFolder(), QStringLiteral("KeyboardMap"));
     if (!chosen)
         return;
     const KeyboardMap::Sheet sheet{KeyStates::Nationality, Variables::filePath,
