@@ -319,22 +319,26 @@ private:
                 continue;
             const qsizetype room = qsizetype(rows) * columns;
             const qsizetype drawn = fits ? entries.size() : room - 1;
+            // Down the first column, then the next.
+            const auto cell = [&](qsizetype i) {
+                const qsizetype column = i / rows;
+                const qsizetype row = i % rows;
+                return QPointF(list.left() + qreal(column) * columnWidth,
+                               list.top() + qreal(row) * line);
+            };
             for (qsizetype i = 0; i < drawn; ++i) {
-                const qreal x = list.left() + qreal(i / rows) * columnWidth;
-                const qreal y = list.top() + qreal(i % rows) * line;
+                const QPointF at = cell(i);
                 const FootEntry &entry = entries.at(i);
                 const QString key = entry.key + u' ';
                 const qreal keyWidth = boldMetrics.horizontalAdvance(key);
-                text(bold, x, y, key, Ink);
-                text(plain, x + keyWidth, y,
+                text(bold, at.x(), at.y(), key, Ink);
+                text(plain, at.x() + keyWidth, at.y(),
                      plainMetrics.elidedText(entry.name, Qt::ElideRight,
                                              columnWidth - gap - keyWidth),
                      Ink);
             }
             if (!fits) {
-                const qreal x = list.left() + qreal(drawn / rows) * columnWidth;
-                const qreal y = list.top() + qreal(drawn % rows) * line;
-                text(plain, x, y,
+                text(plain, cell(drawn).x(), cell(drawn).y(),
                      QStringLiteral("and %1 more (see the printable list)")
                          .arg(entries.size() - drawn),
                      Ink);
