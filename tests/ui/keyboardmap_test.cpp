@@ -8,7 +8,7 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QMenu>
@@ -174,14 +174,24 @@ TEST(Form1KeyboardMap, aMapThatCannotBeWritten_isReportedWithTheFailuresOwnText)
 {
     Harness h;
     loadCommands(h.form, {{"Crash_Dive", {R"(Key0=0x44,c,"CTRL D")"}}});
-    const QString target = h.state.file("no-such-folder/map.pdf");
-    h.dialogs.answerSave(Dialogs::SaveChoice{target, 0});
-    h.form.menuKeyboardMap->trigger();
-    ASSERT_EQ(h.dialogs.messages().size(), 1);
-    EXPECT_EQ(h.dialogs.messages()[0].title, "Runtime Error:");
-    EXPECT_EQ(h.dialogs.messages()[0].text,
-              QDir::toNativeSeparators(target) + ": No such file or directory");
-    EXPECT_FALSE(QFile::exists(target));
+    const QString folder = h.state.file("no-such-folder");
+    struct Case
+    {
+        Dialogs::SaveChoice choice;
+        QString failed; // the file the message names
+    };
+    for (const Case &c : {Case{{folder + "/map.pdf", 0}, folder + "/map.pdf"},
+                          Case{{folder + "/map", 1}, folder + "/map-plain.png"}}) {
+        SCOPED_TRACE(c.failed.toStdString());
+        h.dialogs.clearCalls();
+        h.dialogs.answerSave(c.choice);
+        h.form.menuKeyboardMap->trigger();
+        ASSERT_EQ(h.dialogs.messages().size(), 1);
+        EXPECT_EQ(h.dialogs.messages()[0].title, "Runtime Error:");
+        EXPECT_EQ(h.dialogs.messages()[0].text,
+                  QDir::toNativeSeparators(c.failed) + ": No such file or directory");
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 TEST(Form1KeyboardMap, everyFileMenuEntryHasALetterOfItsOwn_inBothLanguages)

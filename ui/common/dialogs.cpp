@@ -59,6 +59,13 @@ Answer escapeAnswer(Buttons buttons, Answer defaultButton)
     return defaultButton;
 }
 
+// The next queued answer of a dialog, or what Esc gives: none.
+template<typename T>
+std::optional<T> takeAnswer(QList<std::optional<T>> &answers)
+{
+    return answers.isEmpty() ? std::nullopt : answers.takeFirst();
+}
+
 } // namespace
 
 Answer message(QWidget *parent, const QString &text, const QString &title, Buttons buttons,
@@ -243,25 +250,19 @@ Answer ScriptedDialogs::nextMessage(const Call &call)
 std::optional<QString> ScriptedDialogs::nextFile(const Call &call)
 {
     m_calls.append(call);
-    if (m_fileAnswers.isEmpty())
-        return std::nullopt;
-    return m_fileAnswers.takeFirst();
+    return takeAnswer(m_fileAnswers);
 }
 
 std::optional<SaveChoice> ScriptedDialogs::nextSave(const Call &call)
 {
     m_calls.append(call);
-    if (m_saveAnswers.isEmpty())
-        return std::nullopt;
-    return m_saveAnswers.takeFirst();
+    return takeAnswer(m_saveAnswers);
 }
 
 std::optional<QColor> ScriptedDialogs::nextColor(const Call &call)
 {
     m_calls.append(call);
-    if (m_colorAnswers.isEmpty())
-        return std::nullopt;
-    return m_colorAnswers.takeFirst();
+    return takeAnswer(m_colorAnswers);
 }
 
 int ScriptedDialogs::nextExec(QDialog &dialog)
