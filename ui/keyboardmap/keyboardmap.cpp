@@ -16,7 +16,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPdfWriter>
 
 #include <algorithm>
@@ -97,26 +96,14 @@ QList<Fit::Line> fitName(const QString &name, const QFontMetricsF &metrics, qrea
     return lines;
 }
 
-struct Geometry
-{
-    qreal left = 0;
-    qreal top = 0;
-    qreal width = 0;
-    qreal height = 0;
-};
-
 // The extent of the Key Selector's keyboard, in its own pixels.
-Geometry keyboardExtent()
+QRectF keyboardExtent()
 {
-    static const Geometry extent = [] {
-        qreal left = 1e9, top = 1e9, right = 0, bottom = 0;
-        for (const KeyTable::KeyButton &button : KeyTable::buttons()) {
-            left = std::min<qreal>(left, button.left);
-            top = std::min<qreal>(top, button.top);
-            right = std::max<qreal>(right, button.left + button.width);
-            bottom = std::max<qreal>(bottom, button.top + button.height);
-        }
-        return Geometry{left, top, right - left, bottom - top};
+    static const QRectF extent = [] {
+        QRectF united;
+        for (const KeyTable::KeyButton &button : KeyTable::buttons())
+            united |= QRectF(button.left, button.top, button.width, button.height);
+        return united;
     }();
     return extent;
 }
@@ -215,9 +202,9 @@ private:
 
     void drawKeyboard(const QRectF &box)
     {
-        const Geometry extent = keyboardExtent();
-        const qreal sx = box.width() / extent.width;
-        const qreal sy = box.height() / extent.height;
+        const QRectF extent = keyboardExtent();
+        const qreal sx = box.width() / extent.width();
+        const qreal sy = box.height() / extent.height();
         const QFont label = font(LabelPoints, true);
         const QFont names = font(NamePoints);
         const QFontMetricsF labelMetrics = metrics(label);
@@ -229,8 +216,8 @@ private:
             const quint16 code = button.code(nationality);
             if (code == 0)
                 continue; // a key this nationality's keyboard does not have
-            const QRectF key(box.left() + (button.left - extent.left) * sx,
-                             box.top() + (button.top - extent.top) * sy, button.width * sx,
+            const QRectF key(box.left() + (button.left - extent.left()) * sx,
+                             box.top() + (button.top - extent.top()) * sy, button.width * sx,
                              button.height * sy);
             const Holding *holding = m_holdings.value(code);
             const bool modifier = (button.role == KeyTable::Role::Control && layerHasCtrl(m_layer))
@@ -454,6 +441,9 @@ FileResult writePdf(const Sheet &sheet, const QString &path)
         writer.setTitle(QStringLiteral("Keyboard map of ") + QFileInfo(sheet.file).fileName());
         writer.setCreator(QStringLiteral("Tolvane ") + KeyStates::Version);
         QPainter painter(&writer);
+        if (!painter.isActive())
+            return FileResult::failure(
+                FileResult::describe(path, QStringLiteral("The PDF could not be started.")));
         const QRectF page(0, 0, writer.width(), writer.height());
         bool first = true;
         for (const Layer layer : Layers) {
