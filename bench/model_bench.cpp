@@ -8,6 +8,7 @@
 #include "model/commandfile.h"
 #include "model/keycodec.h"
 #include "model/keynames.h"
+#include "model/safesave.h"
 #include "model/textencoding.h"
 #include "model/textfile.h"
 
@@ -155,8 +156,8 @@ void BM_ReadExample(benchmark::State &state) { readFile(state, ExamplePath); }
 void BM_RawReadExample(benchmark::State &state) { rawReadFile(state, ExamplePath); }
 void BM_WriteExample(benchmark::State &state) { writeFile(state, ExamplePath); }
 
-// The raw counterpart of a save: the backup copy and the new file, both
-// atomic, from bytes that are already there.
+// The raw counterpart of a save: the backup and the new file, replaced as a
+// save replaces them, from bytes that are already there.
 void BM_RawWriteExample(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -165,9 +166,13 @@ void BM_RawWriteExample(benchmark::State &state)
         state.SkipWithError("read failed");
         return;
     }
+    const QString path = dir.filePath(QStringLiteral("commands_en.cfg"));
+    if (!TextFile::writeBytes(path, bytes)) {
+        state.SkipWithError("write failed");
+        return;
+    }
     for (auto _ : state) {
-        if (!TextFile::writeBytes(dir.filePath(QStringLiteral("commands_en.bak")), bytes)
-            || !TextFile::writeBytes(dir.filePath(QStringLiteral("commands_en.cfg")), bytes))
+        if (!SafeSave::replace(path, dir.filePath(QStringLiteral("commands_en.bak")), bytes))
             state.SkipWithError("write failed");
     }
 }

@@ -1,4 +1,5 @@
 #include "fuzz/checks.h"
+#include "fuzz/scratch.h"
 
 #include "app/formcolors.h"
 #include "app/keystates.h"
@@ -10,38 +11,12 @@
 #include "model/keynames.h"
 #include "model/settingsfile.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <array>
 #include <memory>
 
 namespace {
-
-// The readers take paths, so every input goes through a file. One folder for
-// the whole run, in memory where the system offers it: a fuzzer reads and
-// writes some thousand files a second.
-const QString &scratchFolder()
-{
-    static const QTemporaryDir dir = [] {
-        const QString shm = QStringLiteral("/dev/shm");
-        if (QFileInfo(shm).isDir() && QFileInfo(shm).isWritable())
-            return QTemporaryDir(shm + QStringLiteral("/tolvane-fuzz-XXXXXX"));
-        return QTemporaryDir();
-    }();
-    static const QString path = dir.path();
-    return path;
-}
-
-bool writeFile(const QString &path, QByteArrayView bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(bytes.data(), bytes.size()) == bytes.size();
-}
 
 QString quoted(const std::optional<QString> &line)
 {
@@ -177,13 +152,11 @@ QString describeDifference(const Table &expected, const Table &actual)
 
 QString FuzzChecks::commandFile(QByteArrayView bytes)
 {
-    const QString path = scratchFolder() + QStringLiteral("/commands_en.cfg");
-    if (!writeFile(path, bytes))
-        return QStringLiteral("cannot write the input to %1").arg(path);
-
-    KeyStates::reset();
-    Variables::reset();
-    if (!CommandFile::read(path)) {
+    FileResult read;
+    if (QString error = FuzzScratch::readCommandFile(bytes, read); !error.isEmpty())
+        return error;
+    const QString path = FuzzScratch::commandFilePath();
+    if (!read) {
         // A failed read may leave part of the table; writing it is still legal.
         Table partial;
         if (QString error = captureTable(partial); !error.isEmpty())
@@ -282,9 +255,9 @@ QString FuzzChecks::keyEntry(QByteArrayView bytes)
 
 QString FuzzChecks::settingsFile(QByteArrayView bytes)
 {
-    ProgramFolder::setOverride(scratchFolder());
+    ProgramFolder::setOverride(FuzzScratch::folder());
     QFile::remove(ColorFile::path());
-    if (!writeFile(SettingsFile::path(), bytes))
+    if (!FuzzScratch::writeFile(SettingsFile::path(), bytes))
         return QStringLiteral("cannot write the input to %1").arg(SettingsFile::path());
 
     KeyStates::reset();
@@ -325,9 +298,9 @@ QString FuzzChecks::settingsFile(QByteArrayView bytes)
 
 QString FuzzChecks::colorFile(QByteArrayView bytes)
 {
-    ProgramFolder::setOverride(scratchFolder());
+    ProgramFolder::setOverride(FuzzScratch::folder());
     QFile::remove(SettingsFile::path());
-    if (!writeFile(ColorFile::path(), bytes))
+    if (!FuzzScratch::writeFile(ColorFile::path(), bytes))
         return QStringLiteral("cannot write the input to %1").arg(ColorFile::path());
 
     KeyStates::reset();

@@ -2,10 +2,9 @@
 
 #include "app/keystates.h"
 #include "app/variables.h"
+#include "model/safesave.h"
 #include "model/textencoding.h"
 #include "model/textfile.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -302,25 +301,6 @@ QString shortList(int count)
     return {};
 }
 
-// Copies the file to its backup. The backup is itself replaced atomically, so
-// an earlier backup is never left half overwritten.
-FileResult backUp(const QString &path)
-{
-    QFile source(path);
-    if (!source.exists())
-        return FileResult::success(); // nothing there yet that could be lost
-    if (!source.open(QIODevice::ReadOnly))
-        return FileResult::failure(FileResult::describe(path, source.errorString()));
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return FileResult::failure(FileResult::describe(path, source.errorString()));
-
-    const QString target = CommandFile::backupPath(path);
-    if (const FileResult result = TextFile::writeBytes(target, bytes); !result)
-        return FileResult::failure(FileResult::describe(target, result.error));
-    return FileResult::success();
-}
-
 } // namespace
 
 FileResult CommandFile::read(const QString &path)
@@ -404,10 +384,8 @@ FileResult CommandFile::write(const QString &path)
     QByteArray bytes;
     if (const FileResult result = encodedFile(bytes); !result)
         return FileResult::failure(FileResult::describe(path, result.error));
-    if (const FileResult result = backUp(path); !result)
+    if (const FileResult result = SafeSave::replace(path, backupPath(path), bytes); !result)
         return result;
-    if (const FileResult result = TextFile::writeBytes(path, bytes); !result)
-        return FileResult::failure(FileResult::describe(path, result.error));
 
     KeyStates::ModifiedState = false;
     return FileResult::success();

@@ -26,10 +26,10 @@ FileResult compose(QStringList &lines);
 // becomes ".bak"; a name without ".cfg" gets ".bak" appended.
 QString backupPath(const QString &path);
 
-// Copies the file at path to its backup, then replaces the file with the
-// table. Nothing is written when the backup fails, and a failed write leaves
-// the file exactly as it was. A file that is not there (any more) has nothing
-// to back up and is simply written. The file is encoded in
+// Replaces the file at path with the table, keeping its previous content as
+// the backup (SafeSave::replace): a failed save leaves the file and the
+// earlier backup as they were. A file that is not there (any more) has
+// nothing to back up and is simply written. The file is encoded in
 // Variables::FileEncoding; a character that encoding cannot hold fails the
 // save before anything is written. On success KeyStates::ModifiedState
 // becomes false.

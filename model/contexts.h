@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <vector>
 
 // The contexts of a command, from its Ctxt line: the game only lets two
 // commands clash when they are active in a common context (Game, Pause, ...).
@@ -22,6 +23,20 @@ bool share(const Set &a, const Set &b);
 // The contexts of command i of the table (Variables::Ctxt); every context for
 // a command the table does not hold.
 Set ofCommand(int command);
+
+// The contexts of the table's commands, each Ctxt line parsed once and only
+// when asked for. Only the reader changes Ctxt lines, so one cache serves for
+// as long as the table stays loaded: a window that asks on every key press
+// (the Key Selector) keeps one, and parses nothing twice.
+class Cache
+{
+public:
+    const Set &of(int command);
+
+private:
+    std::vector<Set> m_sets;
+    std::vector<bool> m_parsed;
+};
 
 // The name of one context index as the [Contexts] section of the file gives
 // it ("Game"); an index past that list is "Context N".

@@ -8,24 +8,6 @@
 
 namespace SharedKeyMaps {
 
-const Contexts::Set &ContextCache::of(int command)
-{
-    static const Contexts::Set every;
-    if (command < 0 || command >= Variables::Ctxt.size())
-        return every;
-    const auto at = static_cast<size_t>(command);
-    if (m_parsed.size() <= at) {
-        const auto size = static_cast<size_t>(Variables::Ctxt.size());
-        m_parsed.resize(size, false);
-        m_sets.resize(size);
-    }
-    if (!m_parsed[at]) {
-        m_sets[at] = Contexts::ofCommand(command);
-        m_parsed[at] = true;
-    }
-    return m_sets[at];
-}
-
 namespace {
 
 QString displayName(int command)
@@ -70,7 +52,7 @@ void markMeetings(Row &row)
 
 QList<Row> rowsInFileOrder(const CombinationIndex &index, bool sameContextOnly)
 {
-    ContextCache contexts;
+    Contexts::Cache contexts;
     QList<Row> result;
     const QList<quint32> shared = index.shared();
     result.reserve(shared.size());
@@ -107,7 +89,7 @@ QString positionText(int position)
 }
 
 Others othersThan(const QList<KeyHolder> &holders, int editedIndex, bool sameContextOnly,
-                  ContextCache &contexts, int limit)
+                  Contexts::Cache &contexts, int limit)
 {
     Others others;
     for (const KeyHolder &holder : holders) {

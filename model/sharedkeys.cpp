@@ -52,9 +52,11 @@ QString commandName(int index)
     return line->mid(5);
 }
 
-Hits find(const KeyEntry &combination, int editedIndex, int limit, bool sameContext)
+Hits find(const KeyEntry &combination, int editedIndex, int limit, bool sameContext,
+          Contexts::Cache *contexts)
 {
-    const Contexts::Set own = sameContext ? Contexts::ofCommand(editedIndex) : std::nullopt;
+    Contexts::Cache own;
+    Contexts::Cache &cache = contexts ? *contexts : own;
     const int count = KeyStates::IndexCount;
     Hits hits;
     for (int i = 0; i < count && hits.count < limit; ++i) {
@@ -65,8 +67,8 @@ Hits find(const KeyEntry &combination, int editedIndex, int limit, bool sameCont
             continue;
         QString name = commandName(i);
         if (sameContext) {
-            const Contexts::Set theirs = Contexts::ofCommand(i);
-            if (!Contexts::share(own, theirs))
+            const Contexts::Set &theirs = cache.of(i);
+            if (!Contexts::share(cache.of(editedIndex), theirs))
                 continue;
             name += QStringLiteral(" (") + Contexts::names(theirs) + u')';
         }
@@ -79,15 +81,17 @@ Hits find(const KeyEntry &combination, int editedIndex, int limit, bool sameCont
     return hits;
 }
 
-QList<KeyLinesChange> clearing(const KeyEntry &combination, int editedIndex, bool sameContext)
+QList<KeyLinesChange> clearing(const KeyEntry &combination, int editedIndex, bool sameContext,
+                               Contexts::Cache *contexts)
 {
-    const Contexts::Set own = sameContext ? Contexts::ofCommand(editedIndex) : std::nullopt;
+    Contexts::Cache own;
+    Contexts::Cache &cache = contexts ? *contexts : own;
     const int count = KeyStates::IndexCount;
     QList<KeyLinesChange> changes;
     for (int i = 0; i < count; ++i) {
         if (i == editedIndex || matchCount(i, combination) == 0)
             continue;
-        if (sameContext && !Contexts::share(own, Contexts::ofCommand(i)))
+        if (sameContext && !Contexts::share(cache.of(editedIndex), cache.of(i)))
             continue;
         KeyLinesChange change{i, CommandKeys::keyLines(i), {}};
         for (const QString &line : std::as_const(change.before)) {
@@ -99,10 +103,11 @@ QList<KeyLinesChange> clearing(const KeyEntry &combination, int editedIndex, boo
     return changes;
 }
 
-Cleared clear(const KeyEntry &combination, int editedIndex, bool sameContext)
+Cleared clear(const KeyEntry &combination, int editedIndex, bool sameContext,
+              Contexts::Cache *contexts)
 {
     Cleared cleared;
-    cleared.changes = clearing(combination, editedIndex, sameContext);
+    cleared.changes = clearing(combination, editedIndex, sameContext, contexts);
     for (const KeyLinesChange &change : std::as_const(cleared.changes)) {
         CommandKeys::setKeyLines(change.command, change.after);
         cleared.removed += static_cast<int>(change.before.size() - change.after.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/commandkeys.h"
+#include "model/contexts.h"
 #include "model/keycodec.h"
 
 #include <QList>
@@ -16,7 +17,9 @@ class CombinationIndex;
 //
 // With sameContext, only commands that share a context (Contexts) with the
 // edited command count: two commands that are never active together do not
-// clash, so their keys are neither reported nor cleared.
+// clash, so their keys are neither reported nor cleared. The contexts come
+// from the cache given, so a caller asking again and again (a key press each)
+// parses each command's Ctxt line once; without one, each call parses afresh.
 namespace SharedKeys {
 
 struct Hits
@@ -34,14 +37,15 @@ struct Hits
 // combination, skipping the command editedIndex. Repeat, Crew, n and m play
 // no part. The name of a command is its Name line less its first five
 // characters ("Name="), so underscores stay as in the file.
-Hits find(const KeyEntry &combination, int editedIndex, int limit = 3, bool sameContext = false);
+Hits find(const KeyEntry &combination, int editedIndex, int limit = 3, bool sameContext = false,
+          Contexts::Cache *contexts = nullptr);
 
 // What clearing the combination would change, without changing anything:
 // one entry per command that loses a line, in file order, with its key lines
 // before and after (the later lines move up, the first past the sixth into
 // the sixth slot).
 QList<KeyLinesChange> clearing(const KeyEntry &combination, int editedIndex,
-                               bool sameContext = false);
+                               bool sameContext = false, Contexts::Cache *contexts = nullptr);
 
 struct Cleared
 {
@@ -52,7 +56,8 @@ struct Cleared
 // Removes every matching key line from every command but editedIndex (only
 // from those sharing a context with it, with sameContext) and lowers
 // KeyStates::KeyCount by the number removed.
-Cleared clear(const KeyEntry &combination, int editedIndex, bool sameContext = false);
+Cleared clear(const KeyEntry &combination, int editedIndex, bool sameContext = false,
+              Contexts::Cache *contexts = nullptr);
 
 // A command's name for a shared line: its Name line less "Name=".
 QString commandName(int index);

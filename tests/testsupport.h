@@ -34,6 +34,11 @@ void writeBytes(const QString &path, const QByteArray &bytes);
 QByteArray crlf(const QStringList &lines);
 QString fixture(const QString &name);
 
+// Makes a FIFO at path. Opening one for reading waits until a writer comes,
+// which no test provides: a reader that opens it hangs (ctest's timeout ends
+// the test).
+void makeFifo(const QString &path);
+
 // What poppler's pdfinfo and pdftotext (poppler-utils, installed by
 // scripts/setup.sh) read from a PDF: its number of pages (-1 when it is no
 // PDF), and the text of one page (from 1) with every run of blanks and line

@@ -1,8 +1,11 @@
 #include "app/keystates.h"
 #include "app/variables.h"
 #include "model/commandfile.h"
+#include "model/textfile.h"
 #include "testsupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -368,5 +371,40 @@ TEST(CommandFileRead, mutatedExample_keepsTheTableInStep_andSurvivesASave)
         ASSERT_TRUE(CommandFile::read(path).ok);
         EXPECT_EQ(KeyStates::IndexCount, commands);
         expectTableInStep();
+    }
+}
+
+// What is no regular file is refused before it is opened: a FIFO would wait
+// for a writer for ever, and /dev/zero would grow the table until memory runs
+// out. A file beyond the largest command file is refused before it is read.
+// Without the checks this test hangs or aborts.
+TEST(CommandFileRead, fifoDeviceFolderAndOversizedFile_areRefusedUnread)
+{
+    TestSupport::CleanState state;
+    const QString fifo = state.file("fifo.cfg");
+    TestSupport::makeFifo(fifo);
+    const QString folder = state.file("folder.cfg");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString huge = state.file("huge.cfg");
+    {
+        // Sparse: no room on the disk is taken.
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(TextFile::MaxFileSize + 1));
+    }
+    const std::pair<QString, const char *> cases[] = {
+        {fifo, "not a file"},
+        {QStringLiteral("/dev/zero"), "not a file"},
+        {folder, "folder"},
+        {huge, "larger than 64 MB"},
+    };
+    for (const auto &[path, says] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        const FileResult result = CommandFile::read(path);
+        ASSERT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.contains(says)) << result.error.toStdString();
+        EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(path)))
+            << result.error.toStdString();
+        EXPECT_EQ(KeyStates::IndexCount, 0);
     }
 }

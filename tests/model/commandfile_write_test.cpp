@@ -200,7 +200,6 @@ TEST(CommandFileWrite, failures_leaveTheGameFileAsItWas)
         const char *what;
         std::function<QString(const TestSupport::CleanState &)>
             setUp; // returns the path to save to
-        bool backedUp = false;
     };
     const QByteArray before = "[Cmd1]\r\nName=Before\r\n";
     const Case cases[] = {
@@ -221,16 +220,6 @@ TEST(CommandFileWrite, failures_leaveTheGameFileAsItWas)
              TestSupport::writeBytes(s.file("notafolder"), before);
              return s.file("notafolder/commands_en.cfg");
          }},
-        {"write fails after the backup",
-         [&](const TestSupport::CleanState &s) {
-             // The game file links to a name so long that the temporary
-             // file beside it cannot be named; the backup beside the link can.
-             const QString target = s.file(QString(250, u'c'));
-             TestSupport::writeBytes(target, before);
-             EXPECT_TRUE(QFile::link(target, s.file("commands_en.cfg")));
-             return s.file("commands_en.cfg");
-         },
-         true},
         {"table shorter than its count",
          [&](const TestSupport::CleanState &s) {
              const QString path = s.file("commands_en.cfg");
@@ -246,7 +235,7 @@ TEST(CommandFileWrite, failures_leaveTheGameFileAsItWas)
         const QString path = c.setUp(state);
         const QByteArray bytesBefore = TestSupport::readBytes(path);
         const QStringList filesBefore =
-            QDir(state.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+            QDir(state.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         KeyStates::ModifiedState = true;
 
         const FileResult result = CommandFile::write(path);
@@ -254,13 +243,9 @@ TEST(CommandFileWrite, failures_leaveTheGameFileAsItWas)
         EXPECT_FALSE(result.error.isEmpty());
         EXPECT_TRUE(KeyStates::ModifiedState);
         EXPECT_EQ(TestSupport::readBytes(path), bytesBefore);
-        if (c.backedUp) {
-            EXPECT_EQ(TestSupport::readBytes(state.file("commands_en.bak")), bytesBefore);
-            EXPECT_TRUE(result.error.contains("too long")) << result.error.toStdString();
-        } else {
-            EXPECT_EQ(QDir(state.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                      filesBefore);
-        }
+        EXPECT_EQ(
+            QDir(state.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            filesBefore);
     }
 }
 

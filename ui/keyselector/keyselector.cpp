@@ -95,7 +95,7 @@ KeySelector::KeySelector(QWidget *parent)
     button101->hide();
     applyNationality();
     openOn();
-    keysInUse = new KeysInUse(this, m_keys, checkBox1, checkBox2);
+    keysInUse = new KeysInUse(this, m_keys, checkBox1, checkBox2, m_contexts);
 }
 
 void KeySelector::createControls()
@@ -292,8 +292,8 @@ void KeySelector::CheckRedundant()
     for (QLineEdit *line : lines)
         line->clear();
 
-    const SharedKeys::Hits hits =
-        SharedKeys::find(KeyCodec::keyState(), KeyStates::Index, 3, Preferences::sameContextOnly());
+    const SharedKeys::Hits hits = SharedKeys::find(KeyCodec::keyState(), KeyStates::Index, 3,
+                                                   Preferences::sameContextOnly(), &m_contexts);
     for (qsizetype i = 0; i < hits.names.size() && i < 3; ++i)
         lines[i]->setText(SharedPrefix + hits.names.at(i));
     SharedCombination = hits.count > 0;
@@ -303,9 +303,9 @@ void KeySelector::CheckRedundant()
 void KeySelector::ClearRedundant()
 {
     // The clearing lowers KeyStates::KeyCount itself.
-    ClearedChanges =
-        SharedKeys::clear(KeyCodec::keyState(), KeyStates::Index, Preferences::sameContextOnly())
-            .changes;
+    ClearedChanges = SharedKeys::clear(KeyCodec::keyState(), KeyStates::Index,
+                                       Preferences::sameContextOnly(), &m_contexts)
+                         .changes;
     m_redundanciesCleared = true;
     button17->hide();
 }

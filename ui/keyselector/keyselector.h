@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/commandkeys.h"
+#include "model/contexts.h"
 
 #include <QDialog>
 #include <QList>
@@ -96,6 +97,10 @@ private:
     ToolTipSwitch *toolTip1 = nullptr;
     QList<QPair<const KeyTable::KeyButton *, PictureButton *>> m_keys;
     bool m_redundanciesCleared = false;
+    // The commands' contexts, parsed once for the dialog's life instead of
+    // at every key the user picks; the table's Ctxt lines stay as they are
+    // while it is open.
+    Contexts::Cache m_contexts;
     // Marks the keys other commands hold (keysinuse.h).
     KeysInUse *keysInUse = nullptr;
 };

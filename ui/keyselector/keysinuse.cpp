@@ -47,11 +47,13 @@ protected:
 
 } // namespace
 
-KeysInUse::KeysInUse(QWidget *dialog, const Keys &keys, QCheckBox *control, QCheckBox *shift)
+KeysInUse::KeysInUse(QWidget *dialog, const Keys &keys, QCheckBox *control, QCheckBox *shift,
+                     Contexts::Cache &contexts)
     : QObject(dialog)
     , m_keys(keys)
     , m_control(control)
     , m_shift(shift)
+    , m_contexts(contexts)
     , m_enabled(Preferences::showKeysInUse())
     , m_sameContext(Preferences::sameContextOnly())
     , m_edited(KeyStates::Index)

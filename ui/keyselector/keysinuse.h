@@ -29,8 +29,10 @@ public:
     using Keys = QList<QPair<const KeyTable::KeyButton *, PictureButton *>>;
 
     // Reads Preferences::showKeysInUse and sameContextOnly; with the option
-    // off it neither reads the table nor marks anything.
-    KeysInUse(QWidget *dialog, const Keys &keys, QCheckBox *control, QCheckBox *shift);
+    // off it neither reads the table nor marks anything. The contexts are the
+    // dialog's, which outlives this.
+    KeysInUse(QWidget *dialog, const Keys &keys, QCheckBox *control, QCheckBox *shift,
+              Contexts::Cache &contexts);
 
     // Marks the keys for the boxes' current state.
     void refresh();
@@ -49,7 +51,7 @@ private:
     QCheckBox *m_control;
     QCheckBox *m_shift;
     CombinationIndex m_index;
-    mutable SharedKeyMaps::ContextCache m_contexts;
+    Contexts::Cache &m_contexts;
     bool m_enabled;
     bool m_sameContext;
     int m_edited;
