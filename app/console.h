@@ -15,3 +15,9 @@ public:
     ConsoleAttachment(const ConsoleAttachment &) = delete;
     ConsoleAttachment &operator=(const ConsoleAttachment &) = delete;
 };
+
+// True where a job that draws pages needs Qt's offscreen platform to run
+// without a display (X11, Wayland). Windows draws with its own platform,
+// which needs no display and has the system's fonts; offscreen Qt there
+// would have none.
+bool drawingNeedsOffscreenPlatform();

@@ -3,3 +3,5 @@
 // A program on Linux or macOS inherits its streams from whatever started it.
 ConsoleAttachment::ConsoleAttachment() = default;
 ConsoleAttachment::~ConsoleAttachment() = default;
+
+bool drawingNeedsOffscreenPlatform() { return true; }

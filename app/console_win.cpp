@@ -56,3 +56,5 @@ ConsoleAttachment::~ConsoleAttachment()
     FreeConsole();
     attached = false;
 }
+
+bool drawingNeedsOffscreenPlatform() { return false; }

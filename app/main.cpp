@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
         // Drawing pages needs fonts, which need a QGuiApplication; on the
         // offscreen platform it opens no display either.
         const bool draws = CommandLine::drawsPages(argc, argv);
-        if (draws)
+        if (draws && drawingNeedsOffscreenPlatform())
             qputenv("QT_QPA_PLATFORM", "offscreen");
         const std::unique_ptr<QCoreApplication> app(draws ? new QGuiApplication(argc, argv)
                                                           : new QCoreApplication(argc, argv));

@@ -44,6 +44,10 @@ bool linksAreFollowed();
 // caller skips (testsupport_unix.cpp, testsupport_win.cpp).
 [[nodiscard]] bool makeFifo(const QString &path);
 
+// True where poppler's pdfinfo and pdftotext can be started (Linux, where
+// scripts/setup.sh installs them); not from the Windows build under Wine.
+bool canRunPoppler();
+
 // What poppler's pdfinfo and pdftotext (poppler-utils, installed by
 // scripts/setup.sh) read from a PDF: its number of pages (-1 when it is no
 // PDF), and the text of one page (from 1) with every run of blanks and line

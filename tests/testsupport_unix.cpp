@@ -10,3 +10,5 @@ bool TestSupport::makeFifo(const QString &path)
         throw std::runtime_error("cannot make a FIFO at " + path.toStdString());
     return true;
 }
+
+bool TestSupport::canRunPoppler() { return true; }
