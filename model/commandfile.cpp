@@ -390,3 +390,254 @@ FileResult CommandFile::write(const QString &path)
     KeyStates::ModifiedState = false;
     return FileResult::success();
 }
+
+namespace {
+
+// A key line numbered for its position: "Key3=0x41,c,..." as the first line
+// becomes "Key0=0x41,c,...". A line that is not "Key", digits and "=" keeps
+// its text.
+QString numbered(const QString &line, int position)
+{
+    if (!line.startsWith(QLatin1String("Key")))
+        return line;
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals < 0)
+        return line;
+    for (qsizetype i = 3; i < equals; ++i) {
+        if (line[i] < u'0' || line[i] > u'9')
+            return line;
+    }
+    return QStringLiteral("Key") + QString::number(position) + line.mid(equals);
+}
+
+// The file for a table, put together from runs of the lines as read and the
+// new key lines of the commands that changed.
+class Composer
+{
+public:
+    explicit Composer(const CommandTable &table)
+        : m_table(table)
+        , m_lines(table.lines())
+    {
+        m_out.reserve(m_lines.bytes().size() + 4096);
+        m_out += m_lines.mark().toByteArray();
+    }
+
+    // The lines as read from the next one not yet written up to end.
+    void copyUpTo(qsizetype end)
+    {
+        if (end <= m_next)
+            return;
+        const qsizetype from = m_lines.start(m_next);
+        const qsizetype to = end < m_lines.count() ? m_lines.start(end) : m_lines.bytes().size();
+        m_out += QByteArrayView(m_lines.bytes()).sliced(from, to - from);
+        m_written += end - m_next;
+        m_trailingEnd = m_lines.lineEnd(end - 1).size();
+        m_next = end;
+    }
+
+    // The section of a command whose keys changed: every line as read but
+    // for the key lines, which the new ones replace.
+    bool replaceKeys(int command)
+    {
+        const Command &held = m_table.command(command);
+        const qsizetype end = m_table.sectionEnd(command);
+        qsizetype firstKey = -1;
+        qsizetype after = held.header;
+        for (qsizetype i = held.header + 1; i < end; ++i) {
+            const char kind = m_lines.first(i);
+            if (kind == 'K') {
+                firstKey = i;
+                break;
+            }
+            if (kind == 'N' || kind == 'C' || kind == 'M' || kind == 'S')
+                after = i;
+        }
+        m_lineEnd = m_lines.lineEnd(held.header).toByteArray();
+        if (m_lineEnd.isEmpty())
+            m_lineEnd = m_lines.firstLineEnd();
+        copyUpTo(held.header);
+        for (qsizetype i = held.header; i < end; ++i) {
+            if (i == firstKey && !writeKeys(m_table.keys(command)))
+                return false;
+            if (m_lines.first(i) != 'K') {
+                copyLine(i);
+                if (firstKey < 0 && i == after && !writeKeys(m_table.keys(command)))
+                    return false;
+            }
+        }
+        m_next = end;
+        return true;
+    }
+
+    // The bytes; a file that ended without a line end still does.
+    QByteArray take()
+    {
+        copyUpTo(m_lines.count());
+        const qsizetype count = m_lines.count();
+        if (count > 0 && m_lines.lineEnd(count - 1).isEmpty())
+            m_out.chop(m_trailingEnd);
+        return std::move(m_out);
+    }
+
+    // The first new line the encoding could not hold, and where.
+    char32_t badCharacter = 0;
+    qsizetype badLineNumber = 0;
+    QString badLine;
+
+private:
+    void copyLine(qsizetype line)
+    {
+        m_out += m_lines.content(line);
+        const QByteArrayView end = m_lines.lineEnd(line);
+        m_out += end;
+        m_trailingEnd = end.size();
+        ++m_written;
+    }
+
+    bool writeKeys(const QStringList &keys)
+    {
+        for (qsizetype position = 0; position < keys.size(); ++position) {
+            // Only the file's last line has no line end; a line after it
+            // needs one.
+            if (m_written > 0 && m_trailingEnd == 0)
+                m_out += m_lineEnd;
+            const QString line = numbered(keys[position], int(position));
+            if (const char32_t bad = TextEncoding::encodeInto(line, m_lines.encoding(), m_out)) {
+                badCharacter = bad;
+                badLineNumber = m_written + 1;
+                badLine = line;
+                return false;
+            }
+            m_out += m_lineEnd;
+            m_trailingEnd = m_lineEnd.size();
+            ++m_written;
+        }
+        return true;
+    }
+
+    const CommandTable &m_table;
+    const FileLines &m_lines;
+    QByteArray m_out;
+    QByteArray m_lineEnd;
+    qsizetype m_next = 0;        // the first line as read not yet written
+    qsizetype m_written = 0;     // lines written so far
+    qsizetype m_trailingEnd = 0; // the size of the line end last written
+};
+
+} // namespace
+
+FileResult CommandFile::parse(QByteArray bytes, CommandTable &table)
+{
+    table = CommandTable();
+    const TextEncoding::Encoding encoding = TextEncoding::detect(bytes);
+    FileLines lines(std::move(bytes), encoding);
+    const qint32 count = qint32(lines.count());
+
+    // Before the first command header: count the lines that begin with "[";
+    // the third of them, or an earlier "[Cmd1]", is that header.
+    qint32 first = -1;
+    int brackets = -3;
+    for (qint32 i = 0; i < count && first < 0; ++i) {
+        if ((lines.first(i) == '[' && ++brackets == 0) || lines.equals(i, "[Cmd1]"))
+            first = i;
+    }
+    if (first < 0)
+        return FileResult::failure(QStringLiteral(
+            "The file ends before its first command header, so it holds no commands."));
+
+    qsizetype headers = 1;
+    for (qint32 i = first + 1; i < count; ++i)
+        headers += lines.first(i) == '[' ? 1 : 0;
+    QList<Command> commands;
+    commands.reserve(headers);
+    int keyCount = 0;
+    Command section;
+    section.header = first;
+    // Only the first line of each kind counts, so a section that repeats a
+    // kind still gives one command.
+    const auto keepFirst = [](qint32 &kind, qint32 line) {
+        if (kind < 0)
+            kind = line;
+    };
+    for (qint32 i = first + 1; i < count; ++i) {
+        switch (lines.first(i)) {
+        case '[':
+            commands.append(std::move(section));
+            section = Command();
+            section.header = i;
+            break;
+        case 'N': keepFirst(section.name, i); break;
+        case 'C': keepFirst(section.context, i); break;
+        case 'M': keepFirst(section.menuId, i); break;
+        case 'S': keepFirst(section.stringId, i); break;
+        case 'P': keepFirst(section.page, i); break;
+        case 'G': keepFirst(section.back, i); break;
+        case 'K':
+            section.keys.append(*CommandTable::storedLine(lines, i));
+            ++keyCount;
+            break;
+        default: break; // comments, blank lines and anything else stay lines of the file
+        }
+    }
+    commands.append(std::move(section));
+    table = CommandTable(std::move(lines), std::move(commands), keyCount);
+    return FileResult::success();
+}
+
+FileResult CommandFile::read(const QString &path, CommandTable &table)
+{
+    table = CommandTable();
+    QByteArray bytes;
+    if (const FileResult result = TextFile::readBytes(path, bytes); !result)
+        return FileResult::failure(FileResult::describe(path, result.error));
+    if (const FileResult result = parse(std::move(bytes), table); !result)
+        return FileResult::failure(FileResult::describe(path, result.error));
+    return FileResult::success();
+}
+
+FileResult CommandFile::compose(const CommandTable &table, QByteArray &bytes)
+{
+    Composer composer(table);
+    bool changed = false;
+    for (int command = 0; command < table.count(); ++command) {
+        if (!table.keysChanged(command))
+            continue;
+        changed = true;
+        if (!composer.replaceKeys(command)) {
+            const char32_t c = composer.badCharacter;
+            return FileResult::failure(
+                QStringLiteral(
+                    "The file is kept in %1, which has no character \"%2\" (U+%3), found in line "
+                    "%4: \"%5\". Nothing was saved; change that entry and save again.")
+                    .arg(TextEncoding::name(table.encoding()), QString::fromUcs4(&c, 1),
+                         QString::number(quint32(c), 16).toUpper().rightJustified(4, u'0'),
+                         QString::number(composer.badLineNumber), composer.badLine));
+        }
+    }
+    // Nothing changed: the file as it was read.
+    bytes = changed ? composer.take() : table.lines().bytes();
+    return FileResult::success();
+}
+
+FileResult CommandFile::write(const QString &path, CommandTable &table)
+{
+    if (path.isEmpty())
+        return FileResult::failure(QStringLiteral("No command file is open: the path is empty."));
+    QByteArray bytes;
+    if (const FileResult result = compose(table, bytes); !result)
+        return FileResult::failure(FileResult::describe(path, result.error));
+    if (const FileResult result = backUp(path); !result)
+        return result;
+    if (const FileResult result = TextFile::writeBytes(path, bytes); !result)
+        return FileResult::failure(FileResult::describe(path, result.error));
+
+    // The table now stands on the file as written. The key count is a
+    // running counter and is not recounted.
+    CommandTable written;
+    if (parse(bytes, written)) {
+        written.setKeyCount(table.keyCount());
+        table = std::move(written);
+    }
+    return FileResult::success();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/commandtable.h"
 #include "model/fileresult.h"
 
 #include <QStringList>
@@ -19,6 +20,29 @@ FileResult read(const QString &path);
 // The whole file the writer produces for the current table, line by line.
 // Fails, naming the list, when a list is shorter than KeyStates::IndexCount.
 FileResult compose(QStringList &lines);
+
+// Reads the command file at path into table, which then holds every line of
+// the file as read (its byte-order mark, encoding and line ends included)
+// and a command for each section. On failure table is empty.
+FileResult read(const QString &path, CommandTable &table);
+
+// The same from the bytes of a file.
+FileResult parse(QByteArray bytes, CommandTable &table);
+
+// The file for table: the lines as read, byte for byte, but for the key
+// lines of every command whose keys differ from the file's. Those are
+// replaced in place: where the first of them stood (right after the last
+// Name, Ctxt, MnID or Str line, or the header, when there was none), with
+// the header's line end, numbered Key0, Key1, ... in slot order. Fails,
+// writing nothing, when a new line holds a character the file's encoding
+// cannot hold.
+FileResult compose(const CommandTable &table, QByteArray &bytes);
+
+// Backs up the file at path and replaces it with the file for table (as
+// write(path) does for the holders). On success table stands on the lines
+// just written, so that its keys count as unchanged again; its key count
+// stays.
+FileResult write(const QString &path, CommandTable &table);
 
 // Where the backup of the command file at path goes: ".cfg" in the file name
 // becomes ".bak"; a name without ".cfg" gets ".bak" appended.

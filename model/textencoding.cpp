@@ -171,6 +171,48 @@ QByteArray toUtf8(QByteArrayView bytes, Encoding encoding)
     return text;
 }
 
+QString decode(QByteArrayView bytes, Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf8: return QString::fromUtf8(bytes);
+    case Encoding::Utf16LE:
+    case Encoding::Utf16BE: {
+        QStringDecoder decoder(encoding == Encoding::Utf16LE ? QStringDecoder::Utf16LE
+                                                             : QStringDecoder::Utf16BE,
+                               QStringDecoder::Flag::Stateless);
+        return decoder.decode(bytes);
+    }
+    case Encoding::Windows1252: break;
+    }
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        *out++ = value >= 0x80 && value < 0xA0 ? HighControls[value - 0x80] : char16_t(value);
+    }
+    return text;
+}
+
+char32_t encodeInto(QStringView text, Encoding encoding, QByteArray &out)
+{
+    if (encoding != Encoding::Windows1252) {
+        QStringEncoder encoder(qtEncoding(encoding), QStringEncoder::Flag::Stateless);
+        out += QByteArray(encoder.encode(text));
+        return 0;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const char byte = to1252(c);
+        if (byte == 0 && c != 0) {
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                return QChar::surrogateToUcs4(c, text[i + 1].unicode());
+            return c;
+        }
+        out += byte;
+    }
+    return 0;
+}
+
 QByteArrayView mark(Encoding encoding)
 {
     switch (encoding) {

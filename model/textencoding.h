@@ -35,6 +35,14 @@ Encoding detect(QByteArrayView bytes);
 // U+009D), so writing it back gives the same bytes.
 QByteArray toUtf8(QByteArrayView bytes, Encoding encoding);
 
+// One line of a file in the given encoding (no byte-order mark) as text.
+QString decode(QByteArrayView bytes, Encoding encoding);
+
+// Appends text to out in the given encoding. Returns the first character the
+// encoding cannot hold (only Windows-1252 can lack one), 0 when all of it was
+// written.
+char32_t encodeInto(QStringView text, Encoding encoding, QByteArray &out);
+
 // The bytes that start a file in the encoding: the UTF-16 byte-order marks,
 // nothing for the others.
 QByteArrayView mark(Encoding encoding);

@@ -1,12 +1,12 @@
 #include "model/combinationindex.h"
 
-#include "commandtable.h"
+#include "testtable.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
 
-using CommandTable::add;
-using CommandTable::key;
+using TestTable::add;
+using TestTable::key;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/keystates.h"
 #include "app/variables.h"
-#include "commandtable.h"
+#include "testtable.h"
 #include "model/commandkeys.h"
 #include "model/commandpairing.h"
 #include "testsupport.h"
@@ -127,8 +127,8 @@ TEST(CommandPairing, keyLinesPastTheSixth_countInTheComparisonAndAreTakenOver)
 TEST(CommandPairing, takenOverLines_arePackedIntoTheSlotsAndKeyCountFollows)
 {
     TestSupport::CleanState state;
-    CommandTable::add(A, keys(2));
-    CommandTable::add(B, keys(3));
+    TestTable::add(A, keys(2));
+    TestTable::add(B, keys(3));
     ASSERT_EQ(KeyStates::KeyCount, 5);
     const CommandSet here = CommandSet::fromTable();
     const CommandSet there = setOf({{B, {}}, {A, keys(7, "x")}});
@@ -138,8 +138,8 @@ TEST(CommandPairing, takenOverLines_arePackedIntoTheSlotsAndKeyCountFollows)
         CommandKeys::setKeyLines(change.command, change.after);
 
     const QStringList seven = keys(7, "x");
-    EXPECT_EQ(CommandTable::slotLines(0), seven.mid(0, 6));
+    EXPECT_EQ(TestTable::slotLines(0), seven.mid(0, 6));
     EXPECT_EQ(Variables::ExtraKeys[0], seven.mid(6));
-    EXPECT_EQ(CommandTable::slotLines(1), QStringList(6, QStringLiteral("-")));
+    EXPECT_EQ(TestTable::slotLines(1), QStringList(6, QStringLiteral("-")));
     EXPECT_EQ(KeyStates::KeyCount, 7);
 }

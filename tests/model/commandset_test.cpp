@@ -1,6 +1,6 @@
 #include "app/keystates.h"
 #include "app/variables.h"
-#include "commandtable.h"
+#include "testtable.h"
 #include "model/commandfile.h"
 #include "model/commandset.h"
 #include "testsupport.h"
@@ -31,15 +31,15 @@ QStringList sixKeys()
 {
     QStringList lines;
     for (const char *hex : {"30", "31", "32", "33", "34", "35"})
-        lines << CommandTable::key(hex);
+        lines << TestTable::key(hex);
     return lines;
 }
 
 // Two commands, the second with a key line past the sixth, and unsaved changes.
 void openTable()
 {
-    CommandTable::add(QStringLiteral("Name=Open_Table"), {CommandTable::key("41")});
-    CommandTable::add(QStringLiteral("Name=Second"), sixKeys());
+    TestTable::add(QStringLiteral("Name=Open_Table"), {TestTable::key("41")});
+    TestTable::add(QStringLiteral("Name=Second"), sixKeys());
     Variables::ExtraKeys[1] = {QStringLiteral("Key6=0x42,,\"B\"")};
     KeyStates::KeyCount += 1;
     KeyStates::ModifiedState = true;
@@ -103,7 +103,7 @@ TEST(CommandSet, fromTable_takesTheKeyLinesPastTheSixth)
     EXPECT_EQ(set.names, (LineList{"Name=Open_Table", "Name=Second"}));
     EXPECT_EQ(set.displayNames, (QStringList{"Open Table", "Second"}));
     EXPECT_EQ(set.keyLines,
-              (QList<QStringList>{{CommandTable::key("41")}, sixKeys() << "Key6=0x42,,\"B\""}));
+              (QList<QStringList>{{TestTable::key("41")}, sixKeys() << "Key6=0x42,,\"B\""}));
 }
 
 TEST(CommandSet, readingAnotherFile_doesNotChangeHowTheOpenFileIsSaved)

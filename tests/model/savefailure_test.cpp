@@ -7,7 +7,7 @@
 #include "app/keystates.h"
 #include "app/programfolder.h"
 #include "app/variables.h"
-#include "commandtable.h"
+#include "testtable.h"
 #include "model/colorfile.h"
 #include "model/commandfile.h"
 #include "model/commandlist.h"
@@ -66,8 +66,8 @@ void growTableTo(qint64 bytes)
         // A generated command takes some 70 bytes; aim a little short.
         const qint64 batch = std::max<qint64>(1, (bytes - size) / 80);
         for (qint64 i = 0; i < batch; ++i, ++added)
-            CommandTable::add(QStringLiteral("Name=Generated_Command_%1").arg(added),
-                              {CommandTable::key("41")});
+            TestTable::add(QStringLiteral("Name=Generated_Command_%1").arg(added),
+                              {TestTable::key("41")});
     }
 }
 

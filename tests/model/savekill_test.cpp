@@ -4,7 +4,7 @@
 
 #include "app/keystates.h"
 #include "app/variables.h"
-#include "commandtable.h"
+#include "testtable.h"
 #include "model/commandfile.h"
 #include "testsupport.h"
 
@@ -63,14 +63,14 @@ TEST(SaveKill, killedAnywhereInTheSave_leavesOldOrNewGameFileAndACompleteBackup)
 
     // The old file: 100,000 commands in the writer's own layout.
     for (int i = 0; i < 100000; ++i)
-        CommandTable::add(QStringLiteral("Name=Command_%1").arg(i),
-                          {CommandTable::key(i % 2 ? "41" : "70", i % 3 ? "c" : "s")});
+        TestTable::add(QStringLiteral("Name=Command_%1").arg(i),
+                          {TestTable::key(i % 2 ? "41" : "70", i % 3 ? "c" : "s")});
     ASSERT_TRUE(CommandFile::write(state.file("old.cfg")).ok);
     const QByteArray oldBytes = TestSupport::readBytes(state.file("old.cfg"));
 
     // The new one: two keys changed, one at each end.
-    Variables::KeyLine0[0] = CommandTable::key("42");
-    Variables::KeyLine0[99999] = CommandTable::key("43");
+    Variables::KeyLine0[0] = TestTable::key("42");
+    Variables::KeyLine0[99999] = TestTable::key("43");
     ASSERT_TRUE(CommandFile::write(state.file("new.cfg")).ok);
     const QByteArray newBytes = TestSupport::readBytes(state.file("new.cfg"));
     ASSERT_NE(oldBytes, newBytes);

@@ -5,14 +5,14 @@
 #include "model/contexts.h"
 #include "model/sharedkeymaps.h"
 
-#include "commandtable.h"
+#include "testtable.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
 
-using CommandTable::add;
-using CommandTable::key;
-using CommandTable::slotLines;
+using TestTable::add;
+using TestTable::key;
+using TestTable::slotLines;
 
 namespace {
 

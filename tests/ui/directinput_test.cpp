@@ -2,7 +2,7 @@
 #include "ui/keyselector/keyselector.h"
 
 #include "app/keystates.h"
-#include "commandtable.h"
+#include "testtable.h"
 #include "model/keycodec.h"
 #include "testsupport.h"
 #include "ui/common/dialogs.h"
@@ -97,7 +97,7 @@ protected:
     {
         KeyStates::Nationality = nationality;
         if (KeyStates::IndexCount == 0)
-            CommandTable::add("Name=Edited");
+            TestTable::add("Name=Edited");
         KeyStates::Index = 0;
         dialog = std::make_unique<KeySelector>();
     }

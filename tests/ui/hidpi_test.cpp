@@ -4,7 +4,7 @@
 // starts, so the scaled windows are drawn by a second run of this test
 // binary, started here with the factor in its environment.
 
-#include "commandtable.h"
+#include "testtable.h"
 #include "testsupport.h"
 
 #include "app/keystates.h"
@@ -33,7 +33,7 @@ const QStringList Windows = {QStringLiteral("Form1"), QStringLiteral("KeySelecto
 void drawWindows(const QString &folder)
 {
     TestSupport::CleanState state;
-    CommandTable::add(QStringLiteral("Name=Periscope_Up"));
+    TestTable::add(QStringLiteral("Name=Periscope_Up"));
     KeyStates::Index = 0;
     Form1 form;
     KeySelector selector;

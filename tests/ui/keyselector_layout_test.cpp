@@ -1,7 +1,7 @@
 #include "ui/keyselector/keyselector.h"
 
 #include "app/keystates.h"
-#include "commandtable.h"
+#include "testtable.h"
 #include "testsupport.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
@@ -145,7 +145,7 @@ protected:
     TestSupport::CleanState state;
     void SetUp() override
     {
-        CommandTable::add("Name=Periscope_Up");
+        TestTable::add("Name=Periscope_Up");
         KeyStates::Index = 0;
         KeyStates::Nationality = GetParam();
     }

@@ -1,7 +1,7 @@
 #include "ui/keyselector/keyselector.h"
 
 #include "app/keystates.h"
-#include "commandtable.h"
+#include "testtable.h"
 #include "model/keycodec.h"
 #include "testsupport.h"
 #include "ui/common/dialogs.h"
@@ -12,9 +12,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using CommandTable::add;
-using CommandTable::key;
-using CommandTable::slotLines;
+using TestTable::add;
+using TestTable::key;
+using TestTable::slotLines;
 
 namespace {
 

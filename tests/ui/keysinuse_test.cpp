@@ -1,7 +1,7 @@
 #include "app/keystates.h"
 #include "app/preferences.h"
 #include "app/variables.h"
-#include "commandtable.h"
+#include "testtable.h"
 #include "testsupport.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
@@ -18,11 +18,11 @@ namespace {
 // CTRL SHIFT C and SHIFT F1, in the contexts given.
 void fillTable(const QString &otherContext = QStringLiteral("Ctxt=1"))
 {
-    CommandTable::add(QStringLiteral("Name=Edited_Command"), {CommandTable::key("41")});
-    CommandTable::add(QStringLiteral("Name=Zoom_Out"), {CommandTable::key("41", "C")});
-    CommandTable::add(QStringLiteral("Name=Dive"), {CommandTable::key("42", "c")});
-    CommandTable::add(QStringLiteral("Name=Surface"), {CommandTable::key("43", "cs")});
-    CommandTable::add(QStringLiteral("Name=Help"), {CommandTable::key("70", "s")});
+    TestTable::add(QStringLiteral("Name=Edited_Command"), {TestTable::key("41")});
+    TestTable::add(QStringLiteral("Name=Zoom_Out"), {TestTable::key("41", "C")});
+    TestTable::add(QStringLiteral("Name=Dive"), {TestTable::key("42", "c")});
+    TestTable::add(QStringLiteral("Name=Surface"), {TestTable::key("43", "cs")});
+    TestTable::add(QStringLiteral("Name=Help"), {TestTable::key("70", "s")});
     for (int i = 0; i < KeyStates::IndexCount; ++i)
         Variables::Ctxt[i] = i == 0 ? QStringLiteral("Ctxt=1") : otherContext;
     KeyStates::Index = 0;
@@ -142,7 +142,7 @@ TEST(KeysInUse, tooltipNamesTheFirstHoldersAndCountsTheRest)
     TestSupport::CleanState state;
     fillTable();
     for (int i = 0; i < 12; ++i)
-        CommandTable::add(QStringLiteral("Name=Extra_%1").arg(i), {CommandTable::key("41")});
+        TestTable::add(QStringLiteral("Name=Extra_%1").arg(i), {TestTable::key("41")});
     KeySelector dialog;
     const QStringList lines = key(dialog, "button47")->toolTip().split('\n');
     ASSERT_EQ(lines.size(), 1 + KeysInUse::NamedHolders + 1);

@@ -7,7 +7,7 @@
 #include <optional>
 
 // Builds a command table in the holders the way the reader leaves it.
-namespace CommandTable {
+namespace TestTable {
 
 // Appends a command with the Name line name (nullopt for none) and its key
 // entries in slots 0 upwards; counts the commands and the key entries.
@@ -52,4 +52,4 @@ inline QStringList slotLines(int index)
     return result;
 }
 
-} // namespace CommandTable
+} // namespace TestTable
