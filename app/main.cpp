@@ -1,4 +1,4 @@
-#include "app/commandline.h"
+#include "cli/commandline.h"
 #include "ui/main/form1.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 #include "model/commanddocument.h"
 
 #include "model/commandfile.h"
+#include "model/sharedkeys.h"
 
 CommandDocument::CommandDocument(QObject *parent)
     : QObject(parent)
@@ -39,4 +40,10 @@ void CommandDocument::setModified(bool modified)
         return;
     m_modified = modified;
     emit modifiedChanged(modified);
+}
+
+QList<KeyLinesChange> CommandDocument::clearCombination(const KeyEntry &combination, int command,
+                                                        bool sameContext)
+{
+    return SharedKeys::clear(m_table, combination, command, sameContext).changes;
 }

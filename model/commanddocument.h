@@ -2,6 +2,7 @@
 
 #include "model/commandtable.h"
 #include "model/fileresult.h"
+#include "model/keycodec.h"
 
 #include <QObject>
 #include <QStringList>
@@ -53,6 +54,11 @@ public:
     // that it belongs to ends with finishChange().
     void setKeys(int command, const QStringList &keys) { m_table.setKeys(command, keys); }
     bool removeKey(int command, int position) { return m_table.removeKey(command, position); }
+    // Removes the key lines holding the combination from every command but
+    // command (with sameContext, only from those sharing a context with it)
+    // and says what it changed. Announces nothing either.
+    QList<KeyLinesChange> clearCombination(const KeyEntry &combination, int command,
+                                           bool sameContext);
     // Ends a change of the table: tableChanged() tells whoever shows it.
     void finishChange() { emit tableChanged(); }
 

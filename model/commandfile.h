@@ -3,27 +3,19 @@
 #include "model/commandtable.h"
 #include "model/fileresult.h"
 
-#include <QStringList>
+#include <QByteArray>
+#include <QString>
 
-// The game's command file: reading it into the command table (Variables and
-// the two lists of KeyStates) and writing the table back in the game's layout.
+// The game's command file: reading it into a command table that keeps every
+// line of the file, and writing the table back so that only what changed
+// changes.
 namespace CommandFile {
-
-// Appends the commands of the file at path to the command table and adds to
-// KeyStates::IndexCount and KeyStates::KeyCount. The caller empties the table
-// first. On failure what was read before it stays in the table. Either way
-// KeyStates::ModifiedState becomes false. The file's encoding (UTF-8 when its
-// bytes are valid UTF-8, UTF-16 after a UTF-16 byte-order mark, else
-// Windows-1252) goes to Variables::FileEncoding.
-FileResult read(const QString &path);
-
-// The whole file the writer produces for the current table, line by line.
-// Fails, naming the list, when a list is shorter than KeyStates::IndexCount.
-FileResult compose(QStringList &lines);
 
 // Reads the command file at path into table, which then holds every line of
 // the file as read (its byte-order mark, encoding and line ends included)
-// and a command for each section. On failure table is empty.
+// and a command for each section. The encoding is UTF-8 when the bytes are
+// valid UTF-8, UTF-16 after a UTF-16 byte-order mark, else Windows-1252. On
+// failure table is empty.
 FileResult read(const QString &path, CommandTable &table);
 
 // The same from the bytes of a file.
@@ -38,23 +30,16 @@ FileResult parse(QByteArray bytes, CommandTable &table);
 // cannot hold.
 FileResult compose(const CommandTable &table, QByteArray &bytes);
 
-// Backs up the file at path and replaces it with the file for table (as
-// write(path) does for the holders). On success table stands on the lines
-// just written, so that its keys count as unchanged again; its key count
-// stays.
-FileResult write(const QString &path, CommandTable &table);
-
 // Where the backup of the command file at path goes: ".cfg" in the file name
 // becomes ".bak"; a name without ".cfg" gets ".bak" appended.
 QString backupPath(const QString &path);
 
 // Copies the file at path to its backup, then replaces the file with the
-// table. Nothing is written when the backup fails, and a failed write leaves
-// the file exactly as it was. A file that is not there (any more) has nothing
-// to back up and is simply written. The file is encoded in
-// Variables::FileEncoding; a character that encoding cannot hold fails the
-// save before anything is written. On success KeyStates::ModifiedState
-// becomes false.
-FileResult write(const QString &path);
+// file for table. Nothing is written when the backup fails, and a failed
+// write leaves the file exactly as it was. A file that is not there (any
+// more) has nothing to back up and is simply written. On success table
+// stands on the lines just written, so that its keys count as unchanged
+// again; its key count stays.
+FileResult write(const QString &path, CommandTable &table);
 
 } // namespace CommandFile

@@ -90,3 +90,12 @@ private:
     QList<Command> m_commands;
     int m_keyCount = 0;
 };
+
+// One command's key lines before and after a change of the table: what an
+// undo step stores, and what an import or a restore applies.
+struct KeyLinesChange
+{
+    int command = -1;
+    QStringList before;
+    QStringList after;
+};

@@ -1,6 +1,6 @@
 #include "model/contexts.h"
 
-#include "app/variables.h"
+#include "model/commandtable.h"
 
 #include <QStringList>
 #include <array>
@@ -59,12 +59,7 @@ bool share(const Set &a, const Set &b)
     return false;
 }
 
-Set ofCommand(int command)
-{
-    if (command < 0 || command >= Variables::Ctxt.size())
-        return std::nullopt;
-    return parse(std::as_const(Variables::Ctxt)[command]);
-}
+Set ofCommand(const CommandTable &table, int command) { return parse(table.context(command)); }
 
 QString name(int index)
 {

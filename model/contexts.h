@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+class CommandTable;
+
 // The contexts of a command, from its Ctxt line: the game only lets two
 // commands clash when they are active in a common context (Game, Pause, ...).
 namespace Contexts {
@@ -19,9 +21,9 @@ Set parse(const std::optional<QString> &ctxtLine);
 // every context meets every other.
 bool share(const Set &a, const Set &b);
 
-// The contexts of command i of the table (Variables::Ctxt); every context for
+// The contexts of a command of the table (its Ctxt line); every context for
 // a command the table does not hold.
-Set ofCommand(int command);
+Set ofCommand(const CommandTable &table, int command);
 
 // The name of one context index as the [Contexts] section of the file gives
 // it ("Game"); an index past that list is "Context N".

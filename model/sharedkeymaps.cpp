@@ -1,8 +1,5 @@
 #include "model/sharedkeymaps.h"
 
-#include "app/keystates.h"
-#include "app/variables.h"
-
 #include <QHash>
 #include <algorithm>
 
@@ -11,30 +8,20 @@ namespace SharedKeyMaps {
 const Contexts::Set &ContextCache::of(int command)
 {
     static const Contexts::Set every;
-    if (command < 0 || command >= Variables::Ctxt.size())
+    if (!m_table.holds(command))
         return every;
     const auto at = static_cast<size_t>(command);
     if (m_parsed.size() <= at) {
-        const auto size = static_cast<size_t>(Variables::Ctxt.size());
+        const auto size = static_cast<size_t>(m_table.count());
         m_parsed.resize(size, false);
         m_sets.resize(size);
     }
     if (!m_parsed[at]) {
-        m_sets[at] = Contexts::ofCommand(command);
+        m_sets[at] = Contexts::ofCommand(m_table, command);
         m_parsed[at] = true;
     }
     return m_sets[at];
 }
-
-namespace {
-
-QString displayName(int command)
-{
-    return command >= 0 && command < KeyStates::LBlist.size() ? KeyStates::LBlist.at(command)
-                                                              : QString();
-}
-
-} // namespace
 
 void markMeetings(Row &row)
 {
@@ -68,9 +55,10 @@ void markMeetings(Row &row)
     }
 }
 
-QList<Row> rowsInFileOrder(const CombinationIndex &index, bool sameContextOnly)
+QList<Row> rowsInFileOrder(const CommandTable &table, const CombinationIndex &index,
+                           bool sameContextOnly)
 {
-    ContextCache contexts;
+    ContextCache contexts(table);
     QList<Row> result;
     const QList<quint32> shared = index.shared();
     result.reserve(shared.size());
@@ -80,7 +68,7 @@ QList<Row> rowsInFileOrder(const CombinationIndex &index, bool sameContextOnly)
         const QList<KeyHolder> &holders = index.holders(combination);
         row.holders.reserve(holders.size());
         for (const KeyHolder &holder : holders)
-            row.holders.append({holder.command, holder.position, displayName(holder.command),
+            row.holders.append({holder.command, holder.position, table.displayName(holder.command),
                                 contexts.of(holder.command), false});
         markMeetings(row);
         if (sameContextOnly) {
@@ -93,9 +81,9 @@ QList<Row> rowsInFileOrder(const CombinationIndex &index, bool sameContextOnly)
     return result;
 }
 
-QList<Row> rows(const CombinationIndex &index, bool sameContextOnly)
+QList<Row> rows(const CommandTable &table, const CombinationIndex &index, bool sameContextOnly)
 {
-    QList<Row> result = rowsInFileOrder(index, sameContextOnly);
+    QList<Row> result = rowsInFileOrder(table, index, sameContextOnly);
     std::stable_partition(result.begin(), result.end(), [](const Row &row) { return row.clash; });
     return result;
 }

@@ -1,6 +1,6 @@
 #include "ui/keyselector/directinput.h"
 
-#include "app/keystates.h"
+#include "settings/options.h"
 #include "ui/keyselector/keytable.h"
 
 #include <QKeyEvent>
@@ -173,7 +173,7 @@ void DirectInputButton::keyPressEvent(QKeyEvent *event)
     event->accept();
     if (event->isAutoRepeat())
         return;
-    const quint16 code = DirectInput::virtualKey(*event, KeyStates::Nationality);
+    const quint16 code = DirectInput::virtualKey(*event, Options::nationality);
     if (code != 0 && !DirectInput::isArrow(code))
         m_pressed.insert(code);
 }
@@ -186,7 +186,7 @@ void DirectInputButton::keyReleaseEvent(QKeyEvent *event)
     // Only a key pressed here counts. The release of the Enter or Esc that
     // closed a message box, or of the Tab that brought the focus here, comes
     // to the button without its press and is no key of the user's.
-    const quint16 code = DirectInput::virtualKey(*event, KeyStates::Nationality);
+    const quint16 code = DirectInput::virtualKey(*event, Options::nationality);
     if (!m_pressed.remove(code))
         return;
     emit keyReleased(code);

@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QString>
 
+class CommandDocument;
 class PictureButton;
 class QCheckBox;
 class QWidget;
@@ -29,8 +30,10 @@ public:
     using Keys = QList<QPair<const KeyTable::KeyButton *, PictureButton *>>;
 
     // Reads Preferences::showKeysInUse and sameContextOnly; with the option
-    // off it neither reads the table nor marks anything.
-    KeysInUse(QWidget *dialog, const Keys &keys, QCheckBox *control, QCheckBox *shift);
+    // off it neither reads the table nor marks anything. The holders are
+    // other commands of the document than the edited one.
+    KeysInUse(QWidget *dialog, const CommandDocument *document, int editedCommand, const Keys &keys,
+              QCheckBox *control, QCheckBox *shift);
 
     // Marks the keys for the boxes' current state.
     void refresh();
@@ -44,6 +47,7 @@ public:
 private:
     QString holdersText(const SharedKeyMaps::Others &others) const;
 
+    const CommandDocument *m_document;
     Keys m_keys;
     QList<QWidget *> m_marks; // one per key, created when first needed
     QCheckBox *m_control;

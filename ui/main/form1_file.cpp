@@ -1,11 +1,10 @@
 #include "ui/main/form1.h"
 
-#include "app/keystates.h"
-#include "app/variables.h"
-#include "model/commandfile.h"
+#include "model/commanddocument.h"
 #include "model/gamefilesearch.h"
-#include "model/keycodec.h"
+#include "settings/options.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/documentundo.h"
 #include "ui/common/picturebutton.h"
 
 #include <QCloseEvent>
@@ -16,7 +15,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QUndoStack>
 
 namespace {
 
@@ -43,15 +41,15 @@ QString oneLine(QString path)
 
 bool Form1::GetPathname()
 {
-    const QString title = KeyStates::Nationality == 2
+    const QString title = Options::nationality == 2
         ? QStringLiteral("Pfad zur Command-Datei angeben")
         : QStringLiteral("Select path to Command File");
     // Start beside the last command file; without one, offer the folders in
     // which the game's command files were found.
     QString folder = openFileDialog1Folder;
     QStringList places;
-    const QFileInfo last(Variables::filePath);
-    if (!Variables::filePath.isEmpty() && last.absoluteDir().exists())
+    const QFileInfo last(Options::commandFile);
+    if (!Options::commandFile.isEmpty() && last.absoluteDir().exists())
         folder = last.absolutePath();
     else
         places = foundCommandFolders();
@@ -71,18 +69,27 @@ bool Form1::GetPathname()
                         QStringLiteral("Select path to Command File"));
         chosen.reset();
     }
-    if (chosen)
-        Variables::filePath = *chosen;
+    if (chosen) {
+        Options::commandFile = *chosen;
+        document->setPath(*chosen);
+    }
     WriteSettings();
-    statPath->setText(Variables::filePath);
+    statPath->setText(Options::commandFile);
     return chosen.has_value();
 }
 
 void Form1::ReadCommandFile()
 {
-    const FileResult result = CommandFile::read(Variables::filePath);
+    document->setPath(Options::commandFile);
+    const FileResult result = document->read();
+    {
+        // The rows of the table just replaced go; that is no selection by the
+        // user.
+        const QSignalBlocker blocker(listBox1);
+        listBox1->clear();
+    }
     // One call for all rows: a large file must not cost one layout per row.
-    listBox1->addItems(KeyStates::LBlist.mid(listBox1->count()));
+    listBox1->addItems(document->displayNames());
     if (result) {
         showCounts();
         button1->hide();
@@ -94,12 +101,11 @@ void Form1::ReadCommandFile()
     undoStack->clear();
     setModified(false);
     statCmdName->clear();
-    emit tableChanged();
 }
 
 bool Form1::WriteCommandFile()
 {
-    if (const FileResult result = CommandFile::write(Variables::filePath); !result) {
+    if (const FileResult result = document->save(); !result) {
         Dialogs::notice(this, result.error, QStringLiteral("File save:"));
         return false;
     }
@@ -124,12 +130,12 @@ bool Form1::offerToSave(const QString &title)
 
 void Form1::menuItem6_Click()
 {
-    if (KeyStates::ModifiedState && !offerToSave(QStringLiteral("Save before opening new file")))
+    if (document->isModified() && !offerToSave(QStringLiteral("Save before opening new file")))
         return;
     // Still modified means the user chose not to save: a cancelled file
     // dialog then takes the whole Open back instead of reading the file again
     // over the edits.
-    if (!GetPathname() && KeyStates::ModifiedState)
+    if (!GetPathname() && document->isModified())
         return;
 
     {
@@ -138,8 +144,8 @@ void Form1::menuItem6_Click()
         const QSignalBlocker blocker(listBox1);
         listBox1->clear();
     }
-    Variables::clearTable();
-    ClearKeyStates();
+    document->clear();
+    keyState = KeyEntry();
 
     labCurrent->hide();
     groupBox1->hide();
@@ -154,7 +160,7 @@ void Form1::menuItem9_Click() { WriteCommandFile(); }
 
 void Form1::menuItem7_Click()
 {
-    if (KeyStates::ModifiedState && !offerToSave(QStringLiteral("Save before Exit")))
+    if (document->isModified() && !offerToSave(QStringLiteral("Save before Exit")))
         return;
     WriteSettings();
     WriteColors();
@@ -168,8 +174,7 @@ void Form1::closeEvent(QCloseEvent *event)
 {
     // Leaving by the frame writes neither settings nor colours, but unsaved
     // edits of the command table are offered for saving rather than lost.
-    if (!m_exiting && KeyStates::ModifiedState
-        && !offerToSave(QStringLiteral("Save before Exit"))) {
+    if (!m_exiting && document->isModified() && !offerToSave(QStringLiteral("Save before Exit"))) {
         event->ignore();
         return;
     }

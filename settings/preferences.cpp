@@ -1,6 +1,6 @@
-#include "app/preferences.h"
+#include "settings/preferences.h"
 
-#include "app/programfolder.h"
+#include "settings/programfolder.h"
 
 #include <QSettings>
 

@@ -1,11 +1,10 @@
-#include "model/settingsfile.h"
+#include "settings/settingsfile.h"
 
-#include "app/keystates.h"
-#include "app/programfolder.h"
-#include "app/variables.h"
-#include "model/colorfile.h"
-#include "model/decimaltext.h"
 #include "model/textfile.h"
+#include "settings/colorfile.h"
+#include "settings/decimaltext.h"
+#include "settings/options.h"
+#include "settings/programfolder.h"
 
 #include <QFile>
 
@@ -23,7 +22,7 @@ FileResult validate(const QString &path)
     if (lines.isEmpty())
         return FileResult::failure(FileResult::describe(
             path, QStringLiteral("The file is empty, so its version line cannot be checked.")));
-    if (lines.front() == KeyStates::Version)
+    if (lines.front() == Version)
         return FileResult::success();
     QFile file(path);
     if (!file.remove())
@@ -70,7 +69,7 @@ FileResult SettingsFile::read()
         return lines[number - 1];
     };
 
-    Variables::filePath = line(2).value_or(QString());
+    Options::commandFile = line(2).value_or(QString());
 
     if (const std::optional<QString> text = line(3)) {
         const std::optional<int> nationality = DecimalText::toInt16(*text);
@@ -79,9 +78,9 @@ FileResult SettingsFile::read()
                 file,
                 QStringLiteral("Line 3, \"%1\", is not a whole number from -32768 to 32767.")
                     .arg(*text)));
-        KeyStates::Nationality = *nationality;
+        Options::nationality = *nationality;
     } else {
-        KeyStates::Nationality = 0;
+        Options::nationality = 0;
     }
 
     if (const std::optional<QString> text = line(4)) {
@@ -89,22 +88,21 @@ FileResult SettingsFile::read()
         if (!background)
             return FileResult::failure(FileResult::describe(
                 file, QStringLiteral("Line 4, \"%1\", is neither True nor False.").arg(*text)));
-        KeyStates::Background = *background;
+        Options::background = *background;
     } else {
-        KeyStates::Background = false;
+        Options::background = false;
     }
 
-    KeyStates::BackPath = line(5).value_or(QString());
+    Options::backgroundPath = line(5).value_or(QString());
     return FileResult::success();
 }
 
 FileResult SettingsFile::write()
 {
     const QString file = path();
-    const QStringList lines = {KeyStates::Version, oneLineOrEmpty(Variables::filePath),
-                               QString::number(KeyStates::Nationality),
-                               DecimalText::fromBool(KeyStates::Background),
-                               oneLineOrEmpty(KeyStates::BackPath)};
+    const QStringList lines = {
+        Version, oneLineOrEmpty(Options::commandFile), QString::number(Options::nationality),
+        DecimalText::fromBool(Options::background), oneLineOrEmpty(Options::backgroundPath)};
     if (const FileResult result = TextFile::writeLines(file, lines); !result)
         return FileResult::failure(FileResult::describe(file, result.error));
     return FileResult::success();

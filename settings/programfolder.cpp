@@ -1,6 +1,6 @@
-#include "app/programfolder.h"
+#include "settings/programfolder.h"
 
-#include "app/keystates.h"
+#include "settings/options.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -140,10 +140,10 @@ QString ProgramFolder::listFolder()
 
 QString ProgramFolder::defaultBackground()
 {
-    const QString beside = file(KeyStates::BackFile);
+    const QString beside = file(DefaultBackgroundName);
     if (QFileInfo::exists(beside))
         return beside;
-    const QString installed = installedDataFolder() + KeyStates::BackFile;
+    const QString installed = installedDataFolder() + DefaultBackgroundName;
     if (QFileInfo::exists(installed))
         return installed;
     return beside;

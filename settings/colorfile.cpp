@@ -1,10 +1,10 @@
-#include "model/colorfile.h"
+#include "settings/colorfile.h"
 
-#include "app/formcolors.h"
-#include "app/keystates.h"
-#include "app/programfolder.h"
-#include "model/decimaltext.h"
 #include "model/textfile.h"
+#include "settings/decimaltext.h"
+#include "settings/formcolors.h"
+#include "settings/options.h"
+#include "settings/programfolder.h"
 
 #include <QFile>
 
@@ -15,7 +15,7 @@ FileResult writeValues(const Values &values)
 {
     QStringList lines;
     lines.reserve(FormColors::ComponentCount + 1);
-    lines.append(KeyStates::Version);
+    lines.append(Version);
     for (const auto &value : values)
         lines.append(QString::number(value));
     const QString file = ColorFile::path();

@@ -15,8 +15,8 @@ QString path();
 // file that could not be checked is kept.
 [[nodiscard]] QStringList validateFiles();
 
-// Reads lines 2 to 5 into Variables::filePath, KeyStates::Nationality,
-// KeyStates::Background and KeyStates::BackPath. Missing lines give their
+// Reads lines 2 to 5 into Options::commandFile, Options::nationality,
+// Options::background and Options::backgroundPath. Missing lines give their
 // defaults; a line that cannot be converted stops the reading there, keeping
 // the fields read so far.
 FileResult read();

@@ -1,4 +1,4 @@
-#include "app/formcolors.h"
+#include "settings/formcolors.h"
 
 #include <cstddef>
 

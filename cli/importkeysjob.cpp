@@ -1,8 +1,6 @@
-#include "app/commandline.h"
+#include "cli/commandline.h"
 
-#include "app/variables.h"
 #include "model/commandfile.h"
-#include "model/commandkeys.h"
 #include "model/commandpairing.h"
 #include "model/commandset.h"
 
@@ -22,24 +20,22 @@ int importKeys(const QString &from, const QString &file, QTextStream &out, QText
     if (const FileResult result = CommandSet::read(from, source); !result)
         return fail(QStringLiteral("can't read the file to import from: ") + result.error);
 
-    // FILE goes into the table as File, Open would read it, so that it is
-    // saved exactly as File, Save saves it.
-    Variables::clearTable();
-    Variables::filePath = file;
-    if (const FileResult result = CommandFile::read(file); !result)
+    // FILE is read as File, Open reads it and saved as File, Save saves it.
+    CommandTable table;
+    if (const FileResult result = CommandFile::read(file, table); !result)
         return fail(QStringLiteral("can't read the file to import into: ") + result.error);
 
-    const CommandSet target = CommandSet::fromTable();
+    const CommandSet target = CommandSet::of(table);
     const CommandPairing::Result pairing = CommandPairing::pair(target, source);
     const QList<KeyLinesChange> changes =
         CommandPairing::takeOver(target, source, pairing.differing);
     for (const KeyLinesChange &change : changes)
-        CommandKeys::setKeyLines(change.command, change.after);
+        table.setKeys(change.command, change.after);
 
     // Nothing taken over, nothing written: a second run must not replace the
     // backup of the file as it was before the first.
     if (!changes.isEmpty()) {
-        if (const FileResult result = CommandFile::write(file); !result)
+        if (const FileResult result = CommandFile::write(file, table); !result)
             return fail(QStringLiteral("can't save the file, it is left as it was: ")
                         + result.error);
     }

@@ -1,6 +1,6 @@
-#include "app/formcolors.h"
-#include "model/colorfile.h"
-#include "testsupport.h"
+#include "settings/colorfile.h"
+#include "settings/formcolors.h"
+#include "settingssupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,16 +3,15 @@
 // must keep its bytes, no half-written copy may be left, and the failure must
 // come back with the system's own words.
 
-#include "app/formcolors.h"
-#include "app/keystates.h"
-#include "app/programfolder.h"
-#include "app/variables.h"
-#include "testtable.h"
-#include "model/colorfile.h"
 #include "model/commandfile.h"
 #include "model/commandlist.h"
-#include "model/settingsfile.h"
-#include "testsupport.h"
+#include "modeltable.h"
+#include "settings/colorfile.h"
+#include "settings/formcolors.h"
+#include "settings/options.h"
+#include "settings/programfolder.h"
+#include "settings/settingsfile.h"
+#include "settingssupport.h"
 
 #include <QDir>
 #include <QMap>
@@ -47,27 +46,33 @@ Files snapshot(const QString &folder)
     return files;
 }
 
-qint64 composedSize()
+// The table the cases save, read from the old file.
+CommandTable &table()
 {
-    QStringList lines;
-    EXPECT_TRUE(CommandFile::compose(lines).ok);
-    qint64 size = 0;
-    for (const QString &line : lines)
-        size += line.toUtf8().size() + 2;
-    return size;
+    static CommandTable held;
+    return held;
 }
 
-// Adds commands to the table until the command file would be at least bytes
-// long, a few dozen bytes more at most.
+void readTable(const QString &path) { ASSERT_TRUE(CommandFile::read(path, table()).ok); }
+
+qint64 composedSize()
+{
+    QByteArray bytes;
+    EXPECT_TRUE(CommandFile::compose(table(), bytes).ok);
+    return bytes.size();
+}
+
+// Gives the first command more key lines until the command file would be at
+// least bytes long, a few dozen bytes more at most.
 void growTableTo(qint64 bytes)
 {
-    int added = 0;
+    QStringList keys = table().keys(0);
     for (qint64 size = composedSize(); size < bytes; size = composedSize()) {
-        // A generated command takes some 70 bytes; aim a little short.
-        const qint64 batch = std::max<qint64>(1, (bytes - size) / 80);
-        for (qint64 i = 0; i < batch; ++i, ++added)
-            TestTable::add(QStringLiteral("Name=Generated_Command_%1").arg(added),
-                              {TestTable::key("41")});
+        // A key line takes some 20 bytes; aim a little short.
+        const qint64 batch = std::max<qint64>(1, (bytes - size) / 24);
+        for (qint64 i = 0; i < batch; ++i)
+            keys.append(TestTable::key("41"));
+        table().setKeys(0, keys);
     }
 }
 
@@ -91,8 +96,7 @@ const QByteArray PreviousBackup = "previous backup\r\n";
 QList<SaveCase> saveCases()
 {
     QList<SaveCase> cases;
-    const QByteArray fixture =
-        TestSupport::readBytes(TestSupport::fixture("small_commands_saved.cfg"));
+    const QByteArray fixture = TestSupport::readBytes(TestSupport::fixture("small_commands.cfg"));
     const QString game = QStringLiteral("commands_en.cfg");
     const QString backup = QStringLiteral("commands_en.bak");
 
@@ -102,23 +106,20 @@ QList<SaveCase> saveCases()
         backupCase.name = QStringLiteral("backup");
         backupCase.large = large;
         backupCase.prepare = [=](const QString &folder) {
+            TestSupport::writeBytes(QDir(folder).filePath(game), fixture);
             if (large) {
                 // Large, yet small enough for the tiny tmpfs to hold it.
+                readTable(QDir(folder).filePath(game));
                 growTableTo(40000);
-                ASSERT_TRUE(CommandFile::write(QDir(folder).filePath(game)).ok);
+                ASSERT_TRUE(CommandFile::write(QDir(folder).filePath(game), table()).ok);
                 QFile::remove(QDir(folder).filePath(backup));
-            } else {
-                TestSupport::writeBytes(QDir(folder).filePath(game), fixture);
             }
             TestSupport::writeBytes(QDir(folder).filePath(backup), PreviousBackup);
-            Variables::clearTable();
-            KeyStates::IndexCount = 0;
-            KeyStates::KeyCount = 0;
-            ASSERT_TRUE(CommandFile::read(QDir(folder).filePath(game)).ok);
-            KeyStates::ModifiedState = true;
+            readTable(QDir(folder).filePath(game));
+            table().setKeys(0, {});
         };
-        backupCase.sizeLimit = large ? 20000 : 800;
-        backupCase.save = [=] { return CommandFile::write(Variables::filePath); };
+        backupCase.sizeLimit = large ? 20000 : 100;
+        backupCase.save = [=] { return CommandFile::write(Options::commandFile, table()); };
         cases.append(backupCase);
 
         // The backup succeeds, the new game file does not.
@@ -128,9 +129,8 @@ QList<SaveCase> saveCases()
         gameCase.prepare = [=](const QString &folder) {
             TestSupport::writeBytes(QDir(folder).filePath(game), fixture);
             TestSupport::writeBytes(QDir(folder).filePath(backup), PreviousBackup);
-            ASSERT_TRUE(CommandFile::read(QDir(folder).filePath(game)).ok);
+            readTable(QDir(folder).filePath(game));
             growTableTo(large ? 100000 : 14000);
-            KeyStates::ModifiedState = true;
             if (!large) {
                 ASSERT_LT(composedSize(), QtWriteBuffer);
             }
@@ -138,7 +138,7 @@ QList<SaveCase> saveCases()
         };
         gameCase.sizeLimit = fixture.size();
         gameCase.freeBytes = Page;
-        gameCase.save = [=] { return CommandFile::write(Variables::filePath); };
+        gameCase.save = [=] { return CommandFile::write(Options::commandFile, table()); };
         gameCase.backupOfOld = backup;
         cases.append(gameCase);
 
@@ -148,9 +148,9 @@ QList<SaveCase> saveCases()
         settings.prepare = [=](const QString &folder) {
             TestSupport::writeBytes(QDir(folder).filePath("Tolvane.cfg"),
                                     "1.3\r\nold.cfg\r\n0\r\nFalse\r\n\r\n");
-            KeyStates::Nationality = 2;
+            Options::nationality = 2;
             // A path is short, but nothing in the format keeps it short.
-            Variables::filePath = large
+            Options::commandFile = large
                 ? QStringLiteral("/games/") + QString(40000, u'x') + QStringLiteral(".cfg")
                 : QStringLiteral("/games/commands_de.cfg");
         };
@@ -164,13 +164,14 @@ QList<SaveCase> saveCases()
         list.prepare = [=](const QString &folder) {
             TestSupport::writeBytes(QDir(folder).filePath("CommandList.txt"), "old list\r\n");
             TestSupport::writeBytes(QDir(folder).filePath(game), fixture);
-            ASSERT_TRUE(CommandFile::read(QDir(folder).filePath(game)).ok);
+            readTable(QDir(folder).filePath(game));
             if (large)
                 growTableTo(100000);
         };
         list.sizeLimit = large ? 1000 : 10;
         list.save = [] {
-            return CommandList::write(ProgramFolder::file(QStringLiteral("/CommandList.txt")));
+            return CommandList::write(ProgramFolder::file(QStringLiteral("/CommandList.txt")),
+                                      table(), Options::commandFile, Options::nationality);
         };
         cases.append(list);
     }
@@ -224,7 +225,7 @@ TEST(SaveFailure, underAFileSizeLimit_everyWriterFailsAndKeepsTheOldFile)
     for (const SaveCase &c : saveCases()) {
         SCOPED_TRACE(describe(c).toStdString());
         TestSupport::CleanState state;
-        Variables::filePath = state.file("commands_en.cfg");
+        Options::commandFile = state.file("commands_en.cfg");
         c.prepare(state.folder());
         if (::testing::Test::HasFatalFailure())
             return;
@@ -321,7 +322,7 @@ TEST(SaveFailure, onAFullDisk_everyWriterFailsAndKeepsTheOldFile)
         TinyTmpfs disk(state.folder());
         if (!disk.mounted())
             GTEST_SKIP() << disk.error();
-        Variables::filePath = state.file("commands_en.cfg");
+        Options::commandFile = state.file("commands_en.cfg");
         c.prepare(state.folder());
         if (::testing::Test::HasFatalFailure())
             return;

@@ -1,7 +1,5 @@
-#include "app/commandline.h"
+#include "cli/commandline.h"
 
-#include "app/keystates.h"
-#include "app/variables.h"
 #include "model/combinationindex.h"
 #include "model/commandfile.h"
 #include "model/sharedkeys.h"
@@ -13,22 +11,22 @@ namespace CommandLine {
 
 int sharedKeys(const QString &file, bool sameContext, QTextStream &out, QTextStream &err)
 {
-    Variables::clearTable();
-    if (const FileResult result = CommandFile::read(file); !result) {
+    CommandTable table;
+    if (const FileResult result = CommandFile::read(file, table); !result) {
         err << "tolvane: can't read the command file " << result.error << '\n';
         err.flush();
         return 2;
     }
 
     CombinationIndex index;
-    index.build();
+    index.build(table);
     // The US names, whatever the settings say: the output is meant for
     // scripts and for comparing files, so it must not depend on the machine.
     constexpr int Us = 0;
-    for (const SharedKeys::Shared &shared : SharedKeys::overview(index, sameContext)) {
+    for (const SharedKeys::Shared &shared : SharedKeys::overview(table, index, sameContext)) {
         out << Combination::text(shared.combination, Us);
         for (const int command : shared.commands)
-            out << '\t' << KeyStates::LBlist.value(command);
+            out << '\t' << table.displayName(command);
         out << '\n';
     }
     out.flush();

@@ -2,11 +2,10 @@
 // chance to clean up), must leave the game file either old or new, complete,
 // and the backup either the earlier backup or a full copy of the old file.
 
-#include "app/keystates.h"
-#include "app/variables.h"
-#include "testtable.h"
 #include "model/commandfile.h"
-#include "testsupport.h"
+#include "modeltable.h"
+#include "settings/options.h"
+#include "settingssupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,9 +21,9 @@
 
 namespace {
 
-// Starts a child that saves the current table to path and returns its id once
-// the save is about to begin.
-pid_t startSave(const QString &path)
+// Starts a child that saves table to path and returns its id once the save
+// is about to begin.
+pid_t startSave(const QString &path, CommandTable table)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -34,7 +33,7 @@ pid_t startSave(const QString &path)
         close(pipeEnds[0]);
         [[maybe_unused]] const auto written = write(pipeEnds[1], "s", 1);
         close(pipeEnds[1]);
-        _exit(CommandFile::write(path) ? 0 : 1);
+        _exit(CommandFile::write(path, table) ? 0 : 1);
     }
     close(pipeEnds[1]);
     char started = 0;
@@ -61,25 +60,26 @@ TEST(SaveKill, killedAnywhereInTheSave_leavesOldOrNewGameFileAndACompleteBackup)
     const QString path = state.file("commands_en.cfg");
     const QString backup = state.file("commands_en.bak");
 
-    // The old file: 100,000 commands in the writer's own layout.
+    // The old file: 100,000 commands.
+    TestTable old;
     for (int i = 0; i < 100000; ++i)
-        TestTable::add(QStringLiteral("Name=Command_%1").arg(i),
-                          {TestTable::key(i % 2 ? "41" : "70", i % 3 ? "c" : "s")});
-    ASSERT_TRUE(CommandFile::write(state.file("old.cfg")).ok);
-    const QByteArray oldBytes = TestSupport::readBytes(state.file("old.cfg"));
+        old.add(QStringLiteral("Name=Command_%1").arg(i),
+                {TestTable::key(i % 2 ? "41" : "70", i % 3 ? "c" : "s")});
+    const QByteArray oldBytes = old.file();
 
     // The new one: two keys changed, one at each end.
-    Variables::KeyLine0[0] = TestTable::key("42");
-    Variables::KeyLine0[99999] = TestTable::key("43");
-    ASSERT_TRUE(CommandFile::write(state.file("new.cfg")).ok);
-    const QByteArray newBytes = TestSupport::readBytes(state.file("new.cfg"));
+    CommandTable table = old.table();
+    table.setKeys(0, {TestTable::key("42")});
+    table.setKeys(99999, {TestTable::key("43")});
+    QByteArray newBytes;
+    ASSERT_TRUE(CommandFile::compose(table, newBytes).ok);
     ASSERT_NE(oldBytes, newBytes);
     const QByteArray previousBackup = "an earlier backup\r\n";
 
     // One whole save first, to spread the kills over its length.
     resetFolder(state.folder(), oldBytes, previousBackup);
     QElapsedTimer timer;
-    const pid_t calibration = startSave(path);
+    const pid_t calibration = startSave(path, table);
     ASSERT_GT(calibration, 0);
     timer.start();
     int status = 0;
@@ -99,7 +99,7 @@ TEST(SaveKill, killedAnywhereInTheSave_leavesOldOrNewGameFileAndACompleteBackup)
         resetFolder(state.folder(), oldBytes, previousBackup);
         // From right at the start to a little past the measured end.
         const auto delay = std::chrono::nanoseconds(saveNs * moment / (Moments - 3));
-        const pid_t child = startSave(path);
+        const pid_t child = startSave(path, table);
         ASSERT_GT(child, 0);
         std::this_thread::sleep_for(delay);
         kill(child, SIGKILL);

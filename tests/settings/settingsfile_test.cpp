@@ -1,8 +1,7 @@
-#include "app/keystates.h"
-#include "app/variables.h"
-#include "model/colorfile.h"
-#include "model/settingsfile.h"
-#include "testsupport.h"
+#include "settings/colorfile.h"
+#include "settings/options.h"
+#include "settings/settingsfile.h"
+#include "settingssupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,17 +18,17 @@ TEST(SettingsFile, livesInTheProgramFolder)
 TEST(SettingsFile, write_givesFiveCrLfLines)
 {
     TestSupport::CleanState state;
-    Variables::filePath = "/games/sh3/commands_en.cfg";
-    KeyStates::Nationality = 2;
-    KeyStates::Background = false;
-    KeyStates::BackPath = "/pictures/sea.bmp";
+    Options::commandFile = "/games/sh3/commands_en.cfg";
+    Options::nationality = 2;
+    Options::background = false;
+    Options::backgroundPath = "/pictures/sea.bmp";
     ASSERT_TRUE(SettingsFile::write().ok);
     EXPECT_EQ(
         TestSupport::readBytes(SettingsFile::path()),
         QByteArray("1.3\r\n/games/sh3/commands_en.cfg\r\n2\r\nFalse\r\n/pictures/sea.bmp\r\n"));
 
-    KeyStates::Background = true;
-    Variables::filePath.clear();
+    Options::background = true;
+    Options::commandFile.clear();
     ASSERT_TRUE(SettingsFile::write().ok);
     EXPECT_EQ(TestSupport::readBytes(SettingsFile::path()),
               QByteArray("1.3\r\n\r\n2\r\nTrue\r\n/pictures/sea.bmp\r\n"));
@@ -59,16 +58,16 @@ TEST(SettingsFile, read_acceptsWhatAHandEditedFileMayHold)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         TestSupport::CleanState state;
-        Variables::filePath = "old";
-        KeyStates::Nationality = 7;
-        KeyStates::BackPath = "old";
-        KeyStates::Background = !c.background;
+        Options::commandFile = "old";
+        Options::nationality = 7;
+        Options::backgroundPath = "old";
+        Options::background = !c.background;
         TestSupport::writeBytes(SettingsFile::path(), c.bytes);
         ASSERT_TRUE(SettingsFile::read().ok);
-        EXPECT_EQ(Variables::filePath, c.path);
-        EXPECT_EQ(KeyStates::Nationality, c.nationality);
-        EXPECT_EQ(KeyStates::Background, c.background);
-        EXPECT_EQ(KeyStates::BackPath, c.backPath);
+        EXPECT_EQ(Options::commandFile, c.path);
+        EXPECT_EQ(Options::nationality, c.nationality);
+        EXPECT_EQ(Options::background, c.background);
+        EXPECT_EQ(Options::backgroundPath, c.backPath);
     }
 }
 
@@ -92,17 +91,17 @@ TEST(SettingsFile, read_stopsAtALineThatIsNoValue_keepingWhatWasRead)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         TestSupport::CleanState state;
-        KeyStates::Nationality = 7;
-        KeyStates::Background = true;
-        KeyStates::BackPath = "/old.bmp";
+        Options::nationality = 7;
+        Options::background = true;
+        Options::backgroundPath = "/old.bmp";
         TestSupport::writeBytes(SettingsFile::path(), c.bytes);
         const FileResult result = SettingsFile::read();
         ASSERT_FALSE(result.ok);
         EXPECT_TRUE(result.error.contains(c.errorNames)) << result.error.toStdString();
-        EXPECT_EQ(Variables::filePath, "/new.cfg");
-        EXPECT_EQ(KeyStates::Nationality, c.nationality);
-        EXPECT_TRUE(KeyStates::Background);
-        EXPECT_EQ(KeyStates::BackPath, "/old.bmp");
+        EXPECT_EQ(Options::commandFile, "/new.cfg");
+        EXPECT_EQ(Options::nationality, c.nationality);
+        EXPECT_TRUE(Options::background);
+        EXPECT_EQ(Options::backgroundPath, "/old.bmp");
     }
 }
 
@@ -174,22 +173,22 @@ TEST(SettingsFile, write_failureLeavesFileAndReportsText)
 TEST(SettingsFile, write_aPathWithALineBreakIsNotWritten_theFileKeepsItsFiveLines)
 {
     TestSupport::CleanState state;
-    KeyStates::Nationality = 2;
-    KeyStates::Background = true;
+    Options::nationality = 2;
+    Options::background = true;
     for (const char *breakChars : {"\n", "\r", "\r\n"}) {
         SCOPED_TRACE(breakChars[0] == '\n' ? "LF" : breakChars[1] ? "CR LF" : "CR");
-        Variables::filePath = QString("/games/sh3") + breakChars + "x/commands_en.cfg";
-        KeyStates::BackPath = QString("/pictures") + breakChars + "sea.bmp";
+        Options::commandFile = QString("/games/sh3") + breakChars + "x/commands_en.cfg";
+        Options::backgroundPath = QString("/pictures") + breakChars + "sea.bmp";
         ASSERT_TRUE(SettingsFile::write().ok);
         EXPECT_EQ(TestSupport::readBytes(SettingsFile::path()),
                   QByteArray("1.3\r\n\r\n2\r\nTrue\r\n\r\n"));
 
         // The next start reads no path, and keeps the nationality and background.
-        Variables::filePath = "old";
-        KeyStates::Nationality = 0;
+        Options::commandFile = "old";
+        Options::nationality = 0;
         ASSERT_TRUE(SettingsFile::read().ok);
-        EXPECT_TRUE(Variables::filePath.isEmpty());
-        EXPECT_EQ(KeyStates::Nationality, 2);
-        EXPECT_TRUE(KeyStates::Background);
+        EXPECT_TRUE(Options::commandFile.isEmpty());
+        EXPECT_EQ(Options::nationality, 2);
+        EXPECT_TRUE(Options::background);
     }
 }

@@ -1,6 +1,6 @@
-#include "app/commandline.h"
+#include "cli/commandline.h"
 
-#include "app/keystates.h"
+#include "settings/options.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -58,7 +58,7 @@ Request parse(const QStringList &arguments)
     }
     if (p.parser.isSet(p.version)) {
         request.job = Job::Version;
-        request.message = QStringLiteral("Tolvane ") + KeyStates::Version;
+        request.message = QStringLiteral("Tolvane ") + Version;
         return request;
     }
     const auto fail = [&request](const QString &message) {

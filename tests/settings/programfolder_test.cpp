@@ -1,9 +1,9 @@
-#include "testsupport.h"
+#include "settingssupport.h"
 
-#include "app/preferences.h"
-#include "app/programfolder.h"
-#include "model/colorfile.h"
-#include "model/settingsfile.h"
+#include "settings/colorfile.h"
+#include "settings/preferences.h"
+#include "settings/programfolder.h"
+#include "settings/settingsfile.h"
 
 #include <QDir>
 #include <QFile>
