@@ -158,6 +158,14 @@ void writeFile(benchmark::State &state, const QString &source, bool changed = fa
     state.SetItemsProcessed(state.iterations() * table.count());
 }
 
+// The heap in use: the small blocks and the large ones the allocator maps
+// on their own (a file's bytes, the lists of a large table).
+size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 // The heap a read table holds per command: the file's bytes, where its
 // lines stand and the commands over them.
 void readMemory(benchmark::State &state, const QString &path)
@@ -166,12 +174,12 @@ void readMemory(benchmark::State &state, const QString &path)
     qsizetype commands = 0;
     for (auto _ : state) {
         settleAllocator();
-        const size_t before = mallinfo2().uordblks;
+        const size_t before = heapInUse();
         CommandTable table;
         if (!CommandFile::read(path, table))
             state.SkipWithError("read failed");
         commands = table.count();
-        perCommand = commands > 0 ? double(mallinfo2().uordblks - before) / double(commands) : 0;
+        perCommand = commands > 0 ? double(heapInUse() - before) / double(commands) : 0;
     }
     state.counters["commands"] = double(commands);
     state.counters["bytes_per_command"] = perCommand;

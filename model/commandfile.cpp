@@ -273,7 +273,7 @@ FileResult CommandFile::compose(const CommandTable &table, QByteArray &bytes)
     return FileResult::success();
 }
 
-FileResult CommandFile::write(const QString &path, CommandTable &table)
+FileResult CommandFile::write(const QString &path, const CommandTable &table)
 {
     if (path.isEmpty())
         return FileResult::failure(QStringLiteral("No command file is open: the path is empty."));
@@ -284,13 +284,5 @@ FileResult CommandFile::write(const QString &path, CommandTable &table)
         return result;
     if (const FileResult result = TextFile::writeBytes(path, bytes); !result)
         return FileResult::failure(FileResult::describe(path, result.error));
-
-    // The table now stands on the file as written. The key count is a
-    // running counter and is not recounted.
-    CommandTable written;
-    if (parse(bytes, written)) {
-        written.setKeyCount(table.keyCount());
-        table = std::move(written);
-    }
     return FileResult::success();
 }

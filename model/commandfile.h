@@ -37,9 +37,10 @@ QString backupPath(const QString &path);
 // Copies the file at path to its backup, then replaces the file with the
 // file for table. Nothing is written when the backup fails, and a failed
 // write leaves the file exactly as it was. A file that is not there (any
-// more) has nothing to back up and is simply written. On success table
-// stands on the lines just written, so that its keys count as unchanged
-// again; its key count stays.
-FileResult write(const QString &path, CommandTable &table);
+// more) has nothing to back up and is simply written. The table stays on the
+// lines it was read from: what changed is measured from the reading, so a
+// later save of the same keys writes the same file, and keys put back as
+// they were read give the lines as they were read.
+FileResult write(const QString &path, const CommandTable &table);
 
 } // namespace CommandFile

@@ -57,11 +57,13 @@ TEST(CommandFileKeep, changedCommands_changeOnlyTheirKeyLines_renumberedInPlace)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("commands_en.cfg"));
-    TestSupport::writeBytes(path,
-                            TestSupport::readBytes(TestSupport::fixture("kept_crlf_comments.cfg")));
+    const QByteArray original =
+        TestSupport::readBytes(TestSupport::fixture("kept_crlf_comments.cfg"));
+    TestSupport::writeBytes(path, original);
     CommandTable table;
     ASSERT_TRUE(CommandFile::read(path, table).ok);
     ASSERT_EQ(table.count(), 4);
+    const QStringList before = table.keys(0);
     EXPECT_EQ(table.displayName(1), QStringLiteral("Dive"));
     EXPECT_EQ(table.context(0), QStringLiteral("Ctxt=1,11"));
 
@@ -77,14 +79,16 @@ TEST(CommandFileKeep, changedCommands_changeOnlyTheirKeyLines_renumberedInPlace)
         TestSupport::readBytes(TestSupport::fixture("kept_crlf_comments_changed.cfg"));
     EXPECT_EQ(TestSupport::readBytes(path), expected);
 
-    // The table now stands on the saved file: a second save writes it again
-    // unchanged, and its backup is the first save.
-    EXPECT_FALSE(table.keysChanged(0));
-    EXPECT_EQ(table.keys(0).constFirst(), QStringLiteral("Key0=0x26,c,\"CTRL Up\""));
-    EXPECT_EQ(table.keyCount(), 6);
+    // A second save writes the same file, and its backup is the first save.
     ASSERT_TRUE(CommandFile::write(path, table).ok);
     EXPECT_EQ(TestSupport::readBytes(path), expected);
     EXPECT_EQ(TestSupport::readBytes(dir.filePath(QStringLiteral("commands_en.bak"))), expected);
+
+    // Keys put back as they were read, after a save, give the lines as read.
+    table.setKeys(0, before);
+    table.setKeys(2, {});
+    ASSERT_TRUE(CommandFile::write(path, table).ok);
+    EXPECT_EQ(TestSupport::readBytes(path), original);
 }
 
 // Undoing back to the lines the file holds leaves nothing to replace.
