@@ -6,6 +6,23 @@
 
 #include <cstdio>
 
+namespace {
+
+// Where X11 or Wayland is the window system, a start without either display
+// would end in Qt's abort (exit 134) with a message about platform plugins.
+// A platform named in QT_QPA_PLATFORM (offscreen, for one) is left to Qt.
+bool noDisplay()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // Names the per-user folders (~/.config/tolvane) whatever the executable
@@ -20,6 +37,12 @@ int main(int argc, char *argv[])
         return CommandLine::run(CommandLine::parse(QCoreApplication::arguments()), out, err);
     }
 
+    if (noDisplay()) {
+        std::fputs("tolvane: no display to open the window on (use --help for the command-line "
+                   "jobs)\n",
+                   stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvane.Tolvane"));

@@ -6,6 +6,7 @@
 #include "model/commandfile.h"
 #include "model/keycodec.h"
 #include "model/keynames.h"
+#include "model/safesave.h"
 #include "model/textencoding.h"
 #include "model/textfile.h"
 
@@ -216,8 +217,8 @@ void BM_ReadMemoryBareBrackets(benchmark::State &state)
     readMemory(state, bareBracketsFile(4 * 1024 * 1024));
 }
 
-// The raw counterpart of a save: the backup copy and the new file, both
-// atomic, from bytes that are already there.
+// The raw counterpart of a save: the backup and the new file, replaced as a
+// save replaces them, from bytes that are already there.
 void BM_RawWriteExample(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -226,9 +227,13 @@ void BM_RawWriteExample(benchmark::State &state)
         state.SkipWithError("read failed");
         return;
     }
+    const QString path = dir.filePath(QStringLiteral("commands_en.cfg"));
+    if (!TextFile::writeBytes(path, bytes)) {
+        state.SkipWithError("write failed");
+        return;
+    }
     for (auto _ : state) {
-        if (!TextFile::writeBytes(dir.filePath(QStringLiteral("commands_en.bak")), bytes)
-            || !TextFile::writeBytes(dir.filePath(QStringLiteral("commands_en.cfg")), bytes))
+        if (!SafeSave::replace(path, dir.filePath(QStringLiteral("commands_en.bak")), bytes))
             state.SkipWithError("write failed");
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QTextStream>
 
 namespace CommandLine {
@@ -99,7 +100,9 @@ bool runsWithoutWindow(int argc, char **argv)
     return parse(arguments).job != Job::Window;
 }
 
-int run(const Request &request, QTextStream &out, QTextStream &err)
+namespace {
+
+int runJob(const Request &request, QTextStream &out, QTextStream &err)
 {
     switch (request.job) {
     case Job::SharedKeys:
@@ -114,6 +117,22 @@ int run(const Request &request, QTextStream &out, QTextStream &err)
     case Job::Window: break;
     }
     return 0;
+}
+
+} // namespace
+
+int run(const Request &request, QTextStream &out, QTextStream &err)
+{
+    const int code = runJob(request, out, err);
+    // Output lost to a full disk or a closed file must not pass for a job
+    // done: a script would go on with a listing that is not there.
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return code;
+    const QString reason = out.device() ? out.device()->errorString() : QString();
+    err << "tolvane: can't write to standard output" << (reason.isEmpty() ? "" : ": ") << reason
+        << Qt::endl;
+    return code != 0 ? code : 1;
 }
 
 } // namespace CommandLine

@@ -1,5 +1,6 @@
 #include "fuzz/checks.h"
 
+#include "fuzz/scratch.h"
 #include "model/commandfile.h"
 #include "model/keycodec.h"
 #include "model/keynames.h"
@@ -9,39 +10,13 @@
 #include "settings/programfolder.h"
 #include "settings/settingsfile.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
 #include <memory>
 
 namespace {
-
-// The readers take paths, so every input goes through a file. One folder for
-// the whole run, in memory where the system offers it: a fuzzer reads and
-// writes some thousand files a second.
-const QString &scratchFolder()
-{
-    static const QTemporaryDir dir = [] {
-        const QString shm = QStringLiteral("/dev/shm");
-        if (QFileInfo(shm).isDir() && QFileInfo(shm).isWritable())
-            return QTemporaryDir(shm + QStringLiteral("/tolvane-fuzz-XXXXXX"));
-        return QTemporaryDir();
-    }();
-    static const QString path = dir.path();
-    return path;
-}
-
-bool writeFile(const QString &path, QByteArrayView bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(bytes.data(), bytes.size()) == bytes.size();
-}
 
 // A key line as the writer numbers it for its position.
 QString numbered(const QString &line, int position)
@@ -79,13 +54,13 @@ QList<QStringList> changedKeys(const CommandTable &table)
 
 QString FuzzChecks::commandFile(QByteArrayView bytes)
 {
-    const QString path = scratchFolder() + QStringLiteral("/commands_en.cfg");
-    if (!writeFile(path, bytes))
-        return QStringLiteral("cannot write the input to %1").arg(path);
-
     CommandTable table;
-    if (!CommandFile::read(path, table))
+    FileResult read;
+    if (QString error = FuzzScratch::readCommandFile(bytes, table, read); !error.isEmpty())
+        return error;
+    if (!read)
         return {};
+    const QString path = FuzzScratch::commandFilePath();
 
     // Unchanged, the file comes back byte for byte.
     QByteArray unchanged;
@@ -177,9 +152,9 @@ QString FuzzChecks::keyEntry(QByteArrayView bytes)
 
 QString FuzzChecks::settingsFile(QByteArrayView bytes)
 {
-    ProgramFolder::setOverride(scratchFolder());
+    ProgramFolder::setOverride(FuzzScratch::folder());
     QFile::remove(ColorFile::path());
-    if (!writeFile(SettingsFile::path(), bytes))
+    if (!FuzzScratch::writeFile(SettingsFile::path(), bytes))
         return QStringLiteral("cannot write the input to %1").arg(SettingsFile::path());
 
     Options::reset();
@@ -218,9 +193,9 @@ QString FuzzChecks::settingsFile(QByteArrayView bytes)
 
 QString FuzzChecks::colorFile(QByteArrayView bytes)
 {
-    ProgramFolder::setOverride(scratchFolder());
+    ProgramFolder::setOverride(FuzzScratch::folder());
     QFile::remove(SettingsFile::path());
-    if (!writeFile(ColorFile::path(), bytes))
+    if (!FuzzScratch::writeFile(ColorFile::path(), bytes))
         return QStringLiteral("cannot write the input to %1").arg(ColorFile::path());
 
     Options::reset();

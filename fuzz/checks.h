@@ -27,4 +27,18 @@ QString settingsFile(QByteArrayView bytes);
 // reading them back must give the same colours.
 QString colorFile(QByteArrayView bytes);
 
+// The command file read from the bytes and its key combinations indexed: the
+// index, the shared-key overview (with and without same-context sharing), the
+// Key Selector's look-up and the clearing of a shared key must agree with a
+// plain scan of every key line and a pairwise comparison of contexts.
+// (checks_index.cpp)
+QString sharedKeys(QByteArrayView bytes);
+
+// Two command files in the bytes, split at the first line "=====": the first
+// read into the table, the second read beside it as an import reads the file
+// it takes keys from. Pairing them by Name line must agree with a plain
+// pairing, and taking over the partners' key lines must leave nothing to take
+// over. (checks_pairing.cpp)
+QString pairing(QByteArrayView bytes);
+
 } // namespace FuzzChecks

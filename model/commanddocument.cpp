@@ -43,7 +43,7 @@ void CommandDocument::setModified(bool modified)
 }
 
 QList<KeyLinesChange> CommandDocument::clearCombination(const KeyEntry &combination, int command,
-                                                        bool sameContext)
+                                                        bool sameContext, Contexts::Cache *contexts)
 {
-    return SharedKeys::clear(m_table, combination, command, sameContext).changes;
+    return SharedKeys::clear(m_table, combination, command, sameContext, contexts).changes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/commandtable.h"
+#include "model/contexts.h"
 #include "model/fileresult.h"
 #include "model/keycodec.h"
 
@@ -58,7 +59,7 @@ public:
     // command (with sameContext, only from those sharing a context with it)
     // and says what it changed. Announces nothing either.
     QList<KeyLinesChange> clearCombination(const KeyEntry &combination, int command,
-                                           bool sameContext);
+                                           bool sameContext, Contexts::Cache *contexts = nullptr);
     // Ends a change of the table: tableChanged() tells whoever shows it.
     void finishChange() { emit tableChanged(); }
 

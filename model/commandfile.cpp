@@ -1,34 +1,10 @@
 #include "model/commandfile.h"
 
+#include "model/safesave.h"
 #include "model/textencoding.h"
 #include "model/textfile.h"
 
-#include <QFile>
-
 #include <algorithm>
-
-namespace {
-
-// Copies the file to its backup. The backup is itself replaced atomically, so
-// an earlier backup is never left half overwritten.
-FileResult backUp(const QString &path)
-{
-    QFile source(path);
-    if (!source.exists())
-        return FileResult::success(); // nothing there yet that could be lost
-    if (!source.open(QIODevice::ReadOnly))
-        return FileResult::failure(FileResult::describe(path, source.errorString()));
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return FileResult::failure(FileResult::describe(path, source.errorString()));
-
-    const QString target = CommandFile::backupPath(path);
-    if (const FileResult result = TextFile::writeBytes(target, bytes); !result)
-        return FileResult::failure(FileResult::describe(target, result.error));
-    return FileResult::success();
-}
-
-} // namespace
 
 QString CommandFile::backupPath(const QString &path)
 {
@@ -187,9 +163,16 @@ FileResult CommandFile::parse(QByteArray bytes, CommandTable &table)
     FileLines lines(std::move(bytes), encoding);
     const qint32 count = qint32(lines.count());
 
-    // Before the first command header: count the lines that begin with "[";
-    // the third of them, or an earlier "[Cmd1]", is that header.
+    // The first command header is the first line that begins with "[Cmd":
+    // counting sections would take a mod's extra section before the commands
+    // for a command, and lose the first command of a file without
+    // "[Contexts]". Only a file without any such line has its first command at
+    // the third line that begins with "[", or at an earlier "[Cmd1]".
     qint32 first = -1;
+    for (qint32 i = 0; i < count && first < 0; ++i) {
+        if (lines.startsWith(i, "[Cmd"))
+            first = i;
+    }
     int brackets = -3;
     for (qint32 i = 0; i < count && first < 0; ++i) {
         if ((lines.first(i) == '[' && ++brackets == 0) || lines.equals(i, "[Cmd1]"))
@@ -259,12 +242,19 @@ FileResult CommandFile::compose(const CommandTable &table, QByteArray &bytes)
         changed = true;
         if (!composer.replaceKeys(command)) {
             const char32_t c = composer.badCharacter;
+            const QString code = QString::number(quint32(c), 16).toUpper().rightJustified(4, u'0');
+            if (QChar::isSurrogate(c))
+                return FileResult::failure(
+                    QStringLiteral("The file is kept in %1, which cannot hold the lone UTF-16 "
+                                   "surrogate U+%2 found in line %3: \"%4\". Nothing was saved; "
+                                   "change that entry and save again.")
+                        .arg(TextEncoding::name(table.encoding()), code,
+                             QString::number(composer.badLineNumber), composer.badLine));
             return FileResult::failure(
                 QStringLiteral(
                     "The file is kept in %1, which has no character \"%2\" (U+%3), found in line "
                     "%4: \"%5\". Nothing was saved; change that entry and save again.")
-                    .arg(TextEncoding::name(table.encoding()), QString::fromUcs4(&c, 1),
-                         QString::number(quint32(c), 16).toUpper().rightJustified(4, u'0'),
+                    .arg(TextEncoding::name(table.encoding()), QString::fromUcs4(&c, 1), code,
                          QString::number(composer.badLineNumber), composer.badLine));
         }
     }
@@ -280,9 +270,5 @@ FileResult CommandFile::write(const QString &path, const CommandTable &table)
     QByteArray bytes;
     if (const FileResult result = compose(table, bytes); !result)
         return FileResult::failure(FileResult::describe(path, result.error));
-    if (const FileResult result = backUp(path); !result)
-        return result;
-    if (const FileResult result = TextFile::writeBytes(path, bytes); !result)
-        return FileResult::failure(FileResult::describe(path, result.error));
-    return FileResult::success();
+    return SafeSave::replace(path, backupPath(path), bytes);
 }

@@ -13,9 +13,10 @@ namespace CommandFile {
 
 // Reads the command file at path into table, which then holds every line of
 // the file as read (its byte-order mark, encoding and line ends included)
-// and a command for each section. The encoding is UTF-8 when the bytes are
-// valid UTF-8, UTF-16 after a UTF-16 byte-order mark, else Windows-1252. On
-// failure table is empty.
+// and a command for each section. The encoding is UTF-16 after a UTF-16
+// byte-order mark or when the file's start is UTF-16 without one, UTF-8 when
+// the bytes are valid UTF-8, else Windows-1252. The first command starts at
+// the first line that begins with "[Cmd". On failure table is empty.
 FileResult read(const QString &path, CommandTable &table);
 
 // The same from the bytes of a file.
@@ -34,10 +35,10 @@ FileResult compose(const CommandTable &table, QByteArray &bytes);
 // becomes ".bak"; a name without ".cfg" gets ".bak" appended.
 QString backupPath(const QString &path);
 
-// Copies the file at path to its backup, then replaces the file with the
-// file for table. Nothing is written when the backup fails, and a failed
-// write leaves the file exactly as it was. A file that is not there (any
-// more) has nothing to back up and is simply written. The table stays on the
+// Replaces the file at path with the file for table, keeping its previous
+// content as the backup (SafeSave::replace): a failed save leaves the file
+// and the earlier backup as they were. A file that is not there (any more)
+// has nothing to back up and is simply written. The table stays on the
 // lines it was read from: what changed is measured from the reading, so a
 // later save of the same keys writes the same file, and keys put back as
 // they were read give the lines as they were read.

@@ -2,10 +2,47 @@
 
 #include "model/commandtable.h"
 
+#include <QSet>
 #include <QStringList>
 #include <array>
 
 namespace Contexts {
+
+namespace {
+
+// The indexes met so far. The game's contexts are a dozen small numbers, held
+// in one word; any other number goes to a hash, so a line of a hundred
+// thousand indexes is still read in one pass.
+class Seen
+{
+public:
+    // True when the index is new.
+    bool insert(int index)
+    {
+        if (index >= 0 && index < 64) {
+            const quint64 bit = quint64(1) << index;
+            const bool added = !(m_small & bit);
+            m_small |= bit;
+            return added;
+        }
+        const qsizetype before = m_large.size();
+        m_large.insert(index);
+        return m_large.size() != before;
+    }
+
+    bool contains(int index) const
+    {
+        if (index >= 0 && index < 64)
+            return m_small & (quint64(1) << index);
+        return m_large.contains(index);
+    }
+
+private:
+    quint64 m_small = 0;
+    QSet<int> m_large;
+};
+
+} // namespace
 
 Set parse(const std::optional<QString> &ctxtLine)
 {
@@ -15,6 +52,7 @@ Set parse(const std::optional<QString> &ctxtLine)
     if (equals < 0)
         return std::nullopt;
     QList<int> indexes;
+    Seen seen;
     const QStringView values = QStringView(*ctxtLine).mid(equals + 1);
     // Commas and any blanks (a tab too, as hand-edited files have them)
     // separate the indexes; a run of separators counts as one.
@@ -33,7 +71,7 @@ Set parse(const std::optional<QString> &ctxtLine)
         const int index = token.toInt(&ok);
         if (!ok)
             return false;
-        if (!indexes.contains(index))
+        if (seen.insert(index))
             indexes.append(index);
         return true;
     };
@@ -52,14 +90,37 @@ bool share(const Set &a, const Set &b)
 {
     if (!a || !b)
         return true;
-    for (const int index : *a) {
-        if (b->contains(index))
+    const QList<int> &fewer = a->size() <= b->size() ? *a : *b;
+    const QList<int> &more = a->size() <= b->size() ? *b : *a;
+    Seen seen;
+    for (const int index : fewer)
+        seen.insert(index);
+    for (const int index : more) {
+        if (seen.contains(index))
             return true;
     }
     return false;
 }
 
 Set ofCommand(const CommandTable &table, int command) { return parse(table.context(command)); }
+
+const Set &Cache::of(int command)
+{
+    static const Set every;
+    if (!m_table.holds(command))
+        return every;
+    const auto at = static_cast<size_t>(command);
+    if (m_parsed.size() <= at) {
+        const auto size = static_cast<size_t>(m_table.count());
+        m_parsed.resize(size, false);
+        m_sets.resize(size);
+    }
+    if (!m_parsed[at]) {
+        m_sets[at] = ofCommand(m_table, command);
+        m_parsed[at] = true;
+    }
+    return m_sets[at];
+}
 
 QString name(int index)
 {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class CommandTable;
 
@@ -24,6 +25,24 @@ bool share(const Set &a, const Set &b);
 // The contexts of a command of the table (its Ctxt line); every context for
 // a command the table does not hold.
 Set ofCommand(const CommandTable &table, int command);
+
+// The contexts of the table's commands, each Ctxt line parsed once and only
+// when asked for. Only the reader changes Ctxt lines, so one cache serves for
+// as long as the table stays loaded: a window that asks on every key press
+// (the Key Selector) keeps one, and parses nothing twice.
+class Cache
+{
+public:
+    explicit Cache(const CommandTable &table)
+        : m_table(table)
+    {}
+    const Set &of(int command);
+
+private:
+    const CommandTable &m_table;
+    std::vector<Set> m_sets;
+    std::vector<bool> m_parsed;
+};
 
 // The name of one context index as the [Contexts] section of the file gives
 // it ("Game"); an index past that list is "Context N".

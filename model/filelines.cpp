@@ -9,8 +9,15 @@ qsizetype markSize(QByteArrayView bytes, Encoding encoding)
     switch (encoding) {
     case Encoding::Utf16LE: return bytes.startsWith("\xFF\xFE") ? 2 : 0;
     case Encoding::Utf16BE: return bytes.startsWith("\xFE\xFF") ? 2 : 0;
+    case Encoding::Utf16LENoMark:
+    case Encoding::Utf16BENoMark: return 0;
     default: return bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     }
+}
+
+bool littleEndian(Encoding encoding)
+{
+    return encoding == Encoding::Utf16LE || encoding == Encoding::Utf16LENoMark;
 }
 
 // The 16-bit unit at byte offset i of UTF-16 text.
@@ -29,7 +36,7 @@ void scanLines(QByteArrayView bytes, qsizetype from, Encoding encoding, Found &&
     const char *const data = bytes.data();
     const qsizetype size = bytes.size();
     qsizetype start = from;
-    if (encoding != Encoding::Utf16LE && encoding != Encoding::Utf16BE) {
+    if (!TextEncoding::isUtf16(encoding)) {
         for (qsizetype i = start; i < size; ++i) {
             const char c = data[i];
             if (c != '\r' && c != '\n')
@@ -40,7 +47,7 @@ void scanLines(QByteArrayView bytes, qsizetype from, Encoding encoding, Found &&
             start = i + 1;
         }
     } else {
-        const bool little = encoding == Encoding::Utf16LE;
+        const bool little = littleEndian(encoding);
         for (qsizetype i = start; i + 1 < size; i += 2) {
             const char16_t c = unitAt(data, i, little);
             if (c != u'\r' && c != u'\n')
@@ -74,10 +81,7 @@ FileLines::FileLines(QByteArray bytes, Encoding encoding)
     });
 }
 
-bool FileLines::wide() const
-{
-    return m_encoding == Encoding::Utf16LE || m_encoding == Encoding::Utf16BE;
-}
+bool FileLines::wide() const { return TextEncoding::isUtf16(m_encoding); }
 
 qsizetype FileLines::next(qsizetype line) const
 {
@@ -108,7 +112,7 @@ char FileLines::first(qsizetype line) const
         return bytes.isEmpty() ? '\0' : bytes.front();
     if (bytes.size() < 2)
         return '\0';
-    const char16_t c = unitAt(bytes.data(), 0, m_encoding == Encoding::Utf16LE);
+    const char16_t c = unitAt(bytes.data(), 0, littleEndian(m_encoding));
     return c < 0x80 ? char(c) : '\x7F';
 }
 
@@ -119,7 +123,7 @@ bool FileLines::startsWith(qsizetype line, QByteArrayView prefix) const
         return bytes.startsWith(prefix);
     if (bytes.size() < prefix.size() * 2)
         return false;
-    const bool little = m_encoding == Encoding::Utf16LE;
+    const bool little = littleEndian(m_encoding);
     for (qsizetype i = 0; i < prefix.size(); ++i) {
         if (unitAt(bytes.data(), i * 2, little) != char16_t(static_cast<unsigned char>(prefix[i])))
             return false;
@@ -138,9 +142,7 @@ QByteArray FileLines::firstLineEnd() const
         if (const QByteArrayView end = lineEnd(line); !end.isEmpty())
             return end.toByteArray();
     }
-    switch (m_encoding) {
-    case Encoding::Utf16LE: return QByteArray("\r\0\n\0", 4);
-    case Encoding::Utf16BE: return QByteArray("\0\r\0\n", 4);
-    default: return QByteArrayLiteral("\r\n");
-    }
+    if (!wide())
+        return QByteArrayLiteral("\r\n");
+    return littleEndian(m_encoding) ? QByteArray("\r\0\n\0", 4) : QByteArray("\0\r\0\n", 4);
 }

@@ -1,5 +1,7 @@
 #include "model/gamefilesearch.h"
 
+#include "model/filecheck.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -42,8 +44,10 @@ QStringList subfolders(const QString &folder)
 QString readSmallText(const QString &path)
 {
     QFile file(path);
-    // Configuration files of a few kilobytes; anything far larger is not one.
-    if (file.size() > qint64(1024) * 1024 || !file.open(QIODevice::ReadOnly))
+    // Configuration files of a few kilobytes; anything far larger is not one,
+    // nor is a FIFO, whose opening would wait for a writer.
+    if (!FileCheck::regularFile(path) || file.size() > qint64(1024) * 1024
+        || !file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
 }

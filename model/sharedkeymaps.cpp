@@ -5,24 +5,6 @@
 
 namespace SharedKeyMaps {
 
-const Contexts::Set &ContextCache::of(int command)
-{
-    static const Contexts::Set every;
-    if (!m_table.holds(command))
-        return every;
-    const auto at = static_cast<size_t>(command);
-    if (m_parsed.size() <= at) {
-        const auto size = static_cast<size_t>(m_table.count());
-        m_parsed.resize(size, false);
-        m_sets.resize(size);
-    }
-    if (!m_parsed[at]) {
-        m_sets[at] = Contexts::ofCommand(m_table, command);
-        m_parsed[at] = true;
-    }
-    return m_sets[at];
-}
-
 void markMeetings(Row &row)
 {
     // Counting the holding commands per context keeps this linear in the
@@ -58,7 +40,7 @@ void markMeetings(Row &row)
 QList<Row> rowsInFileOrder(const CommandTable &table, const CombinationIndex &index,
                            bool sameContextOnly)
 {
-    ContextCache contexts(table);
+    Contexts::Cache contexts(table);
     QList<Row> result;
     const QList<quint32> shared = index.shared();
     result.reserve(shared.size());
@@ -95,7 +77,7 @@ QString positionText(int position)
 }
 
 Others othersThan(const QList<KeyHolder> &holders, int editedIndex, bool sameContextOnly,
-                  ContextCache &contexts, int limit)
+                  Contexts::Cache &contexts, int limit)
 {
     Others others;
     for (const KeyHolder &holder : holders) {

@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QString>
-#include <vector>
 
 // The rows of the Shared Key Maps overview: every combination that two or
 // more commands hold, with its holders and whether they meet in a context.
@@ -27,22 +26,6 @@ struct Row
     quint32 combination = 0;
     QList<Holder> holders; // file order
     bool clash = false;    // two of the holding commands share a context
-};
-
-// The contexts of commands of the table, each Ctxt line parsed once and only
-// when asked for.
-class ContextCache
-{
-public:
-    explicit ContextCache(const CommandTable &table)
-        : m_table(table)
-    {}
-    const Contexts::Set &of(int command);
-
-private:
-    const CommandTable &m_table;
-    std::vector<Contexts::Set> m_sets;
-    std::vector<bool> m_parsed;
 };
 
 // Every combination two or more commands hold, in the order of its first
@@ -70,6 +53,6 @@ struct Others
     int total = 0;
 };
 Others othersThan(const QList<KeyHolder> &holders, int editedIndex, bool sameContextOnly,
-                  ContextCache &contexts, int limit);
+                  Contexts::Cache &contexts, int limit);
 
 } // namespace SharedKeyMaps

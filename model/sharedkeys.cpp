@@ -39,9 +39,10 @@ QString commandName(const CommandTable &table, int index)
 }
 
 Hits find(const CommandTable &table, const KeyEntry &combination, int editedIndex, int limit,
-          bool sameContext)
+          bool sameContext, Contexts::Cache *contexts)
 {
-    const Contexts::Set own = sameContext ? Contexts::ofCommand(table, editedIndex) : std::nullopt;
+    Contexts::Cache own(table);
+    Contexts::Cache &cache = contexts ? *contexts : own;
     const int count = int(table.count());
     Hits hits;
     for (int i = 0; i < count && hits.count < limit; ++i) {
@@ -52,8 +53,8 @@ Hits find(const CommandTable &table, const KeyEntry &combination, int editedInde
             continue;
         QString name = commandName(table, i);
         if (sameContext) {
-            const Contexts::Set theirs = Contexts::ofCommand(table, i);
-            if (!Contexts::share(own, theirs))
+            const Contexts::Set &theirs = cache.of(i);
+            if (!Contexts::share(cache.of(editedIndex), theirs))
                 continue;
             name += QStringLiteral(" (") + Contexts::names(theirs) + u')';
         }
@@ -67,15 +68,16 @@ Hits find(const CommandTable &table, const KeyEntry &combination, int editedInde
 }
 
 QList<KeyLinesChange> clearing(const CommandTable &table, const KeyEntry &combination,
-                               int editedIndex, bool sameContext)
+                               int editedIndex, bool sameContext, Contexts::Cache *contexts)
 {
-    const Contexts::Set own = sameContext ? Contexts::ofCommand(table, editedIndex) : std::nullopt;
+    Contexts::Cache own(table);
+    Contexts::Cache &cache = contexts ? *contexts : own;
     const int count = int(table.count());
     QList<KeyLinesChange> changes;
     for (int i = 0; i < count; ++i) {
         if (i == editedIndex || matchCount(table, i, combination) == 0)
             continue;
-        if (sameContext && !Contexts::share(own, Contexts::ofCommand(table, i)))
+        if (sameContext && !Contexts::share(cache.of(editedIndex), cache.of(i)))
             continue;
         KeyLinesChange change{i, table.keys(i), {}};
         for (const QString &line : std::as_const(change.before)) {
@@ -87,10 +89,11 @@ QList<KeyLinesChange> clearing(const CommandTable &table, const KeyEntry &combin
     return changes;
 }
 
-Cleared clear(CommandTable &table, const KeyEntry &combination, int editedIndex, bool sameContext)
+Cleared clear(CommandTable &table, const KeyEntry &combination, int editedIndex, bool sameContext,
+              Contexts::Cache *contexts)
 {
     Cleared cleared;
-    cleared.changes = clearing(table, combination, editedIndex, sameContext);
+    cleared.changes = clearing(table, combination, editedIndex, sameContext, contexts);
     for (const KeyLinesChange &change : std::as_const(cleared.changes)) {
         table.setKeys(change.command, change.after);
         cleared.removed += static_cast<int>(change.before.size() - change.after.size());

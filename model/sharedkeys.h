@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/commandtable.h"
+#include "model/contexts.h"
 #include "model/keycodec.h"
 
 #include <QList>
@@ -15,7 +16,9 @@ class CombinationIndex;
 //
 // With sameContext, only commands that share a context (Contexts) with the
 // edited command count: two commands that are never active together do not
-// clash, so their keys are neither reported nor cleared.
+// clash, so their keys are neither reported nor cleared. The contexts come
+// from the cache given, so a caller asking again and again (a key press each)
+// parses each command's Ctxt line once; without one, each call parses afresh.
 namespace SharedKeys {
 
 struct Hits
@@ -34,14 +37,15 @@ struct Hits
 // no part. The name of a command is its Name line less its first five
 // characters ("Name="), so underscores stay as in the file.
 Hits find(const CommandTable &table, const KeyEntry &combination, int editedIndex, int limit = 3,
-          bool sameContext = false);
+          bool sameContext = false, Contexts::Cache *contexts = nullptr);
 
 // What clearing the combination would change, without changing anything:
 // one entry per command that loses a line, in file order, with its key lines
 // before and after (the later lines move up, the first past the sixth into
 // the sixth slot).
 QList<KeyLinesChange> clearing(const CommandTable &table, const KeyEntry &combination,
-                               int editedIndex, bool sameContext = false);
+                               int editedIndex, bool sameContext = false,
+                               Contexts::Cache *contexts = nullptr);
 
 struct Cleared
 {
@@ -53,7 +57,7 @@ struct Cleared
 // from those sharing a context with it, with sameContext); the table's key
 // count falls by the number removed.
 Cleared clear(CommandTable &table, const KeyEntry &combination, int editedIndex,
-              bool sameContext = false);
+              bool sameContext = false, Contexts::Cache *contexts = nullptr);
 
 // A command's name for a shared line: its Name line less "Name=".
 QString commandName(const CommandTable &table, int index);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace TextEncoding {
 
@@ -28,6 +29,102 @@ constexpr char Utf16BEMark[] = "\xFE\xFF";
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
+bool isLittleEndian(Encoding encoding)
+{
+    return encoding == Encoding::Utf16LE || encoding == Encoding::Utf16LENoMark;
+}
+
+// The UTF-8 bytes of c at out; a surrogate code unit gets the three bytes it
+// would have if it were a character. Returns the end of what was written.
+char *appendUtf8(char *out, char32_t c)
+{
+    if (c < 0x80) {
+        *out++ = char(c);
+    } else if (c < 0x800) {
+        *out++ = char(0xC0 | (c >> 6));
+        *out++ = char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        *out++ = char(0xE0 | (c >> 12));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
+    } else {
+        *out++ = char(0xF0 | (c >> 18));
+        *out++ = char(0x80 | ((c >> 12) & 0x3F));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// UTF-8 of the text, with every lone surrogate kept as its three bytes.
+// QString::toUtf8() would make each of them a "?".
+QByteArray utf8KeepingLoneSurrogates(QStringView text)
+{
+    QByteArray bytes;
+    bytes.resize(text.size() * 3);
+    char *out = bytes.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        out = appendUtf8(out, c);
+    }
+    bytes.truncate(out - bytes.constData());
+    return bytes;
+}
+
+// Where the three bytes of a lone surrogate start, at or after from; -1 when
+// there are none. Valid UTF-8 never holds them: ED is followed by 80 to 9F.
+qsizetype loneSurrogateAt(QByteArrayView bytes, qsizetype from)
+{
+    for (qsizetype at = bytes.indexOf('\xED', from); at >= 0; at = bytes.indexOf('\xED', at + 1)) {
+        if (at + 2 < bytes.size() && static_cast<unsigned char>(bytes[at + 1]) >= 0xA0
+            && isContinuation(static_cast<unsigned char>(bytes[at + 2])))
+            return at;
+    }
+    return -1;
+}
+
+// The first surrogate of the text that is not half of a pair, 0 if none.
+char16_t firstLoneSurrogate(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return text[i].unicode();
+    }
+    return 0;
+}
+
+// A command file starts with lines of ASCII ("[Contexts]", comments), so in
+// UTF-16 one byte of nearly every pair at its start is zero, while a file in
+// UTF-8 or Windows-1252 holds no zero byte at all. The side of the zeros gives
+// the byte order. A few characters such as U+4E00, whose zero byte is on the
+// other side, do not change the verdict.
+constexpr qsizetype Utf16Sample = 512;
+
+std::optional<Encoding> unmarkedUtf16(QByteArrayView bytes)
+{
+    const qsizetype size = std::min(bytes.size(), Utf16Sample) & ~qsizetype(1);
+    std::array<qsizetype, 2> zeros = {0, 0}; // at even and at odd offsets
+    for (qsizetype i = 0; i < size; ++i) {
+        if (bytes[i] == '\0')
+            ++zeros[size_t(i & 1)];
+    }
+    const qsizetype units = size / 2;
+    const auto mostlyOn = [units](qsizetype side, qsizetype other) {
+        return side * 2 >= units && other * 4 < side;
+    };
+    if (mostlyOn(zeros[1], zeros[0]))
+        return Encoding::Utf16LENoMark;
+    if (mostlyOn(zeros[0], zeros[1]))
+        return Encoding::Utf16BENoMark;
+    return std::nullopt;
+}
+
 // 0 when c has no byte in Windows-1252.
 char to1252(char16_t c)
 {
@@ -41,11 +138,9 @@ char to1252(char16_t c)
 
 QStringEncoder::Encoding qtEncoding(Encoding encoding)
 {
-    switch (encoding) {
-    case Encoding::Utf16LE: return QStringEncoder::Utf16LE;
-    case Encoding::Utf16BE: return QStringEncoder::Utf16BE;
-    default: return QStringEncoder::Utf8;
-    }
+    if (!isUtf16(encoding))
+        return QStringEncoder::Utf8;
+    return isLittleEndian(encoding) ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE;
 }
 
 } // namespace
@@ -55,10 +150,17 @@ QString name(Encoding encoding)
     switch (encoding) {
     case Encoding::Utf8: return QStringLiteral("UTF-8");
     case Encoding::Windows1252: return QStringLiteral("Windows-1252");
-    case Encoding::Utf16LE: return QStringLiteral("UTF-16LE");
-    case Encoding::Utf16BE: return QStringLiteral("UTF-16BE");
+    case Encoding::Utf16LE:
+    case Encoding::Utf16LENoMark: return QStringLiteral("UTF-16LE");
+    case Encoding::Utf16BE:
+    case Encoding::Utf16BENoMark: return QStringLiteral("UTF-16BE");
     }
     return {};
+}
+
+bool isUtf16(Encoding encoding)
+{
+    return encoding != Encoding::Utf8 && encoding != Encoding::Windows1252;
 }
 
 bool isValidUtf8(QByteArrayView bytes)
@@ -122,6 +224,8 @@ Encoding detect(QByteArrayView bytes)
         return Encoding::Utf16LE;
     if (bytes.startsWith(Utf16BEMark))
         return Encoding::Utf16BE;
+    if (const std::optional<Encoding> utf16 = unmarkedUtf16(bytes))
+        return *utf16;
     if (bytes.startsWith(Utf8Mark))
         bytes = bytes.sliced(3);
     return isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Windows1252;
@@ -135,12 +239,15 @@ QByteArray toUtf8(QByteArrayView bytes, Encoding encoding)
             bytes = bytes.sliced(3);
         return bytes.toByteArray();
     case Encoding::Utf16LE:
-    case Encoding::Utf16BE: {
-        bytes = bytes.sliced(2);
-        QStringDecoder decoder(encoding == Encoding::Utf16LE ? QStringDecoder::Utf16LE
-                                                             : QStringDecoder::Utf16BE,
+    case Encoding::Utf16BE:
+    case Encoding::Utf16LENoMark:
+    case Encoding::Utf16BENoMark: {
+        bytes = bytes.sliced(mark(encoding).size());
+        // The decoder keeps a lone surrogate as it is.
+        QStringDecoder decoder(isLittleEndian(encoding) ? QStringDecoder::Utf16LE
+                                                        : QStringDecoder::Utf16BE,
                                QStringDecoder::Flag::Stateless);
-        return QString(decoder.decode(bytes)).toUtf8();
+        return utf8KeepingLoneSurrogates(QString(decoder.decode(bytes)));
     }
     case Encoding::Windows1252: break;
     }
@@ -157,15 +264,7 @@ QByteArray toUtf8(QByteArrayView bytes, Encoding encoding)
             *out++ = byte;
             continue;
         }
-        const char16_t c = value < 0xA0 ? HighControls[value - 0x80] : char16_t(value);
-        if (c < 0x800) {
-            *out++ = char(0xC0 | (c >> 6));
-            *out++ = char(0x80 | (c & 0x3F));
-        } else {
-            *out++ = char(0xE0 | (c >> 12));
-            *out++ = char(0x80 | ((c >> 6) & 0x3F));
-            *out++ = char(0x80 | (c & 0x3F));
-        }
+        out = appendUtf8(out, value < 0xA0 ? HighControls[value - 0x80] : char16_t(value));
     }
     text.truncate(out - text.constData());
     return text;
@@ -173,16 +272,21 @@ QByteArray toUtf8(QByteArrayView bytes, Encoding encoding)
 
 QString decode(QByteArrayView bytes, Encoding encoding)
 {
-    switch (encoding) {
-    case Encoding::Utf8: return QString::fromUtf8(bytes);
-    case Encoding::Utf16LE:
-    case Encoding::Utf16BE: {
-        QStringDecoder decoder(encoding == Encoding::Utf16LE ? QStringDecoder::Utf16LE
-                                                             : QStringDecoder::Utf16BE,
-                               QStringDecoder::Flag::Stateless);
-        return decoder.decode(bytes);
-    }
-    case Encoding::Windows1252: break;
+    if (encoding == Encoding::Utf8)
+        return QString::fromUtf8(bytes);
+    if (isUtf16(encoding)) {
+        // Unit by unit, so that a lone surrogate stays what it was.
+        const bool little = isLittleEndian(encoding);
+        QString text(bytes.size() / 2 + bytes.size() % 2, Qt::Uninitialized);
+        char16_t *out = reinterpret_cast<char16_t *>(text.data());
+        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+            const auto first = static_cast<unsigned char>(bytes[i]);
+            const auto second = static_cast<unsigned char>(bytes[i + 1]);
+            *out++ = little ? char16_t(first | second << 8) : char16_t(first << 8 | second);
+        }
+        if (bytes.size() % 2 != 0)
+            *out = u'\uFFFD'; // half a unit at the end of the file
+        return text;
     }
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
@@ -195,9 +299,22 @@ QString decode(QByteArrayView bytes, Encoding encoding)
 
 char32_t encodeInto(QStringView text, Encoding encoding, QByteArray &out)
 {
-    if (encoding != Encoding::Windows1252) {
-        QStringEncoder encoder(qtEncoding(encoding), QStringEncoder::Flag::Stateless);
-        out += QByteArray(encoder.encode(text));
+    if (isUtf16(encoding)) {
+        const bool little = isLittleEndian(encoding);
+        for (const QChar c : text) {
+            const char16_t unit = c.unicode();
+            const char low = char(unit & 0xFF);
+            const char high = char(unit >> 8);
+            out += little ? low : high;
+            out += little ? high : low;
+        }
+        return 0;
+    }
+    if (encoding == Encoding::Utf8) {
+        // UTF-8 has no bytes for half a surrogate pair.
+        if (const char16_t lone = firstLoneSurrogate(text))
+            return lone;
+        out += text.toUtf8();
         return 0;
     }
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -211,6 +328,26 @@ char32_t encodeInto(QStringView text, Encoding encoding, QByteArray &out)
         out += byte;
     }
     return 0;
+}
+
+QString lineText(QByteArrayView utf8)
+{
+    qsizetype at = loneSurrogateAt(utf8, 0);
+    if (at < 0)
+        return QString::fromUtf8(utf8);
+    QString text;
+    qsizetype start = 0;
+    for (; at >= 0; at = loneSurrogateAt(utf8, start)) {
+        text += QString::fromUtf8(utf8.sliced(start, at - start));
+        const auto bits = [&utf8](qsizetype i, unsigned mask) {
+            return char16_t(static_cast<unsigned char>(utf8[i]) & mask);
+        };
+        text +=
+            QChar(char16_t(bits(at, 0x0F) << 12 | bits(at + 1, 0x3F) << 6 | bits(at + 2, 0x3F)));
+        start = at + 3;
+    }
+    text += QString::fromUtf8(utf8.sliced(start));
+    return text;
 }
 
 QByteArrayView mark(Encoding encoding)
@@ -250,14 +387,21 @@ void LineWriter::append(QStringView line)
     switch (m_encoding) {
     case Encoding::Utf8: {
         out = m_encoder.appendToBuffer(reserve(m_encoder.requiredSpace(line.size()) + 2), line);
+        // The encoder puts U+FFFD in place of a lone surrogate and notes an error.
+        if (m_encoder.hasError() && ok()) {
+            m_badLine = m_lines;
+            m_badCharacter = firstLoneSurrogate(line);
+        }
         *out++ = '\r';
         *out++ = '\n';
         break;
     }
     case Encoding::Utf16LE:
-    case Encoding::Utf16BE: {
+    case Encoding::Utf16BE:
+    case Encoding::Utf16LENoMark:
+    case Encoding::Utf16BENoMark: {
         out = m_encoder.appendToBuffer(reserve(m_encoder.requiredSpace(line.size()) + 4), line);
-        const char *end = m_encoding == Encoding::Utf16LE ? "\r\0\n\0" : "\0\r\0\n";
+        const char *end = isLittleEndian(m_encoding) ? "\r\0\n\0" : "\0\r\0\n";
         std::memcpy(out, end, 4);
         out += 4;
         break;

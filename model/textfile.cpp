@@ -1,6 +1,10 @@
 #include "model/textfile.h"
 
+#include "model/diskfile.h"
+#include "model/filecheck.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -34,17 +38,81 @@ QString TextFile::decode(const QByteArray &bytes)
     return text;
 }
 
-FileResult TextFile::readBytes(const QString &path, QByteArray &bytes)
+namespace {
+
+// Opens a file for reading once FileCheck has found it a regular one.
+FileResult openForReading(const QString &path, QFile &file)
 {
     if (path.isEmpty())
         return FileResult::failure(QStringLiteral("Empty path name is not legal."));
-    QFile file(path);
+    if (FileResult result = FileCheck::regularFile(path); !result)
+        return result;
+    file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         return FileResult::failure(file.errorString());
-    bytes = file.readAll();
+    return FileResult::success();
+}
+
+QString tooLarge(qint64 maxSize)
+{
+    return QStringLiteral("The file is larger than %1 MB, far more than a command file holds, "
+                          "so it is not read.")
+        .arg(maxSize / (qint64(1024) * 1024));
+}
+
+} // namespace
+
+FileResult TextFile::readBytes(const QString &path, QByteArray &bytes, qint64 maxSize)
+{
+    QFile file;
+    if (FileResult result = openForReading(path, file); !result)
+        return result;
+    if (file.size() > maxSize)
+        return FileResult::failure(tooLarge(maxSize));
+    // One byte more than allowed tells a file that grew after the size was
+    // looked at.
+    bytes = file.read(maxSize + 1);
     if (file.error() != QFileDevice::NoError)
         return FileResult::failure(file.errorString());
+    if (bytes.size() > maxSize) {
+        bytes.clear();
+        return FileResult::failure(tooLarge(maxSize));
+    }
     return FileResult::success();
+}
+
+FileResult TextFile::readHead(const QString &path, qsizetype maxLines, qsizetype maxLineBytes,
+                              Head &head)
+{
+    head = Head();
+    QFile file;
+    if (FileResult result = openForReading(path, file); !result)
+        return result;
+    // The wanted lines, each at most maxLineBytes long with a two-byte line
+    // end, after a byte-order mark, lie within this many bytes. A line that
+    // does not fit shows up longer than the bound: either in full, or cut at
+    // the end of what was read, which is at least one line's room past its
+    // start.
+    const qint64 room = 3 + maxLines * (maxLineBytes + 2);
+    const QByteArray bytes = file.read(room);
+    if (file.error() != QFileDevice::NoError)
+        return FileResult::failure(file.errorString());
+    forEachLine(bytes, [&](QByteArrayView line) {
+        if (head.lines.size() == maxLines || head.overlong >= 0)
+            return;
+        if (line.size() > maxLineBytes)
+            head.overlong = head.lines.size();
+        else
+            head.lines.append(QString::fromUtf8(line));
+    });
+    return FileResult::success();
+}
+
+QString TextFile::overlongLine(qsizetype number, qsizetype maxLineBytes)
+{
+    return QStringLiteral("Line %1 is longer than %2 bytes, so the file is not read past it.")
+        .arg(number)
+        .arg(maxLineBytes);
 }
 
 FileResult TextFile::readLines(const QString &path, QStringList &lines)
@@ -91,6 +159,12 @@ FileResult TextFile::writeBytes(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty())
         return FileResult::failure(QStringLiteral("Empty path name is not legal."));
+    // QSaveFile calls every file it may not replace "not writable"; the
+    // system's own words tell a read-only file system from a read-only file.
+    if (QFileInfo::exists(path)) {
+        if (const QString problem = DiskFile::writeProblem(path); !problem.isEmpty())
+            return FileResult::failure(problem);
+    }
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))

@@ -43,8 +43,29 @@ void forEachLine(QByteArrayView bytes, Visit &&visit)
         visit(QByteArrayView(begin + start, size - start));
 }
 
-// Reads the whole file as it is on disk.
-FileResult readBytes(const QString &path, QByteArray &bytes);
+// The largest file readBytes takes: twice what a command file of a million
+// commands needs.
+inline constexpr qint64 MaxFileSize = qint64(64) * 1024 * 1024;
+
+// Reads the whole file as it is on disk. Anything but a regular file is
+// refused before it is opened (FileCheck), and so is a file of more than
+// maxSize bytes, before a byte of it is read.
+FileResult readBytes(const QString &path, QByteArray &bytes, qint64 maxSize = MaxFileSize);
+
+// The first lines of a small file of the program's own, decoded as readLines
+// does. Only what those lines can take is read, so a file that has grown to
+// any size costs no more than one of the right size.
+struct Head
+{
+    QStringList lines; // at most the number asked for; fewer when the file ends
+    // The index of the first line longer than the bound, at which the lines
+    // stop; -1 when there is none.
+    qsizetype overlong = -1;
+};
+FileResult readHead(const QString &path, qsizetype maxLines, qsizetype maxLineBytes, Head &head);
+
+// The failure text for an overlong line of readHead, numbered from 1.
+QString overlongLine(qsizetype number, qsizetype maxLineBytes);
 
 // Reads the whole file into lines.
 FileResult readLines(const QString &path, QStringList &lines);
@@ -55,8 +76,9 @@ QByteArray encode(const QStringList &lines);
 // Writes the bytes to path, replacing the file only once the whole content is
 // on disk (QSaveFile): a short or failed write, a full disk or a file-size
 // limit included, leaves the previous file exactly as it was and comes back
-// with the system's own description of the failure. Every file the program
-// writes goes through here.
+// with the system's own description of the failure (a read-only file system
+// is named as such). Every file the program writes goes through here but the
+// command file, which keeps a backup (SafeSave).
 FileResult writeBytes(const QString &path, const QByteArray &bytes);
 
 // Writes the lines to path, replacing the file only once the whole content is

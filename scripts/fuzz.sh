@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz preset (clang, libFuzzer, address and undefined-behaviour
 # sanitizers) and runs every fuzz target for a bounded time on a copy of its
-# seed corpus (fuzz/corpus/<target>/).
+# seed corpus (fuzz/corpus/<target>/). A target with seeds longer than 4 KB
+# (the command file) spends half its time on whole files, half on short inputs.
 #
 #   TOLVANE_FUZZ_SECONDS   seconds per target (default 60)
 #   TOLVANE_FUZZ_TARGETS   the targets to run (default: every one)
@@ -26,17 +27,14 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tolvane-fuzz.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 failed=()
-for target in "${targets[@]}"; do
-  corpus="$work/corpus-$target"
-  artifacts="$work/artifacts-$target"
-  cp -r "fuzz/corpus/$target" "$corpus"
+# One run: target, seconds, max_len, name of the run.
+fuzz_run() {
+  local target=$1 time=$2 max_len=$3 run=$4
+  local corpus="$work/corpus-$target" artifacts="$work/artifacts-$run" log="$work/$run.log"
   mkdir -p "$artifacts"
-  log="$work/$target.log"
+  local start status=0 took execs cov ft
   start=$(date +%s)
-  status=0
-  # max_len keeps mutated command files small enough for many runs a second;
-  # the sample file in the corpus is still read whole as a seed.
-  build-fuzz/fuzz/"fuzz_$target" -max_total_time="$seconds" -max_len=4096 -timeout=25 \
+  build-fuzz/fuzz/"fuzz_$target" -max_total_time="$time" -max_len="$max_len" -timeout=25 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" \
     >"$log" 2>&1 || status=$?
   took=$(( $(date +%s) - start ))
@@ -45,9 +43,9 @@ for target in "${targets[@]}"; do
   # end the script before the input is kept.
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2 || true)
   ft=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | cut -d' ' -f2 || true)
-  echo "fuzz_$target: ${took}s, ${execs:-?} executions, cov ${cov:-?}, ft ${ft:-?}"
+  echo "fuzz_$target (max_len $max_len): ${took}s, ${execs:-?} executions, cov ${cov:-?}, ft ${ft:-?}"
   if [ "$status" -ne 0 ] || compgen -G "$artifacts/*" >/dev/null; then
-    failed+=("$target")
+    failed+=("$run")
     tail -n 60 "$log"
     mkdir -p "fuzz/regressions/$target"
     for input in "$artifacts"/*; do
@@ -56,6 +54,22 @@ for target in "${targets[@]}"; do
       cp "$input" "$kept"
       echo "kept the input as $kept"
     done
+  fi
+}
+
+short=4096
+for target in "${targets[@]}"; do
+  cp -r "fuzz/corpus/$target" "$work/corpus-$target"
+  # Short inputs give many runs a second. A target with a seed longer than
+  # that (the game's own command file) also runs on inputs up to twice its
+  # largest seed, so whole files are mutated and may grow to the size of a
+  # bigger game's file; the two runs share the target's time.
+  largest=$(find "fuzz/corpus/$target" -type f -printf '%s\n' | sort -n | tail -1)
+  if [ "${largest:-0}" -gt "$short" ]; then
+    fuzz_run "$target" $(( (seconds + 1) / 2 )) $(( 2 * largest )) "$target-long"
+    fuzz_run "$target" $(( seconds / 2 > 0 ? seconds / 2 : 1 )) "$short" "$target-short"
+  else
+    fuzz_run "$target" "$seconds" "$short" "$target"
   fi
 done
 

@@ -10,6 +10,10 @@
 
 namespace {
 
+// A component is a short number; a line far longer is no colour, and the
+// file is read no further than its 49 lines of this length can reach.
+constexpr qsizetype MaxLineBytes = 1024;
+
 template<typename Values>
 FileResult writeValues(const Values &values)
 {
@@ -36,14 +40,20 @@ FileResult ColorFile::readColors()
             return result;
     }
 
-    QStringList lines;
-    if (const FileResult result = TextFile::readLines(file, lines); !result)
+    TextFile::Head head;
+    if (const FileResult result =
+            TextFile::readHead(file, FormColors::ComponentCount + 1, MaxLineBytes, head);
+        !result)
         return FileResult::failure(FileResult::describe(file, result.error));
+    const QStringList &lines = head.lines;
 
     // Line 1 is the version stamp; the components follow on lines 2 to 49.
     const auto &fields = FormColors::fields();
     for (int i = 0; i < FormColors::ComponentCount; ++i) {
         const qsizetype index = i + 1;
+        if (index == head.overlong)
+            return FileResult::failure(
+                FileResult::describe(file, TextFile::overlongLine(index + 1, MaxLineBytes)));
         if (index >= lines.size()) {
             *fields[static_cast<size_t>(i)] = 0;
             continue;

@@ -1,7 +1,9 @@
 #include "settings/preferences.h"
 
+#include "model/filecheck.h"
 #include "settings/programfolder.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 namespace Preferences {
@@ -11,15 +13,31 @@ namespace {
 const QString SameContextKey = QStringLiteral("SharedKeys/SameContextOnly");
 const QString KeysInUseKey = QStringLiteral("KeySelector/ShowKeysInUse");
 
+// The file holds a few short lines. QSettings reads the whole file, and
+// waits for ever on a FIFO, so anything but a regular file of a sensible size
+// is left alone: neither read nor written, and the defaults apply.
+constexpr qint64 MaxFileSize = qint64(64) * 1024;
+
+bool usable(const QString &file)
+{
+    return FileCheck::regularFile(file).ok && QFileInfo(file).size() <= MaxFileSize;
+}
+
 bool value(const QString &key, bool fallback)
 {
-    const QSettings settings(path(), QSettings::IniFormat);
+    const QString file = path();
+    if (!usable(file))
+        return fallback;
+    const QSettings settings(file, QSettings::IniFormat);
     return settings.value(key, fallback).toBool();
 }
 
 void setValue(const QString &key, bool on)
 {
-    QSettings settings(path(), QSettings::IniFormat);
+    const QString file = path();
+    if (!usable(file))
+        return;
+    QSettings settings(file, QSettings::IniFormat);
     settings.setValue(key, on);
 }
 

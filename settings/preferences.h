@@ -6,7 +6,8 @@
 // file of their own beside the settings ("/Tolvane.ini"), so Tolvane.cfg keeps
 // its five lines. Read on every call and written at once, so an option set in
 // one window is seen by the next; a missing or unreadable file gives the
-// defaults.
+// defaults. A FIFO, a device, a folder or a file far larger than the options
+// need is neither read nor written.
 namespace Preferences {
 
 // Where the file lives.

@@ -16,13 +16,15 @@ FileResult validate(const QString &path)
 {
     if (!QFile::exists(path))
         return FileResult::success();
-    QStringList lines;
-    if (const FileResult result = TextFile::readLines(path, lines); !result)
+    TextFile::Head head;
+    if (const FileResult result = TextFile::readHead(path, 1, SettingsFile::MaxLineBytes, head);
+        !result)
         return FileResult::failure(FileResult::describe(path, result.error));
-    if (lines.isEmpty())
+    // A first line too long to be read is not the version stamp either.
+    if (head.lines.isEmpty() && head.overlong < 0)
         return FileResult::failure(FileResult::describe(
             path, QStringLiteral("The file is empty, so its version line cannot be checked.")));
-    if (lines.front() == Version)
+    if (head.overlong < 0 && head.lines.front() == Version)
         return FileResult::success();
     QFile file(path);
     if (!file.remove())
@@ -31,12 +33,14 @@ FileResult validate(const QString &path)
 }
 
 // A path holding a line break would spill onto the next line and shift every
-// later setting; such a path is not stored at all. The empty line is what
-// the reader takes for "no path": the next start asks for the command file,
-// or shows the default picture, and keeps the nationality and background.
+// later setting, and one longer than the reader takes would stop the next
+// reading; such a path is not stored at all. The empty line is what the
+// reader takes for "no path": the next start asks for the command file, or
+// shows the default picture, and keeps the nationality and background.
 QString oneLineOrEmpty(const QString &path)
 {
-    if (path.contains(u'\n') || path.contains(u'\r'))
+    if (path.contains(u'\n') || path.contains(u'\r')
+        || path.toUtf8().size() > SettingsFile::MaxLineBytes)
         return {};
     return path;
 }
@@ -58,9 +62,10 @@ QStringList SettingsFile::validateFiles()
 FileResult SettingsFile::read()
 {
     const QString file = path();
-    QStringList lines;
-    if (const FileResult result = TextFile::readLines(file, lines); !result)
+    TextFile::Head head;
+    if (const FileResult result = TextFile::readHead(file, 5, MaxLineBytes, head); !result)
         return FileResult::failure(FileResult::describe(file, result.error));
+    const QStringList &lines = head.lines;
 
     // Line 1, the version stamp, has been checked by validateFiles.
     auto line = [&lines](qsizetype number) -> std::optional<QString> {
@@ -68,8 +73,20 @@ FileResult SettingsFile::read()
             return std::nullopt;
         return lines[number - 1];
     };
+    // A line too long to be read stops the reading as one that cannot be
+    // converted does.
+    auto overlong = [&](qsizetype number) {
+        return head.overlong == number - 1 ? FileResult::failure(
+                   FileResult::describe(file, TextFile::overlongLine(number, MaxLineBytes)))
+                                           : FileResult::success();
+    };
 
+    if (FileResult result = overlong(2); !result)
+        return result;
     Options::commandFile = line(2).value_or(QString());
+
+    if (FileResult result = overlong(3); !result)
+        return result;
 
     if (const std::optional<QString> text = line(3)) {
         const std::optional<int> nationality = DecimalText::toInt16(*text);
@@ -83,6 +100,8 @@ FileResult SettingsFile::read()
         Options::nationality = 0;
     }
 
+    if (FileResult result = overlong(4); !result)
+        return result;
     if (const std::optional<QString> text = line(4)) {
         const std::optional<bool> background = DecimalText::toBool(*text);
         if (!background)
@@ -93,6 +112,8 @@ FileResult SettingsFile::read()
         Options::background = false;
     }
 
+    if (FileResult result = overlong(5); !result)
+        return result;
     Options::backgroundPath = line(5).value_or(QString());
     return FileResult::success();
 }

@@ -10,6 +10,10 @@ namespace SettingsFile {
 
 QString path();
 
+// The longest line read from the settings file: room for any path, while a
+// file grown to any size costs no more to read than five such lines.
+inline constexpr qsizetype MaxLineBytes = qsizetype(64) * 1024;
+
 // Deletes the settings file and the colour file when their first line is not
 // the version stamp. Returns the failures met (each a text for the user); a
 // file that could not be checked is kept.
@@ -22,7 +26,8 @@ QString path();
 FileResult read();
 
 // Writes the five lines from the current fields, replacing the file. A path
-// with a line break in it is written as an empty line, never split in two.
+// with a line break in it is written as an empty line, never split in two,
+// and so is one longer than MaxLineBytes, which the reader would refuse.
 FileResult write();
 
 } // namespace SettingsFile

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace TestSupport {
 
@@ -29,5 +30,11 @@ QByteArray crlf(const QStringList &lines)
 }
 
 QString fixture(const QString &name) { return QStringLiteral(TOLVANE_FIXTURES "/") + name; }
+
+void makeFifo(const QString &path)
+{
+    if (mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        throw std::runtime_error("cannot make a FIFO at " + path.toStdString());
+}
 
 } // namespace TestSupport

@@ -25,4 +25,9 @@ void writeBytes(const QString &path, const QByteArray &bytes);
 QByteArray crlf(const QStringList &lines);
 QString fixture(const QString &name);
 
+// Makes a FIFO at path. Opening one for reading waits until a writer comes,
+// which no test provides: a reader that opens it hangs (ctest's timeout ends
+// the test).
+void makeFifo(const QString &path);
+
 } // namespace TestSupport

@@ -17,7 +17,10 @@ struct HeadlessRun
     QByteArray err;
 };
 
-inline HeadlessRun runHeadless(const QString &folder, const QStringList &arguments)
+// standardOutput: a file to send the program's standard output to instead
+// of reading it (run.out stays empty).
+inline HeadlessRun runHeadless(const QString &folder, const QStringList &arguments,
+                               const QString &standardOutput = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // Without these Qt can reach no window system at all, so a job that asks
@@ -29,6 +32,8 @@ inline HeadlessRun runHeadless(const QString &folder, const QStringList &argumen
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
+    if (!standardOutput.isEmpty())
+        process.setStandardOutputFile(standardOutput);
     process.start(QStringLiteral(TOLVANE_BINARY_DIR "/tolvane"), arguments);
     HeadlessRun run;
     if (!process.waitForFinished(30000)) {

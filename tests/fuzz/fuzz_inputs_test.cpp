@@ -21,10 +21,9 @@ struct Target
 void PrintTo(const Target &target, std::ostream *out) { *out << target.name; }
 
 const Target targets[] = {
-    {"commandfile", &FuzzChecks::commandFile},
-    {"keycodec", &FuzzChecks::keyEntry},
-    {"settingsfile", &FuzzChecks::settingsFile},
-    {"colorfile", &FuzzChecks::colorFile},
+    {"commandfile", &FuzzChecks::commandFile},   {"keycodec", &FuzzChecks::keyEntry},
+    {"settingsfile", &FuzzChecks::settingsFile}, {"colorfile", &FuzzChecks::colorFile},
+    {"sharedkeys", &FuzzChecks::sharedKeys},     {"pairing", &FuzzChecks::pairing},
 };
 
 class FuzzInputs : public ::testing::TestWithParam<Target>

@@ -12,15 +12,25 @@ namespace {
 
 constexpr int German = 2;
 
+// The bytes of one line in the encoding, without the mark and, unless asked
+// for, without the line end.
+QByteArray encoded(const QString &line, Encoding encoding, bool withoutEnd = true)
+{
+    TextEncoding::LineWriter writer(encoding);
+    writer.append(line);
+    QByteArray bytes = writer.take();
+    bytes.remove(0, TextEncoding::mark(encoding).size());
+    if (withoutEnd)
+        bytes.chop(TextEncoding::isUtf16(encoding) ? 4 : 2);
+    return bytes;
+}
+
 // The file's lines as bytes, split at CR LF in the file's own encoding.
 QList<QByteArray> byteLines(QByteArray bytes, Encoding encoding)
 {
-    const bool wide = encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE;
-    const QByteArray end = encoding == Encoding::Utf16LE ? QByteArray("\r\0\n\0", 4)
-        : encoding == Encoding::Utf16BE                  ? QByteArray("\0\r\0\n", 4)
-                                                         : QByteArray("\r\n");
-    if (wide)
-        bytes.remove(0, 2);
+    const bool wide = TextEncoding::isUtf16(encoding);
+    const QByteArray end = encoded(QString(), encoding, false);
+    bytes.remove(0, TextEncoding::mark(encoding).size());
     QList<QByteArray> lines;
     qsizetype start = 0;
     for (qsizetype at = bytes.indexOf(end); at >= 0; at = bytes.indexOf(end, start)) {
@@ -35,16 +45,6 @@ QList<QByteArray> byteLines(QByteArray bytes, Encoding encoding)
     }
     lines.append(bytes.mid(start));
     return lines;
-}
-
-QByteArray encoded(const QString &line, Encoding encoding)
-{
-    TextEncoding::LineWriter writer(encoding);
-    writer.append(line);
-    QByteArray bytes = writer.take();
-    bytes.remove(0, TextEncoding::mark(encoding).size());
-    bytes.chop(encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE ? 4 : 2);
-    return bytes;
 }
 
 int commandWithName(const CommandTable &table, const QString &name)
@@ -130,9 +130,12 @@ TEST_P(CommandFileEncoding, unchangedSave_isByteIdentical_andAnEditedKeyChangesO
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, CommandFileEncoding,
     ::testing::Values(EncodedFixture{"small_commands_1252.cfg", Encoding::Windows1252},
-                      EncodedFixture{"small_commands_utf16le.cfg", Encoding::Utf16LE}),
+                      EncodedFixture{"small_commands_utf16le.cfg", Encoding::Utf16LE},
+                      EncodedFixture{"small_commands_utf16le_nomark.cfg", Encoding::Utf16LENoMark}),
     [](const auto &info) {
-        return std::string(TextEncoding::name(info.param.encoding).remove(u'-').toLatin1());
+        std::string name = info.param.file;
+        name.erase(name.find('.'));
+        return name;
     });
 
 TEST(CommandFileEncoding1252, readsGermanTextsAndUndefinedBytes_andNewGermanKeysAreWrittenIn1252)
@@ -207,4 +210,72 @@ TEST(CommandFileEncoding1252, encodingIsForgottenWithTheTable)
     ASSERT_EQ(table.encoding(), Encoding::Windows1252);
     table = CommandTable();
     EXPECT_EQ(table.encoding(), Encoding::Utf8);
+}
+
+namespace {
+
+// The UTF-16 fixture with the mark or without, a lone high surrogate put into
+// one name and a lone low one into a key's text.
+QByteArray withLoneSurrogates(Encoding encoding)
+{
+    QByteArray bytes = TestSupport::readBytes(TestSupport::fixture("small_commands_utf16le.cfg"));
+    bytes.remove(0, 2);
+    bytes.replace(encoded(QStringLiteral("Name=Open_Attack"), Encoding::Utf16LENoMark),
+                  encoded(QStringLiteral("Name=Open_"), Encoding::Utf16LENoMark)
+                      + QByteArray("\x00\xD8", 2)
+                      + encoded(QStringLiteral("Attack"), Encoding::Utf16LENoMark));
+    bytes.replace(encoded(QStringLiteral("\"CTRL F1\""), Encoding::Utf16LENoMark),
+                  encoded(QStringLiteral("\"CTRL "), Encoding::Utf16LENoMark)
+                      + QByteArray("\x01\xDC", 2)
+                      + encoded(QStringLiteral("F1\""), Encoding::Utf16LENoMark));
+    return TextEncoding::mark(encoding).toByteArray() + bytes;
+}
+
+} // namespace
+
+TEST(CommandFileEncodingUtf16, loneSurrogates_areSavedAsTheyWereRead)
+{
+    for (const Encoding encoding : {Encoding::Utf16LE, Encoding::Utf16LENoMark}) {
+        SCOPED_TRACE(TextEncoding::mark(encoding).size());
+        TestSupport::TempFolder state;
+        const QString path = state.file("commands_de.cfg");
+        const QByteArray original = withLoneSurrogates(encoding);
+        TestSupport::writeBytes(path, original);
+
+        CommandTable table = readFile(path);
+        EXPECT_EQ(table.encoding(), encoding);
+        const QString name = QStringLiteral("Open ") + QChar(0xD800) + QStringLiteral("Attack Map");
+        EXPECT_GE(commandWithName(table, name), 0);
+        ASSERT_TRUE(CommandFile::write(path, table).ok);
+        EXPECT_EQ(TestSupport::readBytes(path), original);
+
+        // An edit of the command whose key holds one keeps it.
+        assignKey(table, commandWithName(table, QStringLiteral("Fire Stern Tube")), 0, 0xDE);
+        ASSERT_TRUE(CommandFile::write(path, table).ok);
+        const QByteArray saved = TestSupport::readBytes(path);
+        EXPECT_TRUE(saved.contains(QByteArray("\x00\xD8", 2)
+                                   + encoded(QStringLiteral("Attack_Map"), encoding)));
+        EXPECT_TRUE(
+            saved.contains(QByteArray("\x01\xDC", 2) + encoded(QStringLiteral("F1\""), encoding)));
+    }
+}
+
+TEST(CommandFileEncodingUtf16, aLoneSurrogateInAUtf8File_failsTheSaveNamingTheLine)
+{
+    TestSupport::TempFolder state;
+    const QString path = state.file("commands_en.cfg");
+    const QByteArray original = TestSupport::readBytes(TestSupport::fixture("small_commands.cfg"));
+    TestSupport::writeBytes(path, original);
+    CommandTable table = readFile(path);
+
+    // A key line taken over from a UTF-16 file that holds one.
+    const QString line = QStringLiteral("Key0=0x46,,\"") + QChar(0xDC01) + QStringLiteral("\"");
+    table.setKeys(commandWithName(table, QStringLiteral("Fire Stern Tube")), {line});
+
+    const FileResult result = CommandFile::write(path, table);
+    EXPECT_FALSE(result.ok);
+    for (const QString &part : {QStringLiteral("UTF-8"), QStringLiteral("lone UTF-16 surrogate"),
+                                QStringLiteral("U+DC01"), QStringLiteral("line 14: \"") + line})
+        EXPECT_TRUE(result.error.contains(part)) << result.error.toStdString();
+    EXPECT_EQ(TestSupport::readBytes(path), original);
 }

@@ -1,6 +1,9 @@
 #include "model/commandfile.h"
+#include "model/textfile.h"
 #include "testsupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -88,7 +91,7 @@ TEST(CommandFileRead, fixture_fillsEveryListInFileOrder)
     EXPECT_EQ(table.keys(2), (QStringList{QString(), "Key1=0x41,R,\"A\""}));
 }
 
-TEST(CommandFileRead, firstCommandHeader_isThirdBracketLineOrAnEarlierCmd1)
+TEST(CommandFileRead, firstCommandHeader_isFirstCmdLine_elseThirdBracketLineOrAnEarlierCmd1)
 {
     struct Case
     {
@@ -109,11 +112,34 @@ TEST(CommandFileRead, firstCommandHeader_isThirdBracketLineOrAnEarlierCmd1)
          {"", ";x", "Name=Not_A_Command", "[One]", "[Two]", "[Three]", "Key0=0x41,,\"A\""},
          {"[Three]"}},
         {"a different case is no [Cmd1]", {"[cmd1]", "[Commands]", "[Cmd9]"}, {"[Cmd9]"}},
+        {"[Cmd0] in a file without [Contexts]",
+         {"[Commands]", "CommandsNb=2", "[Cmd0]", "Name=Zero", "[Cmd1]", "Name=One"},
+         {"[Cmd0]", "[Cmd1]"}},
+        {"a mod's section before [Contexts]",
+         {"[ModInfo]", "[Contexts]", "Context1=Game", "[Commands]", "CommandsNb=500", "[Cmd1]",
+          "Name=One", "Ctxt=1"},
+         {"[Cmd1]"}},
+        {"the game's own preamble", {"", "[Contexts]", "[Commands]", ";x", "[Cmd1]"}, {"[Cmd1]"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(headers(readText(c.lines)), c.headers);
     }
+}
+
+TEST(CommandFileRead, firstCommandOfAFileWithoutContexts_survivesASave)
+{
+    TestSupport::TempFolder state;
+    CommandTable table =
+        readText({"[Commands]", "[Cmd0]", "Name=Zero", "Ctxt=1", "[Cmd1]", "Name=One", "Ctxt=2"});
+    table.setKeys(0, {"Key0=0x41,,\"A\""});
+    const QString path = state.file("commands_en.cfg");
+    ASSERT_TRUE(CommandFile::write(path, table).ok);
+    EXPECT_TRUE(TestSupport::readBytes(path).contains("\r\n[Cmd0]\r\nName=Zero\r\nCtxt=1\r\n"));
+
+    const CommandTable again = readFile(path);
+    EXPECT_EQ(headers(again), (QStringList{"[Cmd0]", "[Cmd1]"}));
+    EXPECT_EQ(column(again, &Command::context), (LineList{"Ctxt=1", "Ctxt=2"}));
 }
 
 TEST(CommandFileRead, everyLineEnd_andByteOrderMark_giveTheSameTable)
@@ -329,5 +355,41 @@ TEST(CommandFileRead, mutatedExample_readsAndSurvivesASave)
         CommandTable again;
         ASSERT_TRUE(CommandFile::read(path, again).ok);
         EXPECT_EQ(again.count(), commands);
+    }
+}
+
+// What is no regular file is refused before it is opened: a FIFO would wait
+// for a writer for ever, and /dev/zero would grow the table until memory runs
+// out. A file beyond the largest command file is refused before it is read.
+// Without the checks this test hangs or aborts.
+TEST(CommandFileRead, fifoDeviceFolderAndOversizedFile_areRefusedUnread)
+{
+    TestSupport::TempFolder state;
+    const QString fifo = state.file("fifo.cfg");
+    TestSupport::makeFifo(fifo);
+    const QString folder = state.file("folder.cfg");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString huge = state.file("huge.cfg");
+    {
+        // Sparse: no room on the disk is taken.
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(TextFile::MaxFileSize + 1));
+    }
+    const std::pair<QString, const char *> cases[] = {
+        {fifo, "not a file"},
+        {QStringLiteral("/dev/zero"), "not a file"},
+        {folder, "folder"},
+        {huge, "larger than 64 MB"},
+    };
+    for (const auto &[path, says] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        CommandTable table;
+        const FileResult result = CommandFile::read(path, table);
+        ASSERT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.contains(says)) << result.error.toStdString();
+        EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(path)))
+            << result.error.toStdString();
+        EXPECT_EQ(table.count(), 0);
     }
 }

@@ -142,7 +142,6 @@ TEST(CommandFileWrite, failures_leaveTheGameFileAsItWas)
         const char *what;
         std::function<QString(const TestSupport::TempFolder &)>
             setUp; // returns the path to save to
-        bool backedUp = false;
     };
     const QByteArray before = "[Cmd1]\r\nName=Before\r\n";
     const Case cases[] = {
@@ -163,16 +162,6 @@ TEST(CommandFileWrite, failures_leaveTheGameFileAsItWas)
              TestSupport::writeBytes(s.file("notafolder"), before);
              return s.file("notafolder/commands_en.cfg");
          }},
-        {"write fails after the backup",
-         [&](const TestSupport::TempFolder &s) {
-             // The game file links to a name so long that the temporary
-             // file beside it cannot be named; the backup beside the link can.
-             const QString target = s.file(QString(250, u'c'));
-             TestSupport::writeBytes(target, before);
-             EXPECT_TRUE(QFile::link(target, s.file("commands_en.cfg")));
-             return s.file("commands_en.cfg");
-         },
-         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -182,20 +171,16 @@ TEST(CommandFileWrite, failures_leaveTheGameFileAsItWas)
         const QString path = c.setUp(state);
         const QByteArray bytesBefore = TestSupport::readBytes(path);
         const QStringList filesBefore =
-            QDir(state.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+            QDir(state.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
         const FileResult result = CommandFile::write(path, table);
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.error.isEmpty());
         EXPECT_TRUE(table.keysChanged(0));
         EXPECT_EQ(TestSupport::readBytes(path), bytesBefore);
-        if (c.backedUp) {
-            EXPECT_EQ(TestSupport::readBytes(state.file("commands_en.bak")), bytesBefore);
-            EXPECT_TRUE(result.error.contains("too long")) << result.error.toStdString();
-        } else {
-            EXPECT_EQ(QDir(state.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                      filesBefore);
-        }
+        EXPECT_EQ(
+            QDir(state.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            filesBefore);
     }
 }
 

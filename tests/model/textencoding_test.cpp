@@ -52,6 +52,70 @@ TEST(TextEncoding, detect_marksWinThenValidUtf8ThenWindows1252)
     EXPECT_EQ(TextEncoding::detect(QByteArray("\xFE\xFF\0[", 4)), Encoding::Utf16BE);
 }
 
+TEST(TextEncoding, detect_utf16WithoutMark_byTheSideOfItsZeroBytes)
+{
+    const auto utf16 = [](Encoding encoding, const QString &text) {
+        TextEncoding::LineWriter writer(encoding);
+        writer.append(text);
+        return writer.take();
+    };
+    const QString start = QStringLiteral("\r\n[Contexts]\r\nContextsNb=11");
+    // U+4E00 has its zero byte on the other side.
+    const QString cjk = QStringLiteral("[Cmd1]\r\nName=\u4E00\u4E8C\r\nCtxt=1");
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+        Encoding expected;
+    };
+    const Case cases[] = {
+        {"little-endian", utf16(Encoding::Utf16LENoMark, start), Encoding::Utf16LENoMark},
+        {"big-endian", utf16(Encoding::Utf16BENoMark, start), Encoding::Utf16BENoMark},
+        {"a few zeros on the other side", utf16(Encoding::Utf16LENoMark, cjk),
+         Encoding::Utf16LENoMark},
+        {"one character", QByteArray("[\0", 2), Encoding::Utf16LENoMark},
+        {"a cut last byte", QByteArray("\0[\0C\0", 5), Encoding::Utf16BENoMark},
+        {"zero bytes on both sides", QByteArray(8, '\0'), Encoding::Utf8},
+        {"one zero byte in UTF-8", QByteArray("[Cmd1]\0\r\n", 9), Encoding::Utf8},
+        {"one zero byte in Windows-1252", QByteArray("[Cmd1]\0\xC4\r\n", 10),
+         Encoding::Windows1252},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TextEncoding::detect(c.bytes), c.expected) << c.what;
+
+    // The text of a file without a mark starts at its first byte.
+    EXPECT_EQ(TextEncoding::toUtf8(utf16(Encoding::Utf16BENoMark, start), Encoding::Utf16BENoMark),
+              start.toUtf8() + "\r\n");
+}
+
+TEST(TextEncoding, utf16_loneSurrogatesComeBackAsTheyWereRead_andOnlyUtf16CanHoldThem)
+{
+    // A high and a low surrogate apart, a pair, and a high one at the end.
+    const QString text = QStringLiteral("Name=") + QChar(0xD801) + QStringLiteral("x")
+        + QChar(0xDC01) + QStringLiteral("\U0001F6A2") + QChar(0xDBFF);
+    for (const Encoding encoding :
+         {Encoding::Utf16LE, Encoding::Utf16BE, Encoding::Utf16LENoMark, Encoding::Utf16BENoMark}) {
+        SCOPED_TRACE(TextEncoding::mark(encoding).size());
+        TextEncoding::LineWriter writer(encoding);
+        writer.append(text);
+        ASSERT_TRUE(writer.ok());
+        const QByteArray bytes = writer.take();
+        EXPECT_EQ(TextEncoding::detect(bytes), encoding);
+        const QByteArray utf8 = TextEncoding::toUtf8(bytes, encoding);
+        ASSERT_TRUE(utf8.endsWith("\r\n"));
+        EXPECT_EQ(TextEncoding::lineText(QByteArrayView(utf8).chopped(2)), text);
+    }
+
+    for (const Encoding encoding : {Encoding::Utf8, Encoding::Windows1252}) {
+        TextEncoding::LineWriter writer(encoding);
+        writer.append(u"Key0=0x41,,\"A\"");
+        writer.append(text);
+        EXPECT_FALSE(writer.ok());
+        EXPECT_EQ(writer.badLine(), 2);
+        EXPECT_EQ(writer.badCharacter(), char32_t(0xD801));
+    }
+}
+
 TEST(TextEncoding, windows1252_everyByteSurvivesReadingAndWriting)
 {
     QByteArray all;

@@ -106,6 +106,20 @@ TEST(ColorFile, read_stopsAtABadLine_keepingWhatWasRead)
     }
 }
 
+TEST(ColorFile, read_anOverlongLineStopsTheReading_keepingWhatWasRead)
+{
+    TestSupport::CleanState state;
+    for (int *field : FormColors::fields())
+        *field = 99;
+    TestSupport::writeBytes(ColorFile::path(),
+                            TestSupport::crlf({"1.3", "1", "2", QString(1025, u' ') + "3", "4"}));
+    const FileResult result = ColorFile::readColors();
+    ASSERT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains("Line 4 is longer than")) << result.error.toStdString();
+    EXPECT_EQ(FormColors::formBackR, 2);
+    EXPECT_EQ(FormColors::formBackG, 99);
+}
+
 TEST(ColorFile, unwritableFile_isReportedAndColoursKept)
 {
     TestSupport::CleanState state;

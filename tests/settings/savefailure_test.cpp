@@ -1,6 +1,7 @@
 // Every file the program writes, written where the write cannot finish: under
-// a file-size limit (any user) and on a full tmpfs (root only). The old file
-// must keep its bytes, no half-written copy may be left, and the failure must
+// a file-size limit (any user), on a full tmpfs and on a read-only one (root
+// only), and over a read-only file. The old file and the earlier backup must
+// keep their bytes, no half-written copy may be left, and the failure must
 // come back with the system's own words.
 
 #include "model/commandfile.h"
@@ -20,6 +21,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -86,9 +88,6 @@ struct SaveCase
     qint64 freeBytes = 0; // for the full disk: what is left free for those writes
     std::function<void(const QString &folder)> prepare;
     std::function<FileResult()> save;
-    // The file the failed save leaves as a full copy of the old game file,
-    // in place of an earlier one.
-    QString backupOfOld;
 };
 
 const QByteArray PreviousBackup = "previous backup\r\n";
@@ -122,25 +121,46 @@ QList<SaveCase> saveCases()
         backupCase.save = [=] { return CommandFile::write(Options::commandFile, table()); };
         cases.append(backupCase);
 
-        // The backup succeeds, the new game file does not.
-        SaveCase gameCase;
-        gameCase.name = QStringLiteral("command file");
-        gameCase.large = large;
-        gameCase.prepare = [=](const QString &folder) {
-            TestSupport::writeBytes(QDir(folder).filePath(game), fixture);
-            TestSupport::writeBytes(QDir(folder).filePath(backup), PreviousBackup);
-            readTable(QDir(folder).filePath(game));
-            growTableTo(large ? 100000 : 14000);
-            if (!large) {
-                ASSERT_LT(composedSize(), QtWriteBuffer);
-            }
-            ASSERT_GT(composedSize(), 3 * Page);
+        // The new game file does not fit. A game file with a second name
+        // (a hard link) is written in place once its backup is made, so the
+        // failure comes after the backup and must take it back, or take it
+        // away where there was none.
+        struct Variant
+        {
+            const char *name;
+            bool linked;
+            bool earlierBackup;
         };
-        gameCase.sizeLimit = fixture.size();
-        gameCase.freeBytes = Page;
-        gameCase.save = [=] { return CommandFile::write(Options::commandFile, table()); };
-        gameCase.backupOfOld = backup;
-        cases.append(gameCase);
+        for (const Variant &variant :
+             {Variant{"command file", false, true}, Variant{"hard-linked command file", true, true},
+              Variant{"hard-linked command file, no backup yet", true, false}}) {
+            const bool linked = variant.linked;
+            const bool earlierBackup = variant.earlierBackup;
+            SaveCase gameCase;
+            gameCase.name = QLatin1String(variant.name);
+            gameCase.large = large;
+            gameCase.prepare = [=](const QString &folder) {
+                TestSupport::writeBytes(QDir(folder).filePath(game), fixture);
+                if (earlierBackup)
+                    TestSupport::writeBytes(QDir(folder).filePath(backup), PreviousBackup);
+                if (linked) {
+                    ASSERT_EQ(link(QFile::encodeName(QDir(folder).filePath(game)).constData(),
+                                   QFile::encodeName(QDir(folder).filePath("mod.cfg")).constData()),
+                              0);
+                }
+                readTable(QDir(folder).filePath(game));
+                growTableTo(large ? 100000 : 14000);
+                if (!large) {
+                    ASSERT_LT(composedSize(), QtWriteBuffer);
+                }
+                ASSERT_GT(composedSize(), 3 * Page);
+            };
+            // Room for the backup, not for the new file.
+            gameCase.sizeLimit = fixture.size();
+            gameCase.freeBytes = Page;
+            gameCase.save = [=] { return CommandFile::write(Options::commandFile, table()); };
+            cases.append(gameCase);
+        }
 
         SaveCase settings;
         settings.name = QStringLiteral("settings");
@@ -199,14 +219,11 @@ QString describe(const SaveCase &c)
     return c.name + (c.large ? QStringLiteral(" (large)") : QStringLiteral(" (small)"));
 }
 
-// The folder after the failed save: the old files as they were, a backup of
-// the old game file where the save got that far, and nothing else.
-void expectUntouched(const SaveCase &c, const QString &folder, const Files &before,
-                     const FileResult &result, int systemError)
+// The folder after the failed save: the old files as they were, the earlier
+// backup included, and nothing else.
+void expectUntouched(const QString &folder, const Files &expected, const FileResult &result,
+                     int systemError)
 {
-    Files expected = before;
-    if (!c.backupOfOld.isEmpty())
-        expected[c.backupOfOld] = before.value(QStringLiteral("commands_en.cfg"));
     const Files after = snapshot(folder);
     EXPECT_EQ(after.keys(), expected.keys());
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
@@ -218,9 +235,49 @@ void expectUntouched(const SaveCase &c, const QString &folder, const Files &befo
         << '"';
 }
 
-} // namespace
+// Runs save in a child process once setUp (a limit, another user) has
+// changed the child, and brings back the result; nothing when the child
+// could not be set up.
+std::optional<FileResult> saveInChild(const std::function<bool()> &setUp,
+                                      const std::function<FileResult()> &save)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return FileResult::failure(QStringLiteral("no pipe"));
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        if (!setUp())
+            _exit(2);
+        const FileResult result = save();
+        const QByteArray error = result.error.toUtf8();
+        [[maybe_unused]] const auto written =
+            write(pipeEnds[1], error.constData(), size_t(error.size()));
+        _exit(result.ok ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    QByteArray error;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        error.append(buffer, n);
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        ADD_FAILURE() << "the writer did not end normally";
+        return FileResult::failure(QString());
+    }
+    if (WEXITSTATUS(status) == 2)
+        return std::nullopt;
+    return FileResult{WEXITSTATUS(status) == 0, QString::fromUtf8(error)};
+}
 
-TEST(SaveFailure, underAFileSizeLimit_everyWriterFailsAndKeepsTheOldFile)
+// Prepares every case, lets adjust() change its folder, and runs its save
+// in a child process that setUp has changed (a limit, another user): the
+// save must fail with systemError and change nothing. Skips when the child
+// can't be set up.
+void everyCaseInChild(const std::function<void(const QString &folder)> &adjust,
+                      const std::function<bool(const SaveCase &, const QByteArray &folder)> &setUp,
+                      int systemError)
 {
     for (const SaveCase &c : saveCases()) {
         SCOPED_TRACE(describe(c).toStdString());
@@ -229,39 +286,30 @@ TEST(SaveFailure, underAFileSizeLimit_everyWriterFailsAndKeepsTheOldFile)
         c.prepare(state.folder());
         if (::testing::Test::HasFatalFailure())
             return;
+        adjust(state.folder());
         const Files before = snapshot(state.folder());
 
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeEnds[0]);
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limit{};
-            getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = rlim_t(c.sizeLimit);
-            setrlimit(RLIMIT_FSIZE, &limit);
-            const FileResult result = c.save();
-            const QByteArray error = result.error.toUtf8();
-            [[maybe_unused]] const auto written =
-                write(pipeEnds[1], error.constData(), size_t(error.size()));
-            _exit(result.ok ? 1 : 0);
-        }
-        close(pipeEnds[1]);
-        QByteArray error;
-        char buffer[4096];
-        for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-            error.append(buffer, n);
-        close(pipeEnds[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status)) << "the writer died of signal " << WTERMSIG(status);
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reported success";
-
-        expectUntouched(c, state.folder(), before, FileResult{false, QString::fromUtf8(error)},
-                        EFBIG);
+        const std::optional<FileResult> result =
+            saveInChild([&] { return setUp(c, QFile::encodeName(state.folder())); }, c.save);
+        if (!result)
+            GTEST_SKIP() << "the writer could not be set up";
+        expectUntouched(state.folder(), before, *result, systemError);
     }
+}
+
+} // namespace
+
+TEST(SaveFailure, underAFileSizeLimit_everyWriterFailsAndKeepsTheOldFile)
+{
+    everyCaseInChild([](const QString &) {},
+                     [](const SaveCase &c, const QByteArray &) {
+                         std::signal(SIGXFSZ, SIG_IGN);
+                         rlimit limit{};
+                         getrlimit(RLIMIT_FSIZE, &limit);
+                         limit.rlim_cur = rlim_t(c.sizeLimit);
+                         return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+                     },
+                     EFBIG);
 }
 
 namespace {
@@ -288,6 +336,12 @@ public:
             umount2(m_folder.constData(), MNT_DETACH);
     }
     bool mounted() const { return m_mounted; }
+    void makeReadOnly()
+    {
+        ASSERT_EQ(mount("tmpfs", m_folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"),
+                  0)
+            << std::strerror(errno);
+    }
     const std::string &error() const { return m_error; }
 
     // Takes all the space but about freeBytes (whole pages).
@@ -312,11 +366,14 @@ private:
     std::string m_error;
 };
 
-} // namespace
-
-TEST(SaveFailure, onAFullDisk_everyWriterFailsAndKeepsTheOldFile)
+// Runs every case that applies on a tiny tmpfs that spoil() leaves unfit for
+// the save, and expects it to fail with systemError and change nothing.
+void onTinyTmpfs(const std::function<bool(const SaveCase &)> &applies,
+                 const std::function<void(TinyTmpfs &, const SaveCase &)> &spoil, int systemError)
 {
     for (const SaveCase &c : saveCases()) {
+        if (!applies(c))
+            continue;
         SCOPED_TRACE(describe(c).toStdString());
         TestSupport::CleanState state;
         TinyTmpfs disk(state.folder());
@@ -326,7 +383,7 @@ TEST(SaveFailure, onAFullDisk_everyWriterFailsAndKeepsTheOldFile)
         c.prepare(state.folder());
         if (::testing::Test::HasFatalFailure())
             return;
-        disk.fill(c.freeBytes);
+        spoil(disk, c);
         if (::testing::Test::HasFatalFailure())
             return;
         Files before = snapshot(state.folder());
@@ -335,6 +392,51 @@ TEST(SaveFailure, onAFullDisk_everyWriterFailsAndKeepsTheOldFile)
         const FileResult result = c.save();
 
         QFile::remove(state.file("filler"));
-        expectUntouched(c, state.folder(), before, result, ENOSPC);
+        expectUntouched(state.folder(), before, result, systemError);
+        EXPECT_FALSE(result.error.contains(QStringLiteral("not writable")))
+            << result.error.toStdString();
     }
+}
+
+} // namespace
+
+TEST(SaveFailure, onAFullDisk_everyWriterFailsAndKeepsTheOldFile)
+{
+    onTinyTmpfs([](const SaveCase &) { return true; },
+                [](TinyTmpfs &disk, const SaveCase &c) { disk.fill(c.freeBytes); }, ENOSPC);
+}
+
+TEST(SaveFailure, onAReadOnlyFileSystem_everyWriterNamesItAndKeepsTheOldFile)
+{
+    onTinyTmpfs(
+        [](const SaveCase &c) {
+            // A program folder nobody can write sends the settings and
+            // colours to the user's own folder instead.
+            return !c.name.contains(QLatin1String("settings"))
+                && !c.name.contains(QLatin1String("colours"));
+        },
+        [](TinyTmpfs &disk, const SaveCase &) { disk.makeReadOnly(); }, EROFS);
+}
+
+TEST(SaveFailure, overAReadOnlyFile_everyWriterFailsAndKeepsTheEarlierBackup)
+{
+    // Root may write any file; the save runs as nobody then. The earlier
+    // backup is writable: only the file itself is protected.
+    const bool root = geteuid() == 0;
+    everyCaseInChild(
+        [](const QString &folder) {
+            QFile::setPermissions(folder, QFile::Permissions(0x7777));
+            for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+                QFile::setPermissions(QDir(folder).filePath(name),
+                                      name == QLatin1String("commands_en.bak")
+                                          ? QFile::Permissions(0x6666)
+                                          : QFile::Permissions(0x4444));
+            }
+        },
+        [root](const SaveCase &, const QByteArray &folder) {
+            if (root && (setgid(65534) != 0 || setuid(65534) != 0))
+                return false;
+            return access(folder.constData(), W_OK | X_OK) == 0;
+        },
+        EACCES);
 }

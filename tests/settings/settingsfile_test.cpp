@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,64 @@ TEST(SettingsFile, validateFiles_unreadableSettingsStillChecksColours)
     EXPECT_FALSE(QFile::exists(ColorFile::path()));
 }
 
+// A FIFO would hold the start-up for ever, before any window shows. It is
+// refused unopened by the version check and by the reading alike, and kept.
+TEST(SettingsFile, fifosAsSettingsAndColourFile_areReportedAndKept_unopened)
+{
+    TestSupport::CleanState state;
+    TestSupport::makeFifo(SettingsFile::path());
+    TestSupport::makeFifo(ColorFile::path());
+    const QStringList failures = SettingsFile::validateFiles();
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_TRUE(failures[0].contains("Tolvane.cfg: This is a device, a pipe or a socket"))
+        << failures[0].toStdString();
+    EXPECT_TRUE(failures[1].contains("FormColors.cfg")) << failures[1].toStdString();
+    EXPECT_FALSE(SettingsFile::read().ok);
+    EXPECT_FALSE(ColorFile::readColors().ok);
+    EXPECT_FALSE(QFileInfo(SettingsFile::path()).isFile());
+    EXPECT_TRUE(QFileInfo::exists(SettingsFile::path()));
+}
+
+// Only the five lines are read, so a file grown to megabytes costs no more
+// than a small one; a line too long to be a setting stops the reading as a
+// line that is no value does.
+TEST(SettingsFile, read_takesOnlyItsFiveLines_andStopsAtAnOverlongOne)
+{
+    const QByteArray overlong(SettingsFile::MaxLineBytes + 1, 'x');
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+        const char *error; // nullptr: read without failure
+        const char *path;
+        int nationality;
+    };
+    const Case cases[] = {
+        {"junk after the fifth line", "1.3\r\n/new.cfg\r\n1\r\nTrue\r\n/new.bmp\r\n" + overlong,
+         nullptr, "/new.cfg", 1},
+        {"overlong path", "1.3\r\n" + overlong + "\r\n1\r\nTrue\r\n/new.bmp\r\n", "Line 2", "old",
+         7},
+        {"overlong last line", "1.3\r\n/new.cfg\r\n1\r\nTrue\r\n" + overlong, "Line 5", "/new.cfg",
+         1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::CleanState state;
+        Options::commandFile = "old";
+        Options::nationality = 7;
+        Options::backgroundPath = "/old.bmp";
+        TestSupport::writeBytes(SettingsFile::path(), c.bytes);
+        const FileResult result = SettingsFile::read();
+        EXPECT_EQ(result.ok, c.error == nullptr);
+        if (c.error) {
+            EXPECT_TRUE(result.error.contains(c.error)) << result.error.toStdString();
+        }
+        EXPECT_EQ(Options::commandFile, c.path);
+        EXPECT_EQ(Options::nationality, c.nationality);
+        EXPECT_EQ(Options::backgroundPath, c.error ? "/old.bmp" : "/new.bmp");
+    }
+}
+
 TEST(SettingsFile, write_failureLeavesFileAndReportsText)
 {
     TestSupport::CleanState state;
@@ -175,10 +234,12 @@ TEST(SettingsFile, write_aPathWithALineBreakIsNotWritten_theFileKeepsItsFiveLine
     TestSupport::CleanState state;
     Options::nationality = 2;
     Options::background = true;
-    for (const char *breakChars : {"\n", "\r", "\r\n"}) {
-        SCOPED_TRACE(breakChars[0] == '\n' ? "LF" : breakChars[1] ? "CR LF" : "CR");
-        Options::commandFile = QString("/games/sh3") + breakChars + "x/commands_en.cfg";
-        Options::backgroundPath = QString("/pictures") + breakChars + "sea.bmp";
+    // Past the longest line the reader takes, counted in UTF-8 bytes.
+    const QString tooLong(SettingsFile::MaxLineBytes / 2 + 1, QChar(0xE9));
+    for (const QString &between : {QString("\n"), QString("\r"), QString("\r\n"), tooLong}) {
+        SCOPED_TRACE(between.size() > 2 ? "too long" : between.toStdString());
+        Options::commandFile = "/games/sh3" + between + "x/commands_en.cfg";
+        Options::backgroundPath = "/pictures" + between + "sea.bmp";
         ASSERT_TRUE(SettingsFile::write().ok);
         EXPECT_EQ(TestSupport::readBytes(SettingsFile::path()),
                   QByteArray("1.3\r\n\r\n2\r\nTrue\r\n\r\n"));

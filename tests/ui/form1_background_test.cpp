@@ -5,6 +5,7 @@
 #include "ui/main/formbackground.h"
 
 #include <QAction>
+#include <QDir>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -117,6 +118,31 @@ TEST(Form1BackgroundMenu, selectingAFileAsksInTheProgramFolder_andShowsItWhateve
             EXPECT_FALSE(h.form.background->hasPicture());
         }
     }
+}
+
+// A picture that is there but can't be shown is named with the reason, not
+// reported as missing, and its path stays for the next start.
+TEST(Form1BackgroundMenu, aFileThatIsNoPicture_isNamedWithWhy_byBothEntries)
+{
+    Harness h;
+    const QString path = ProgramFolder::file("/mine.bmp");
+    TestSupport::writeBytes(path, "not a picture");
+    Options::backgroundPath = path;
+    h.form.menuItem24->trigger(); // off
+    h.form.menuItem24->trigger(); // on again: loads BackPath
+    h.dialogs.answerFile(path);
+    h.form.menuItem52->trigger();
+
+    const QList<Dialogs::Call> messages = h.dialogs.messages();
+    ASSERT_EQ(messages.size(), 2);
+    for (const Dialogs::Call &message : messages) {
+        EXPECT_TRUE(message.text.startsWith("The background file can't be shown.\n"
+                                            + QDir::toNativeSeparators(path) + ": "))
+            << message.text.toStdString();
+        EXPECT_EQ(message.title, "Background file");
+    }
+    EXPECT_EQ(Options::backgroundPath, path);
+    EXPECT_FALSE(h.form.background->hasPicture());
 }
 
 } // namespace

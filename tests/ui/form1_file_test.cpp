@@ -425,3 +425,77 @@ TEST_F(Form1File, commandFileWithALineBreakInItsPath_isRefusedAndNeverWrittenToT
     EXPECT_EQ(form->document->displayNames(),
               (QStringList{QStringLiteral("Toggle Periscope"), QStringLiteral("Crash Dive")}));
 }
+
+TEST_F(Form1FileStay, afterAFailedRead_theFileIsNeitherSavedNorOffered_untilOneIsRead)
+{
+    // A file the reader refuses: not one command header in it.
+    const QByteArray unreadable = QByteArray("not a command file\r\n").repeated(400);
+    const QByteArray earlierBackup = "an earlier backup\r\n";
+    const QString backup = state.file(QStringLiteral("commands_en.bak"));
+    const QString good = state.file(QStringLiteral("commands_de.cfg"));
+    enum class Way { Settings, StartFile, Open };
+    for (const Way way : {Way::Settings, Way::StartFile, Way::Open}) {
+        SCOPED_TRACE(int(way));
+        Options::reset();
+        TestSupport::writeBytes(commandPath(), unreadable);
+        TestSupport::writeBytes(backup, earlierBackup);
+        writeCommands(good, First);
+        form = std::make_unique<Form1>();
+        switch (way) {
+        case Way::Settings:
+            writeSettings(commandPath());
+            form->Form1_Load();
+            break;
+        case Way::StartFile:
+            writeSettings(good);
+            form->Form1_Load(commandPath());
+            break;
+        case Way::Open:
+            writeSettings(good);
+            form->Form1_Load();
+            select(0);
+            dialogs.answerFile(commandPath());
+            form->menuItem6_Click();
+            break;
+        }
+        form->show();
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Runtime Error:"));
+        dialogs.clearCalls();
+
+        EXPECT_FALSE(form->fileRead());
+        EXPECT_TRUE(form->statPath->text().isEmpty());
+        EXPECT_FALSE(form->button1->isEnabled());
+        EXPECT_FALSE(form->button2->isEnabled());
+
+        // Save, twice: refused, naming the file, and nothing on disk changes.
+        for (int save = 0; save < 2; ++save) {
+            form->menuItem9_Click();
+            ASSERT_EQ(summary(dialogs.calls()), QStringList{QStringLiteral("File save:")});
+            EXPECT_TRUE(dialogs.calls()[0].text.contains(QDir::toNativeSeparators(commandPath())));
+            dialogs.clearCalls();
+        }
+        EXPECT_EQ(TestSupport::readBytes(commandPath()), unreadable);
+        EXPECT_EQ(TestSupport::readBytes(backup), earlierBackup);
+
+        // Whatever marks the table modified, leaving asks nothing.
+        form->document->setModified(true);
+        EXPECT_TRUE(form->close());
+        EXPECT_TRUE(dialogs.calls().isEmpty());
+
+        // Reading a file ends it: its commands can be edited and saved.
+        dialogs.answerFile(good);
+        form->menuItem6_Click();
+        EXPECT_EQ(summary(dialogs.calls()),
+                  QStringList{QStringLiteral("file: Select path to Command File")});
+        EXPECT_TRUE(form->fileRead());
+        EXPECT_EQ(form->statPath->text(), good);
+        EXPECT_TRUE(form->button1->isEnabled());
+        EXPECT_TRUE(form->button2->isEnabled());
+        dialogs.clearCalls();
+        form->menuItem9_Click();
+        EXPECT_EQ(summary(dialogs.calls()), QStringList{QStringLiteral("File Save")});
+        dialogs.clearCalls();
+        form.reset();
+    }
+}

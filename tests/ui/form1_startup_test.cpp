@@ -2,12 +2,14 @@
 
 #include "settings/formcolors.h"
 #include "settings/options.h"
+#include "settings/preferences.h"
 #include "settings/programfolder.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
 #include "ui/main/formbackground.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -167,9 +169,12 @@ TEST_F(Form1Startup, firstStart_cancelledQuestion_runsWithEmptyTable)
     EXPECT_EQ(messages[0].title, QStringLiteral("Runtime Error:"));
     EXPECT_EQ(messages[0].buttons, Dialogs::Buttons::Ok);
     EXPECT_EQ(form->listBox1->count(), 0);
-    // A failed read leaves the two slot buttons as built.
+    // A failed read leaves the two slot buttons where they were, but out of use.
     EXPECT_FALSE(form->button1->isHidden());
     EXPECT_FALSE(form->button2->isHidden());
+    EXPECT_FALSE(form->button1->isEnabled());
+    EXPECT_FALSE(form->button2->isEnabled());
+    EXPECT_TRUE(form->statPath->text().isEmpty());
     EXPECT_EQ(form->statModified->text(), QStringLiteral("Unmodified"));
 }
 
@@ -294,6 +299,22 @@ TEST_F(Form1Startup, background_followsSettingAndFallsBackToBuiltInPicture)
     EXPECT_EQ(form->background->picture().toImage(), builtIn);
     EXPECT_TRUE(Options::backgroundPath.isEmpty());
 
+    // On, a file that is there but no picture: named with the reason, built-in
+    // picture kept, and the path too, so the next start tries it again.
+    const QString text = state.file(QStringLiteral("text.bmp"));
+    TestSupport::writeBytes(text, "not a picture");
+    writeSettings(commandPath(), 0, QStringLiteral("True"), text);
+    dialogs.clearCalls();
+    load();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(
+        QStringLiteral("The background file can't be shown.\n") + QDir::toNativeSeparators(text)
+        + QStringLiteral(": ")))
+        << dialogs.messages()[0].text.toStdString();
+    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Background file"));
+    EXPECT_EQ(form->background->picture().toImage(), builtIn);
+    EXPECT_EQ(Options::backgroundPath, text);
+
     // Off: no picture and no check mark.
     writeSettings(commandPath(), 0, QStringLiteral("False"), QString());
     load();
@@ -348,4 +369,28 @@ TEST_F(Form1Startup, firstStartInAFolderThatCannotBeWritten_showsTheDefaultColou
     EXPECT_EQ(form->labKeyDisp0->palette().color(QPalette::WindowText), QColor(240, 248, 255));
     EXPECT_EQ(form->listBox1->palette().color(QPalette::Text), QColor(248, 248, 255));
     EXPECT_EQ(form->listBox1->count(), 2);
+}
+
+// FIFOs in place of the program's own files once held the start-up before
+// any window showed. Each is reported, and the window starts with the
+// defaults: the path question, the default colours, the options off or on as
+// they come. Without the checks this test hangs.
+TEST_F(Form1Startup, fifosAsTheProgramsOwnFiles_areReported_andTheWindowStarts)
+{
+    writeCommands(commandPath(), TwoCommands);
+    TestSupport::makeFifo(settingsPath());
+    TestSupport::makeFifo(colorPath());
+    TestSupport::makeFifo(Preferences::path());
+    dialogs.answerFile(commandPath());
+    load();
+
+    QStringList titles;
+    for (const Call &call : dialogs.messages())
+        titles << call.title;
+    EXPECT_TRUE(titles.count(Dialogs::RuntimeError) >= 3) << titles.join(", ").toStdString();
+    EXPECT_EQ(ofKind(dialogs.calls(), Call::Kind::OpenFile).size(), 1);
+    EXPECT_EQ(form->listBox1->count(), 2);
+    EXPECT_EQ(form->background->color(), QColor(0, 46, 96));
+    EXPECT_TRUE(form->menuKeysInUse->isChecked());
+    EXPECT_FALSE(Preferences::sameContextOnly());
 }

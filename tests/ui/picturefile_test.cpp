@@ -1,6 +1,7 @@
 #include "settingssupport.h"
 #include "ui/main/picturefile.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -87,5 +88,48 @@ TEST(PictureFile, unreadableFiles_giveNullImage)
           state.file(QStringLiteral("cut.bmp")), state.file(QStringLiteral("text.bmp"))}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_TRUE(PictureFile::read(path).isNull());
+    }
+}
+
+// The header is held against the file and the pixel limit before anything is
+// decoded: a sparse file of a few kilobytes on disk that claims 32768 x 32768
+// pixels once cost gigabytes and many seconds. Each refusal says why.
+TEST(PictureFile, hostileFiles_areRefusedBeforeDecoding_sayingWhy)
+{
+    TestSupport::CleanState state;
+    const QString fifo = state.file(QStringLiteral("fifo.bmp"));
+    TestSupport::makeFifo(fifo);
+
+    const QString huge = state.file(QStringLiteral("huge.bmp"));
+    {
+        QByteArray header = bmpBytes(pattern(2, 2)).left(54);
+        const qint64 side = 32768;
+        const qint64 size = 54 + side * side * 3;
+        qToLittleEndian<quint32>(quint32(size), header.data() + 2);
+        qToLittleEndian<qint32>(qint32(side), header.data() + 18);
+        qToLittleEndian<qint32>(qint32(side), header.data() + 22);
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(header), header.size());
+        ASSERT_TRUE(file.resize(size)); // sparse: the pixels take no room on the disk
+    }
+
+    QByteArray cut = bmpBytes(pattern(20, 20));
+    cut.chop(100);
+    const QString truncated = state.file(QStringLiteral("cut.bmp"));
+    TestSupport::writeBytes(truncated, cut);
+
+    const std::pair<QString, const char *> cases[] = {
+        {fifo, "a pipe"},
+        {state.folder(), "folder"},
+        {huge, "32768 x 32768 pixels, more than the 64 megapixels"},
+        {truncated, "claims 1254 bytes, more than the 1154 bytes the file holds"},
+        {state.file(QStringLiteral("missing.bmp")), "No such file"},
+    };
+    for (const auto &[path, says] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        QString failure;
+        EXPECT_TRUE(PictureFile::read(path, &failure).isNull());
+        EXPECT_TRUE(failure.contains(says)) << failure.toStdString();
     }
 }

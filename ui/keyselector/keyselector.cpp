@@ -84,6 +84,7 @@ KeySelector::KeySelector(const KeyEntry &entry, CommandDocument *document, int c
     , m_entry(entry)
     , m_document(document)
     , m_command(command)
+    , m_contexts(document->table())
 {
     setObjectName(QStringLiteral("KeySelector"));
     setWindowTitle(QStringLiteral(" Key Selector"));
@@ -98,7 +99,7 @@ KeySelector::KeySelector(const KeyEntry &entry, CommandDocument *document, int c
     button101->hide();
     applyNationality();
     openOn();
-    keysInUse = new KeysInUse(this, document, command, m_keys, checkBox1, checkBox2);
+    keysInUse = new KeysInUse(this, document, command, m_keys, checkBox1, checkBox2, m_contexts);
 }
 
 void KeySelector::createControls()
@@ -295,7 +296,7 @@ void KeySelector::CheckRedundant()
         line->clear();
 
     const SharedKeys::Hits hits = SharedKeys::find(m_document->table(), m_entry, m_command, 3,
-                                                   Preferences::sameContextOnly());
+                                                   Preferences::sameContextOnly(), &m_contexts);
     for (qsizetype i = 0; i < hits.names.size() && i < 3; ++i)
         lines[i]->setText(SharedPrefix + hits.names.at(i));
     SharedCombination = hits.count > 0;
@@ -305,8 +306,8 @@ void KeySelector::CheckRedundant()
 void KeySelector::ClearRedundant()
 {
     // The key count falls with every line removed.
-    ClearedChanges =
-        m_document->clearCombination(m_entry, m_command, Preferences::sameContextOnly());
+    ClearedChanges = m_document->clearCombination(m_entry, m_command,
+                                                  Preferences::sameContextOnly(), &m_contexts);
     m_redundanciesCleared = true;
     button17->hide();
 }

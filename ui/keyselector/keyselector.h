@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/commandtable.h"
+#include "model/contexts.h"
 #include "model/keycodec.h"
 
 #include <QDialog>
@@ -106,6 +107,10 @@ private:
     KeyEntry m_entry;
     CommandDocument *m_document;
     int m_command;
+    // The commands' contexts, parsed once for the dialog's life instead of
+    // at every key the user picks; the table's Ctxt lines stay as they are
+    // while it is open.
+    Contexts::Cache m_contexts;
     // Marks the keys other commands hold (keysinuse.h).
     KeysInUse *keysInUse = nullptr;
 };

@@ -49,13 +49,14 @@ protected:
 } // namespace
 
 KeysInUse::KeysInUse(QWidget *dialog, const CommandDocument *document, int editedCommand,
-                     const Keys &keys, QCheckBox *control, QCheckBox *shift)
+                     const Keys &keys, QCheckBox *control, QCheckBox *shift,
+                     Contexts::Cache &contexts)
     : QObject(dialog)
     , m_document(document)
     , m_keys(keys)
     , m_control(control)
     , m_shift(shift)
-    , m_contexts(document->table())
+    , m_contexts(contexts)
     , m_enabled(Preferences::showKeysInUse())
     , m_sameContext(Preferences::sameContextOnly())
     , m_edited(editedCommand)

@@ -31,9 +31,10 @@ public:
 
     // Reads Preferences::showKeysInUse and sameContextOnly; with the option
     // off it neither reads the table nor marks anything. The holders are
-    // other commands of the document than the edited one.
+    // other commands of the document than the edited one; the contexts are
+    // the dialog's, which outlives this.
     KeysInUse(QWidget *dialog, const CommandDocument *document, int editedCommand, const Keys &keys,
-              QCheckBox *control, QCheckBox *shift);
+              QCheckBox *control, QCheckBox *shift, Contexts::Cache &contexts);
 
     // Marks the keys for the boxes' current state.
     void refresh();
@@ -53,7 +54,7 @@ private:
     QCheckBox *m_control;
     QCheckBox *m_shift;
     CombinationIndex m_index;
-    mutable SharedKeyMaps::ContextCache m_contexts;
+    Contexts::Cache &m_contexts;
     bool m_enabled;
     bool m_sameContext;
     int m_edited;

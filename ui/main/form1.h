@@ -51,9 +51,14 @@ public:
 
     // Reads the command file at the document's path into the document and
     // fills the command list; saves the document back to it (false, after
-    // the "File save:" box, when the save failed).
+    // the "File save:" box, when the save failed or was refused).
     void ReadCommandFile();
     bool WriteCommandFile();
+    // Whether the table holds a command file's content: false from the start
+    // until a reading succeeds, and again after one that failed. Only such a
+    // table is saved or offered for saving; otherwise a save would replace
+    // the file with an empty list.
+    bool fileRead() const;
 
     // Command selection and the keymap slots.
     void listBox1_SelectedIndexChanged(); // the command list
@@ -107,9 +112,12 @@ public:
     // The background step of the start-up, and the picture helpers it shares
     // with the background menu entries.
     void ApplyBackgroundAtStartup();
-    // Loads the picture file at path and shows it; false (and nothing changes)
-    // when it cannot be loaded.
-    bool loadBackgroundPicture(const QString &path);
+    // Loads the picture file at path and shows it. When it cannot be loaded
+    // nothing changes: Missing when there is no file, for the caller's "not
+    // found" message; Unusable when there is one that can't be shown, which
+    // has been told to the user by its name and the reason.
+    enum class BackgroundLoad { Shown, Missing, Unusable };
+    BackgroundLoad loadBackgroundPicture(const QString &path);
     void removeBackgroundPicture();
     static QPixmap builtInBackground();
     static QPixmap buttonFace();
@@ -378,6 +386,8 @@ private:
     // The save prompt of Open and Exit; true when the operation may go on
     // (No, or Yes and saved), false on Cancel or a failed save.
     bool offerToSave(const QString &title);
+    // Edits of a file that was read, not yet saved: the save prompt is due.
+    bool unsavedEdits() const;
 
     void connectImport();
     // The comparison window for the table and there, until the user closes it.

@@ -1,5 +1,6 @@
 #include "ui/main/form1.h"
 
+#include "model/fileresult.h"
 #include "settings/options.h"
 #include "settings/programfolder.h"
 #include "ui/common/dialogs.h"
@@ -8,6 +9,7 @@
 #include "ui/main/picturefile.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 QPixmap Form1::builtInBackground() { return FormBackground::builtInPicture(); }
 
@@ -16,15 +18,24 @@ QPixmap Form1::buttonFace()
     return QPixmap::fromImage(BuiltInPicture::read(QStringLiteral(":/pictures/buttonface.pam")));
 }
 
-bool Form1::loadBackgroundPicture(const QString &path)
+Form1::BackgroundLoad Form1::loadBackgroundPicture(const QString &path)
 {
     if (path.isEmpty())
-        return false;
-    const QImage image = PictureFile::read(path);
-    if (image.isNull())
-        return false;
-    background->setPicture(QPixmap::fromImage(image));
-    return true;
+        return BackgroundLoad::Missing;
+    QString failure;
+    const QImage image = PictureFile::read(path, &failure);
+    if (!image.isNull()) {
+        background->setPicture(QPixmap::fromImage(image));
+        return BackgroundLoad::Shown;
+    }
+    if (!QFileInfo::exists(path))
+        return BackgroundLoad::Missing;
+    // "Not found" would send the user looking for a file that is there.
+    Dialogs::notice(this,
+                    QStringLiteral("The background file can't be shown.\n")
+                        + FileResult::describe(path, failure),
+                    QStringLiteral("Background file"));
+    return BackgroundLoad::Unusable;
 }
 
 void Form1::removeBackgroundPicture() { background->setPicture(QPixmap()); }
@@ -39,8 +50,9 @@ void Form1::ApplyBackgroundAtStartup()
     menuItem24->setChecked(true);
     const QString path = Options::backgroundPath.isEmpty() ? ProgramFolder::defaultBackground()
                                                            : Options::backgroundPath;
-    if (!loadBackgroundPicture(path)) {
-        // The window keeps the picture it was built with.
+    // The window keeps the picture it was built with. A file that is there
+    // but can't be shown keeps its path: the user may mend the file.
+    if (loadBackgroundPicture(path) == BackgroundLoad::Missing) {
         Dialogs::notice(this,
                         QStringLiteral("Background file not found in: ") + ProgramFolder::path(),
                         QStringLiteral("File not found"));
@@ -66,13 +78,14 @@ void Form1::menuItem24_Click_1()
     Options::background = true;
     // BackPath as it stands: after a failed start-up it is empty, and the
     // default picture is not tried in its place.
-    if (!loadBackgroundPicture(Options::backgroundPath)) {
+    const BackgroundLoad load = loadBackgroundPicture(Options::backgroundPath);
+    if (load != BackgroundLoad::Shown)
         removeBackgroundPicture();
+    if (load == BackgroundLoad::Missing)
         Dialogs::notice(this,
                         QStringLiteral("Background file 'Tolvane.bmp' not found in: ")
                             + ProgramFolder::path(),
                         FileNotFound);
-    }
 }
 
 void Form1::menuItem52_Click()
@@ -87,7 +100,7 @@ void Form1::menuItem52_Click()
                           openFileDialog1Folder, QString());
     Options::backgroundPath = chosen ? *chosen : defaultPath;
     // Shown whatever the Background Image option says; the option is left alone.
-    if (!loadBackgroundPicture(Options::backgroundPath))
+    if (loadBackgroundPicture(Options::backgroundPath) == BackgroundLoad::Missing)
         Dialogs::notice(this,
                         QStringLiteral("Background file not found in: ") + Options::backgroundPath,
                         FileNotFound);

@@ -90,11 +90,16 @@ void Form1::ReadCommandFile()
     }
     // One call for all rows: a large file must not cost one layout per row.
     listBox1->addItems(document->displayNames());
+    // Edit and Clear (and so Clear Redundancies) work on a file's commands only.
+    button1->setEnabled(document->isLoaded());
+    button2->setEnabled(document->isLoaded());
     if (result) {
         showCounts();
         button1->hide();
         button2->hide();
     } else {
+        // No file is open: the path panel must not name one as if it were.
+        statPath->clear();
         Dialogs::notice(this, result.error, Dialogs::RuntimeError);
     }
     // The steps name commands of the table just replaced.
@@ -105,6 +110,18 @@ void Form1::ReadCommandFile()
 
 bool Form1::WriteCommandFile()
 {
+    if (!document->isLoaded()) {
+        const QString refusal = document->path().isEmpty()
+            ? QStringLiteral("No command file is open, so there is nothing to save.")
+            : FileResult::describe(
+                document->path(),
+                QStringLiteral("This file could not be read, so the list holds "
+                               "none of its commands. Nothing was saved: "
+                               "saving would replace the file with an empty "
+                               "list. Open the file again once it can be read."));
+        Dialogs::notice(this, refusal, QStringLiteral("File save:"));
+        return false;
+    }
     if (const FileResult result = document->save(); !result) {
         Dialogs::notice(this, result.error, QStringLiteral("File save:"));
         return false;
@@ -114,6 +131,10 @@ bool Form1::WriteCommandFile()
     Dialogs::notice(this, QStringLiteral("File save completed"), QStringLiteral("File Save"));
     return true;
 }
+
+bool Form1::fileRead() const { return document->isLoaded(); }
+
+bool Form1::unsavedEdits() const { return document->isLoaded() && document->isModified(); }
 
 bool Form1::offerToSave(const QString &title)
 {
@@ -130,12 +151,12 @@ bool Form1::offerToSave(const QString &title)
 
 void Form1::menuItem6_Click()
 {
-    if (document->isModified() && !offerToSave(QStringLiteral("Save before opening new file")))
+    if (unsavedEdits() && !offerToSave(QStringLiteral("Save before opening new file")))
         return;
     // Still modified means the user chose not to save: a cancelled file
     // dialog then takes the whole Open back instead of reading the file again
     // over the edits.
-    if (!GetPathname() && document->isModified())
+    if (!GetPathname() && unsavedEdits())
         return;
 
     {
@@ -160,7 +181,7 @@ void Form1::menuItem9_Click() { WriteCommandFile(); }
 
 void Form1::menuItem7_Click()
 {
-    if (document->isModified() && !offerToSave(QStringLiteral("Save before Exit")))
+    if (unsavedEdits() && !offerToSave(QStringLiteral("Save before Exit")))
         return;
     WriteSettings();
     WriteColors();
@@ -174,7 +195,7 @@ void Form1::closeEvent(QCloseEvent *event)
 {
     // Leaving by the frame writes neither settings nor colours, but unsaved
     // edits of the command table are offered for saving rather than lost.
-    if (!m_exiting && document->isModified() && !offerToSave(QStringLiteral("Save before Exit"))) {
+    if (!m_exiting && unsavedEdits() && !offerToSave(QStringLiteral("Save before Exit"))) {
         event->ignore();
         return;
     }

@@ -1,5 +1,7 @@
 #include "ui/main/picturefile.h"
 
+#include "model/filecheck.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
@@ -99,19 +101,115 @@ std::optional<QImage> readPlainBmp(QFile &file)
     return image;
 }
 
+QString tooManyPixels(qint64 width, qint64 height)
+{
+    return QStringLiteral("The picture is %1 x %2 pixels, more than the %3 megapixels a "
+                          "background can have.")
+        .arg(width)
+        .arg(height)
+        .arg(PictureFile::MaxPixels / (qint64(1024) * 1024));
+}
+
+// What a BMP header claims, held against the file before anything is
+// decoded: a few bytes that claim a picture of gigabytes are refused at once.
+// Empty when the claims are sound (or the file is no BMP).
+QString checkBmpHeader(QFile &file)
+{
+    const QByteArray header = file.peek(54);
+    if (!header.startsWith("BM") || header.size() < 26)
+        return {};
+    auto field = [&header]<typename T>(qsizetype offset, T) {
+        return offset + qsizetype(sizeof(T)) <= header.size()
+            ? qFromLittleEndian<T>(header.constData() + offset)
+            : T();
+    };
+    const qint64 fileSize = file.size();
+    const quint32 declaredSize = field(2, quint32());
+    const quint32 dataOffset = field(10, quint32());
+    const quint32 infoSize = field(14, quint32());
+    qint64 width = 0;
+    qint64 height = 0;
+    quint16 bits = 0;
+    quint32 compression = 0;
+    quint32 imageSize = 0;
+    if (infoSize == 12) { // the old OS/2 header, with 16-bit sizes
+        width = field(18, quint16());
+        height = field(20, quint16());
+        bits = field(24, quint16());
+    } else {
+        width = field(18, qint32());
+        height = field(22, qint32());
+        bits = field(28, quint16());
+        compression = field(30, quint32());
+        imageSize = field(34, quint32());
+    }
+    height = height < 0 ? -height : height;
+    if (width <= 0 || height <= 0)
+        return {}; // no picture at all, which the decoder reports
+    if (width * height > PictureFile::MaxPixels)
+        return tooManyPixels(width, height);
+    // Uncompressed rows (plain or with bit-field masks) have a size known
+    // from the header; compressed ones declare theirs.
+    qint64 pixelBytes = imageSize;
+    if (compression == 0 || compression == 3)
+        pixelBytes = (width * bits + 31) / 32 * 4 * height;
+    if (declaredSize > fileSize || qint64(dataOffset) + pixelBytes > fileSize)
+        return QStringLiteral("The picture's header claims %1 bytes, more than the %2 bytes the "
+                              "file holds.")
+            .arg(qMax<qint64>(declaredSize, qint64(dataOffset) + pixelBytes))
+            .arg(fileSize);
+    return {};
+}
+
+QImage readChecked(const QString &path, QString &failure)
+{
+    if (path.isEmpty()) {
+        failure = QStringLiteral("Empty path name is not legal.");
+        return {};
+    }
+    if (const FileResult result = FileCheck::regularFile(path); !result) {
+        failure = result.error;
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failure = file.errorString();
+        return {};
+    }
+    failure = checkBmpHeader(file);
+    if (!failure.isEmpty())
+        return {};
+    if (std::optional<QImage> plain = readPlainBmp(file)) {
+        if (plain->isNull())
+            failure = QStringLiteral("The picture's pixels are cut short.");
+        return *plain;
+    }
+    if (!file.seek(0)) {
+        failure = file.errorString();
+        return {};
+    }
+    QImageReader reader(&file);
+    // The header of any other kind of picture is held against the same limit.
+    if (const QSize size = reader.size();
+        size.isValid() && qint64(size.width()) * size.height() > PictureFile::MaxPixels) {
+        failure = tooManyPixels(size.width(), size.height());
+        return {};
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        failure = reader.errorString();
+    return image;
+}
+
 } // namespace
 
-QImage PictureFile::read(const QString &path)
+QImage PictureFile::read(const QString &path, QString *failure)
 {
-    if (path.isEmpty())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    if (std::optional<QImage> plain = readPlainBmp(file))
-        return *plain;
-    if (!file.seek(0))
-        return {};
-    QImageReader reader(&file);
-    return reader.read();
+    QString reason;
+    QImage image = readChecked(path, reason);
+    if (failure)
+        *failure = image.isNull() && reason.isEmpty()
+            ? QStringLiteral("The file is not a picture that can be read.")
+            : reason;
+    return image;
 }

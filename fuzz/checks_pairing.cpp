@@ -1,0 +1,156 @@
+#include "fuzz/checks.h"
+#include "fuzz/scratch.h"
+
+#include "model/commandpairing.h"
+#include "model/commandset.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+// The partner of every command of here, found the plain way: the k-th command
+// with a Name line pairs with the k-th command of there with the same line.
+QList<int> partnersOf(const CommandSet &here, const CommandSet &there)
+{
+    QHash<QString, QList<int>> byName;
+    for (qsizetype j = 0; j < there.size(); ++j) {
+        if (there.names[j])
+            byName[*there.names[j]].append(int(j));
+    }
+    QHash<QString, int> seen;
+    QList<int> partners;
+    for (qsizetype i = 0; i < here.size(); ++i) {
+        int partner = -1;
+        if (const std::optional<QString> &name = here.names[i]) {
+            const int k = seen[*name]++;
+            partner = byName.value(*name).value(k, -1);
+        }
+        partners.append(partner);
+    }
+    return partners;
+}
+
+// The pairing of here with there against the partners found the plain way.
+QString comparePairing(const CommandSet &here, const CommandSet &there,
+                       const CommandPairing::Result &result)
+{
+    const QList<int> partners = partnersOf(here, there);
+    QList<CommandPairing::Pair> differing;
+    QList<int> onlyHere;
+    QList<bool> taken(there.size(), false);
+    qsizetype paired = 0;
+    for (qsizetype i = 0; i < here.size(); ++i) {
+        const int j = partners[i];
+        if (j < 0) {
+            onlyHere.append(int(i));
+            continue;
+        }
+        if (taken[j] || here.names[i] != there.names[j])
+            return QStringLiteral("the plain pairing is wrong for command %1").arg(i);
+        taken[j] = true;
+        ++paired;
+        if (here.keyLines[i] != there.keyLines[j])
+            differing.append({int(i), j});
+    }
+    QList<int> onlyThere;
+    for (qsizetype j = 0; j < there.size(); ++j) {
+        if (!taken[j])
+            onlyThere.append(int(j));
+    }
+
+    if (result.paired != paired)
+        return QStringLiteral("%1 commands paired, %2 share a Name line")
+            .arg(result.paired)
+            .arg(paired);
+    if (result.onlyHere != onlyHere || result.onlyThere != onlyThere)
+        return QStringLiteral("%1 and %2 commands without a partner, expected %3 and %4")
+            .arg(result.onlyHere.size())
+            .arg(result.onlyThere.size())
+            .arg(onlyHere.size())
+            .arg(onlyThere.size());
+    if (result.differing.size() != differing.size())
+        return QStringLiteral("%1 differing pairs, expected %2")
+            .arg(result.differing.size())
+            .arg(differing.size());
+    for (qsizetype p = 0; p < differing.size(); ++p) {
+        const CommandPairing::Pair &pair = result.differing[p];
+        if (pair.here != differing[p].here || pair.there != differing[p].there)
+            return QStringLiteral("pair %1 is %2-%3, expected %4-%5 by Name line")
+                .arg(p)
+                .arg(pair.here)
+                .arg(pair.there)
+                .arg(differing[p].here)
+                .arg(differing[p].there);
+    }
+    return {};
+}
+
+} // namespace
+
+QString FuzzChecks::pairing(QByteArrayView bytes)
+{
+    // The two files, split at the first separator; without one the second is empty.
+    const QByteArrayView separator("\n=====\n");
+    const qsizetype found = bytes.indexOf(separator);
+    const qsizetype split = found < 0 ? bytes.size() : found;
+    const QByteArrayView first = bytes.first(split);
+    const QByteArrayView second = bytes.sliced(std::min(split + separator.size(), bytes.size()));
+
+    // The file imported into, read into the table.
+    CommandTable table;
+    FileResult read;
+    if (QString error = FuzzScratch::readCommandFile(first, table, read); !error.isEmpty() || !read)
+        return error;
+
+    // The file to import from, read beside the table.
+    const QString otherPath = FuzzScratch::path(QStringLiteral("commands_other.cfg"));
+    if (!FuzzScratch::writeFile(otherPath, second))
+        return QStringLiteral("cannot write the input to %1").arg(otherPath);
+    CommandSet there;
+    if (!CommandSet::read(otherPath, there) && there.size() != 0)
+        return QStringLiteral("a failed read left %1 commands to import").arg(there.size());
+
+    const CommandSet here = CommandSet::of(table);
+    const CommandPairing::Result result = CommandPairing::pair(here, there);
+    if (QString failure = comparePairing(here, there, result); !failure.isEmpty())
+        return failure;
+    if (CommandPairing::pair(there, here).paired != result.paired)
+        return QStringLiteral("pairing the other way round pairs a different number");
+
+    // Taking over the partners' key lines, as the import does, leaves nothing
+    // to take over.
+    const QList<KeyLinesChange> changes = CommandPairing::takeOver(here, there, result.differing);
+    if (changes.size() != result.differing.size())
+        return QStringLiteral("%1 changes for %2 differing pairs")
+            .arg(changes.size())
+            .arg(result.differing.size());
+    int keyCount = table.keyCount();
+    for (qsizetype c = 0; c < changes.size(); ++c) {
+        const KeyLinesChange &change = changes[c];
+        const CommandPairing::Pair &pair = result.differing[c];
+        if (change.command != pair.here || change.before != here.keyLines[pair.here]
+            || change.after != there.keyLines[pair.there])
+            return QStringLiteral("the change of command %1 is not its partner's key lines")
+                .arg(change.command);
+        table.setKeys(change.command, change.after);
+        keyCount += int(change.after.size() - change.before.size());
+    }
+    if (table.keyCount() != keyCount)
+        return QStringLiteral("KeyCount is %1 after the import, the key lines make %2")
+            .arg(table.keyCount())
+            .arg(keyCount);
+    const CommandSet imported = CommandSet::of(table);
+    if (imported.names != here.names)
+        return QStringLiteral("the import changed Name lines");
+    const CommandPairing::Result again = CommandPairing::pair(imported, there);
+    if (!again.differing.isEmpty())
+        return QStringLiteral("after the import %1 pairs still differ, the first command %2")
+            .arg(again.differing.size())
+            .arg(again.differing.constFirst().here);
+    if (again.paired != result.paired || again.onlyHere != result.onlyHere
+        || again.onlyThere != result.onlyThere)
+        return QStringLiteral("the import changed which commands pair");
+    return {};
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/fileresult.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The few file-system operations a save needs beyond QFile: looking at a name
+// without following it, link counts, syncing, and renaming over a name. One
+// source file per platform implements them (diskfile_unix.cpp, diskfile_win.cpp);
+// failures come back with the system's own description.
+namespace DiskFile {
+
+struct Status
+{
+    enum class Kind { Missing, Regular, Folder, Link, Other };
+    Kind kind = Kind::Missing;
+    // Names the file has; a hard-linked file has more than one.
+    int links = 0;
+};
+
+// What is at path itself: a symbolic link is reported as a link, never followed.
+Status status(const QString &path);
+
+// Why the existing file at path can't be written, in the system's words (a
+// read-only file system is named as such); empty when it can be.
+QString writeProblem(const QString &path);
+
+// Creates a file of a fresh name in folder holding bytes, synced to the disk
+// and checked complete, and sets tempPath to it. It takes the permission
+// bits (and, where allowed, the owner) of the file at like; with like empty,
+// those of a new file. On failure nothing is left behind.
+FileResult writeTemporary(const QString &folder, const QString &like, const QByteArray &bytes,
+                          QString &tempPath);
+
+// A fresh, unused name in folder for a temporary file; nothing is created.
+QString temporaryName(const QString &folder);
+
+// Renames from to to, replacing whatever to names. A symbolic link at to is
+// itself replaced, never followed.
+FileResult rename(const QString &from, const QString &to);
+
+// Gives the regular file at existing a second name.
+FileResult hardLink(const QString &existing, const QString &newName);
+
+// Writes bytes over the file at path in place, so every other name of it
+// sees them, cuts it to their length and syncs it to the disk.
+FileResult overwrite(const QString &path, const QByteArray &bytes);
+
+// Makes the renames within folder survive a power loss.
+FileResult syncFolder(const QString &folder);
+
+// Removes the file at path, if it can.
+void remove(const QString &path);
+
+} // namespace DiskFile

@@ -1,0 +1,51 @@
+// The built program started from a console without a display: what it says
+// when it can't open its window, and when what a job prints can't be written.
+
+#include "headless.h"
+#include "testsupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(CommandLine, noDisplay_saysSoInOneLineAndExitsWithOne)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("commands_en.cfg"));
+    TestSupport::writeBytes(file,
+                            TestSupport::readBytes(TestSupport::fixture("small_commands.cfg")));
+    for (const QStringList &arguments : {QStringList{}, QStringList{file}}) {
+        SCOPED_TRACE(arguments.size());
+        const HeadlessRun run = runHeadless(folder.path(), arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err,
+                  "tolvane: no display to open the window on (use --help for the "
+                  "command-line jobs)\n");
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+TEST(CommandLine, standardOutputThatCannotBeWritten_failsEveryJobThatPrints)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full here";
+    QTemporaryDir folder;
+    for (const char *name : {"import_from.cfg", "import_into.cfg"})
+        TestSupport::writeBytes(folder.filePath(QLatin1String(name)),
+                                TestSupport::readBytes(TestSupport::fixture(name)));
+    const QStringList jobs[] = {
+        {QStringLiteral("--shared-keys"), TestSupport::fixture("shared_keys.cfg")},
+        {QStringLiteral("--import-keys"), QStringLiteral("import_from.cfg"),
+         QStringLiteral("import_into.cfg")},
+        {QStringLiteral("--help")},
+        {QStringLiteral("--version")},
+    };
+    for (const QStringList &job : jobs) {
+        SCOPED_TRACE(job.constFirst().toStdString());
+        const HeadlessRun run = runHeadless(folder.path(), job, QStringLiteral("/dev/full"));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.startsWith("tolvane: can't write to standard output: "))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith('\n'));
+    }
+}
