@@ -18,21 +18,6 @@
 
 namespace {
 
-// A key line as the writer numbers it for its position.
-QString numbered(const QString &line, int position)
-{
-    if (!line.startsWith(QLatin1String("Key")))
-        return line;
-    const qsizetype equals = line.indexOf(u'=');
-    if (equals < 0)
-        return line;
-    for (qsizetype i = 3; i < equals; ++i) {
-        if (line[i] < u'0' || line[i] > u'9')
-            return line;
-    }
-    return QStringLiteral("Key") + QString::number(position) + line.mid(equals);
-}
-
 // Every command's key lines changed in some way: reversed, the first one
 // dropped, or a new one where there was none.
 QList<QStringList> changedKeys(const CommandTable &table)
@@ -72,6 +57,9 @@ QString FuzzChecks::commandFile(QByteArrayView bytes)
     // Changed, the file reads back with the same commands and the new key
     // lines, numbered in slot order. A key line kept as empty text is written
     // as a blank line, which the reader skips.
+    QList<QStringList> asRead;
+    for (int i = 0; i < table.count(); ++i)
+        asRead.append(table.keys(i));
     const QList<QStringList> keys = changedKeys(table);
     for (int i = 0; i < table.count(); ++i)
         table.setKeys(i, keys[i]);
@@ -85,10 +73,11 @@ QString FuzzChecks::commandFile(QByteArrayView bytes)
             .arg(table.count())
             .arg(again.count());
     for (int i = 0; i < table.count(); ++i) {
-        QStringList expected;
-        for (qsizetype k = 0; k < keys[i].size(); ++k) {
+        // A command whose lines came out as they were read keeps them as read.
+        QStringList expected = keys[i] == asRead[i] ? asRead[i] : QStringList();
+        for (qsizetype k = 0; keys[i] != asRead[i] && k < keys[i].size(); ++k) {
             if (!keys[i][k].isEmpty())
-                expected.append(numbered(keys[i][k], int(k)));
+                expected.append(CommandFile::numbered(keys[i][k], int(k)));
         }
         if (again.keys(i) != expected)
             return QStringLiteral("command %1 reads back keys %2 for %3")

@@ -6,6 +6,20 @@
 
 #include <algorithm>
 
+QString CommandFile::numbered(const QString &line, int position)
+{
+    if (!line.startsWith(QLatin1String("Key")))
+        return line;
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals < 0)
+        return line;
+    for (qsizetype i = 3; i < equals; ++i) {
+        if (line[i] < u'0' || line[i] > u'9')
+            return line;
+    }
+    return QStringLiteral("Key") + QString::number(position) + line.mid(equals);
+}
+
 QString CommandFile::backupPath(const QString &path)
 {
     qsizetype nameStart = path.lastIndexOf(u'/') + 1;
@@ -21,23 +35,6 @@ QString CommandFile::backupPath(const QString &path)
 }
 
 namespace {
-
-// A key line numbered for its position: "Key3=0x41,c,..." as the first line
-// becomes "Key0=0x41,c,...". A line that is not "Key", digits and "=" keeps
-// its text.
-QString numbered(const QString &line, int position)
-{
-    if (!line.startsWith(QLatin1String("Key")))
-        return line;
-    const qsizetype equals = line.indexOf(u'=');
-    if (equals < 0)
-        return line;
-    for (qsizetype i = 3; i < equals; ++i) {
-        if (line[i] < u'0' || line[i] > u'9')
-            return line;
-    }
-    return QStringLiteral("Key") + QString::number(position) + line.mid(equals);
-}
 
 // The file for a table, put together from runs of the lines as read and the
 // new key lines of the commands that changed.
@@ -131,7 +128,7 @@ private:
             // needs one.
             if (m_written > 0 && m_trailingEnd == 0)
                 m_out += m_lineEnd;
-            const QString line = numbered(keys[position], int(position));
+            const QString line = CommandFile::numbered(keys[position], int(position));
             if (const char32_t bad = TextEncoding::encodeInto(line, m_lines.encoding(), m_out)) {
                 badCharacter = bad;
                 badLineNumber = m_written + 1;

@@ -31,6 +31,11 @@ FileResult parse(QByteArray bytes, CommandTable &table);
 // cannot hold.
 FileResult compose(const CommandTable &table, QByteArray &bytes);
 
+// A key line numbered for its position among the command's key lines, as a
+// save writes it: "Key3=0x41,c,..." as the first becomes "Key0=0x41,c,...".
+// A line that is not "Key", digits and "=" keeps its text.
+QString numbered(const QString &line, int position);
+
 // Where the backup of the command file at path goes: ".cfg" in the file name
 // becomes ".bak"; a name without ".cfg" gets ".bak" appended.
 QString backupPath(const QString &path);

@@ -6,6 +6,35 @@
 #include <QStringList>
 #include <optional>
 
+#include <gtest/gtest.h>
+
+// The table of the command file at path, or of a file's bytes; the test
+// fails when it does not read.
+inline CommandTable readTable(const QString &path)
+{
+    CommandTable table;
+    const FileResult result = CommandFile::read(path, table);
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    return table;
+}
+
+inline CommandTable parsedTable(const QByteArray &bytes)
+{
+    CommandTable table;
+    const FileResult result = CommandFile::parse(bytes, table);
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    return table;
+}
+
+// What a save of the table writes.
+inline QByteArray composedFile(const CommandTable &table)
+{
+    QByteArray bytes;
+    const FileResult result = CommandFile::compose(table, bytes);
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    return bytes;
+}
+
 // Builds a command table the way the reader gives it: from the text of a
 // command file holding the commands added.
 class TestTable

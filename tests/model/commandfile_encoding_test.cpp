@@ -2,6 +2,7 @@
 #include "model/commandtable.h"
 #include "model/keycodec.h"
 #include "model/textencoding.h"
+#include "modeltable.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -64,13 +65,6 @@ void assignKey(CommandTable &table, int command, int slot, quint16 code)
     table.setKeys(command, keys);
 }
 
-CommandTable readFile(const QString &path)
-{
-    CommandTable table;
-    EXPECT_TRUE(CommandFile::read(path, table).ok);
-    return table;
-}
-
 struct EncodedFixture
 {
     const char *file;
@@ -91,7 +85,7 @@ TEST_P(CommandFileEncoding, unchangedSave_isByteIdentical_andAnEditedKeyChangesO
     ASSERT_FALSE(original.isEmpty());
     TestSupport::writeBytes(path, original);
 
-    CommandTable table = readFile(path);
+    CommandTable table = readTable(path);
     EXPECT_EQ(table.encoding(), fixture.encoding);
     ASSERT_TRUE(CommandFile::write(path, table).ok);
     ASSERT_EQ(TestSupport::readBytes(path), original);
@@ -144,7 +138,7 @@ TEST(CommandFileEncoding1252, readsGermanTextsAndUndefinedBytes_andNewGermanKeys
     const QString path = state.file("commands_de.cfg");
     TestSupport::writeBytes(
         path, TestSupport::readBytes(TestSupport::fixture("small_commands_1252.cfg")));
-    CommandTable table = readFile(path);
+    CommandTable table = readTable(path);
     EXPECT_TRUE(
         table.displayNames().contains(QStringLiteral("Alle Maschinen Stopp \u00C4\u00DF\u20AC")));
     EXPECT_TRUE(table.displayNames().contains(
@@ -171,7 +165,7 @@ TEST(CommandFileEncoding1252, readsGermanTextsAndUndefinedBytes_andNewGermanKeys
     EXPECT_FALSE(TextEncoding::isValidUtf8(saved));
 
     // A second reading gives the same names back.
-    EXPECT_EQ(readFile(path).keys(command).value(3), QStringLiteral("Key3=0xDB,,\"\u00DF\""));
+    EXPECT_EQ(readTable(path).keys(command).value(3), QStringLiteral("Key3=0xDB,,\"\u00DF\""));
 }
 
 TEST(CommandFileEncoding1252, aCharacterTheFileCannotHold_failsTheSaveAndWritesNothing)
@@ -182,7 +176,7 @@ TEST(CommandFileEncoding1252, aCharacterTheFileCannotHold_failsTheSaveAndWritesN
         TestSupport::readBytes(TestSupport::fixture("small_commands_1252.cfg"));
     TestSupport::writeBytes(path, original);
     TestSupport::writeBytes(state.file("commands_de.bak"), "previous backup");
-    CommandTable table = readFile(path);
+    CommandTable table = readTable(path);
 
     // An entry that came from a UTF-8 file, say by an import.
     const int command = commandWithName(table, QStringLiteral("Fire Stern Tube"));
@@ -206,7 +200,7 @@ TEST(CommandFileEncoding1252, encodingIsForgottenWithTheTable)
     const QString path = state.file("commands_de.cfg");
     TestSupport::writeBytes(
         path, TestSupport::readBytes(TestSupport::fixture("small_commands_1252.cfg")));
-    CommandTable table = readFile(path);
+    CommandTable table = readTable(path);
     ASSERT_EQ(table.encoding(), Encoding::Windows1252);
     table = CommandTable();
     EXPECT_EQ(table.encoding(), Encoding::Utf8);
@@ -242,7 +236,7 @@ TEST(CommandFileEncodingUtf16, loneSurrogates_areSavedAsTheyWereRead)
         const QByteArray original = withLoneSurrogates(encoding);
         TestSupport::writeBytes(path, original);
 
-        CommandTable table = readFile(path);
+        CommandTable table = readTable(path);
         EXPECT_EQ(table.encoding(), encoding);
         const QString name = QStringLiteral("Open ") + QChar(0xD800) + QStringLiteral("Attack Map");
         EXPECT_GE(commandWithName(table, name), 0);
@@ -266,7 +260,7 @@ TEST(CommandFileEncodingUtf16, aLoneSurrogateInAUtf8File_failsTheSaveNamingTheLi
     const QString path = state.file("commands_en.cfg");
     const QByteArray original = TestSupport::readBytes(TestSupport::fixture("small_commands.cfg"));
     TestSupport::writeBytes(path, original);
-    CommandTable table = readFile(path);
+    CommandTable table = readTable(path);
 
     // A key line taken over from a UTF-16 file that holds one.
     const QString line = QStringLiteral("Key0=0x46,,\"") + QChar(0xDC01) + QStringLiteral("\"");

@@ -1,28 +1,10 @@
 #include "model/commandfile.h"
+#include "modeltable.h"
 #include "testsupport.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-CommandTable tableOf(const QByteArray &bytes)
-{
-    CommandTable table;
-    EXPECT_TRUE(CommandFile::parse(bytes, table).ok);
-    return table;
-}
-
-QByteArray composed(const CommandTable &table)
-{
-    QByteArray bytes;
-    const FileResult result = CommandFile::compose(table, bytes);
-    EXPECT_TRUE(result.ok) << result.error.toStdString();
-    return bytes;
-}
-
-} // namespace
 
 // Every kind of file comes back byte for byte from a save with no edit, its
 // backup holding the same bytes.
@@ -96,13 +78,13 @@ TEST(CommandFileKeep, keysPutBackAsRead_countAsUnchanged)
 {
     const QByteArray original =
         TestSupport::readBytes(TestSupport::fixture("kept_crlf_comments.cfg"));
-    CommandTable table = tableOf(original);
+    CommandTable table = parsedTable(original);
     const QStringList before = table.keys(0);
     table.setKeys(0, {});
     EXPECT_TRUE(table.keysChanged(0));
     table.setKeys(0, before);
     EXPECT_FALSE(table.keysChanged(0));
-    EXPECT_EQ(composed(table), original);
+    EXPECT_EQ(composedFile(table), original);
 }
 
 // Where the new key lines go, and which line end they take.
@@ -159,10 +141,10 @@ TEST(CommandFileKeep, newKeyLines_standInPlace_withTheHeadersLineEnd)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        CommandTable table = tableOf(c.file);
+        CommandTable table = parsedTable(c.file);
         ASSERT_GE(table.count(), 1);
         table.setKeys(0, c.keys);
-        EXPECT_EQ(composed(table), c.expected);
+        EXPECT_EQ(composedFile(table), c.expected);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "model/commandfile.h"
 #include "model/textfile.h"
+#include "modeltable.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -28,13 +29,6 @@ CommandTable readText(const QStringList &lines, const QByteArray &lineEnd = "\r\
         *result = read;
     else
         EXPECT_TRUE(read.ok) << read.error.toStdString();
-    return table;
-}
-
-CommandTable readFile(const QString &path)
-{
-    CommandTable table;
-    EXPECT_TRUE(CommandFile::read(path, table).ok);
     return table;
 }
 
@@ -67,7 +61,7 @@ QList<QStringList> keys(const CommandTable &table)
 
 TEST(CommandFileRead, fixture_fillsEveryListInFileOrder)
 {
-    const CommandTable table = readFile(TestSupport::fixture("small_commands.cfg"));
+    const CommandTable table = readTable(TestSupport::fixture("small_commands.cfg"));
 
     EXPECT_EQ(table.count(), 5);
     EXPECT_EQ(table.keyCount(), 7);
@@ -137,7 +131,7 @@ TEST(CommandFileRead, firstCommandOfAFileWithoutContexts_survivesASave)
     ASSERT_TRUE(CommandFile::write(path, table).ok);
     EXPECT_TRUE(TestSupport::readBytes(path).contains("\r\n[Cmd0]\r\nName=Zero\r\nCtxt=1\r\n"));
 
-    const CommandTable again = readFile(path);
+    const CommandTable again = readTable(path);
     EXPECT_EQ(headers(again), (QStringList{"[Cmd0]", "[Cmd1]"}));
     EXPECT_EQ(column(again, &Command::context), (LineList{"Ctxt=1", "Ctxt=2"}));
 }
@@ -224,7 +218,7 @@ TEST(CommandFileRead, endsBeforeFirstHeader_saysSoInItsOwnWords)
 
 TEST(CommandFileRead, readingAgain_replacesTheTable)
 {
-    CommandTable table = readFile(TestSupport::fixture("small_commands.cfg"));
+    CommandTable table = readTable(TestSupport::fixture("small_commands.cfg"));
     table.setKeys(0, {});
     ASSERT_TRUE(CommandFile::read(TestSupport::fixture("small_commands.cfg"), table).ok);
     EXPECT_EQ(table.count(), 5);
@@ -298,7 +292,7 @@ TEST(CommandFileRead, shortHeader_isKeptWhole_soASaveKeepsItsCommandApart)
     const QString path = state.file("commands_en.cfg");
     table.setKeys(0, {"Key0=0x43,,\"C\""});
     ASSERT_TRUE(CommandFile::write(path, table).ok);
-    const CommandTable again = readFile(path);
+    const CommandTable again = readTable(path);
     EXPECT_EQ(again.count(), 2);
     EXPECT_EQ(again.displayNames(), (QStringList{"First", "Second"}));
     EXPECT_EQ(keys(again), (QList<QStringList>{{"Key0=0x43,,\"C\""}, {"Key0=0x42,,\"B\""}}));

@@ -1,4 +1,5 @@
 #include "model/commandfile.h"
+#include "modeltable.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -8,31 +9,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-CommandTable readFile(const QString &path)
-{
-    CommandTable table;
-    EXPECT_TRUE(CommandFile::read(path, table).ok);
-    return table;
-}
-
-QByteArray composed(const CommandTable &table)
-{
-    QByteArray bytes;
-    EXPECT_TRUE(CommandFile::compose(table, bytes).ok);
-    return bytes;
-}
-
-CommandTable tableOf(const QByteArray &bytes)
-{
-    CommandTable table;
-    EXPECT_TRUE(CommandFile::parse(bytes, table).ok);
-    return table;
-}
-
-} // namespace
-
 // The hand-made fixture, with comments and odd lines everywhere, comes back
 // whole; a second save gives the same file, and its backup is the first.
 TEST(CommandFileWrite, fixture_isWrittenByteForByte_andASecondSaveIsIdentical)
@@ -41,7 +17,7 @@ TEST(CommandFileWrite, fixture_isWrittenByteForByte_andASecondSaveIsIdentical)
     const QString path = state.file("commands_en.cfg");
     const QByteArray original = TestSupport::readBytes(TestSupport::fixture("small_commands.cfg"));
     TestSupport::writeBytes(path, original);
-    CommandTable table = readFile(path);
+    CommandTable table = readTable(path);
 
     ASSERT_TRUE(CommandFile::write(path, table).ok);
     EXPECT_EQ(TestSupport::readBytes(path), original);
@@ -60,13 +36,13 @@ TEST(CommandFileWrite, example_savesUnchangedAndReadsBackTheSameTable)
         TestSupport::readBytes(QStringLiteral(TOLVANE_EXAMPLES "/commands_en.cfg"));
     ASSERT_FALSE(example.isEmpty());
     TestSupport::writeBytes(path, example);
-    CommandTable table = readFile(path);
+    CommandTable table = readTable(path);
     EXPECT_GE(table.count(), 400);
     const QStringList names = table.displayNames();
 
     ASSERT_TRUE(CommandFile::write(path, table).ok);
     EXPECT_EQ(TestSupport::readBytes(path), example);
-    const CommandTable again = readFile(path);
+    const CommandTable again = readTable(path);
     EXPECT_EQ(again.displayNames(), names);
     for (int i = 0; i < table.count(); ++i)
         ASSERT_EQ(again.keys(i), table.keys(i)) << i;
@@ -81,7 +57,7 @@ TEST(CommandFileWrite, aChangedTable_getsNoPreambleCommentsOrCountsOfTheWriters)
                             "CommandsNb=3\r\nMaxKeyCommandsNb=26\r\n"
                             "[Cmd7]\r\nName=A\r\nCtxt=11\r\n"
                             "[Cmd150]\r\nName=B\r\nCtxt=1\r\n";
-    CommandTable table = tableOf(file);
+    CommandTable table = parsedTable(file);
     ASSERT_EQ(table.count(), 2);
     QStringList many;
     for (int i = 0; i < 8; ++i)
@@ -92,7 +68,7 @@ TEST(CommandFileWrite, aChangedTable_getsNoPreambleCommentsOrCountsOfTheWriters)
     QByteArray expected = file;
     expected.replace("Ctxt=11\r\n", "Ctxt=11\r\n" + TestSupport::crlf(many));
     expected.replace("Ctxt=1\r\n", "Ctxt=1\r\n" + TestSupport::crlf(many.mid(0, 1)));
-    EXPECT_EQ(composed(table), expected);
+    EXPECT_EQ(composedFile(table), expected);
 }
 
 // A changed command keeps its other lines where they were, in the file's
@@ -102,9 +78,9 @@ TEST(CommandFileWrite, aChangedCommand_keepsItsOtherLinesInTheFilesOrder)
     const QByteArray file = "[Contexts]\r\n[Commands]\r\n[Cmd1]\r\nName=Full\r\nStr=4\r\n"
                             "MnID=3\r\nKey0=0x40,,\"0\"\r\nPage=5,6\r\nKey1=0x41,,\"1\"\r\n"
                             "GoBack=7\r\n";
-    CommandTable table = tableOf(file);
+    CommandTable table = parsedTable(file);
     table.setKeys(0, {QStringLiteral("Key1=0x41,,\"1\"")});
-    EXPECT_EQ(composed(table),
+    EXPECT_EQ(composedFile(table),
               QByteArray("[Contexts]\r\n[Commands]\r\n[Cmd1]\r\nName=Full\r\n"
                          "Str=4\r\nMnID=3\r\nKey0=0x41,,\"1\"\r\nPage=5,6\r\n"
                          "GoBack=7\r\n"));
@@ -128,7 +104,7 @@ TEST(CommandFileWrite, missingGameFile_isWrittenWithoutBackup)
 {
     TestSupport::TempFolder state;
     const QByteArray file = "[Cmd1]\r\nName=Alone\r\n";
-    CommandTable table = tableOf(file);
+    CommandTable table = parsedTable(file);
     const QString path = state.file("commands_en.cfg");
     ASSERT_TRUE(CommandFile::write(path, table).ok);
     EXPECT_EQ(TestSupport::readBytes(path), file);
@@ -166,7 +142,7 @@ TEST(CommandFileWrite, failures_leaveTheGameFileAsItWas)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         TestSupport::TempFolder state;
-        CommandTable table = tableOf("[Cmd1]\r\nName=After\r\n");
+        CommandTable table = parsedTable("[Cmd1]\r\nName=After\r\n");
         table.setKeys(0, {QStringLiteral("Key0=0x41,,\"A\"")});
         const QString path = c.setUp(state);
         const QByteArray bytesBefore = TestSupport::readBytes(path);
@@ -191,7 +167,7 @@ TEST(CommandFileWrite, existingBackup_isReplacedByThePreviousFile)
     TestSupport::writeBytes(path, "previous\r\n");
     TestSupport::writeBytes(state.file("commands_en.bak"),
                             "a much older backup that is longer\r\n");
-    CommandTable table = tableOf("[Cmd1]\r\nName=One\r\n");
+    CommandTable table = parsedTable("[Cmd1]\r\nName=One\r\n");
     ASSERT_TRUE(CommandFile::write(path, table).ok);
     EXPECT_EQ(TestSupport::readBytes(state.file("commands_en.bak")), QByteArray("previous\r\n"));
 }

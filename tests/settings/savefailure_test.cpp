@@ -55,7 +55,7 @@ CommandTable &table()
     return held;
 }
 
-void readTable(const QString &path) { ASSERT_TRUE(CommandFile::read(path, table()).ok); }
+void readIntoTable(const QString &path) { ASSERT_TRUE(CommandFile::read(path, table()).ok); }
 
 qint64 composedSize()
 {
@@ -108,13 +108,13 @@ QList<SaveCase> saveCases()
             TestSupport::writeBytes(QDir(folder).filePath(game), fixture);
             if (large) {
                 // Large, yet small enough for the tiny tmpfs to hold it.
-                readTable(QDir(folder).filePath(game));
+                readIntoTable(QDir(folder).filePath(game));
                 growTableTo(40000);
                 ASSERT_TRUE(CommandFile::write(QDir(folder).filePath(game), table()).ok);
                 QFile::remove(QDir(folder).filePath(backup));
             }
             TestSupport::writeBytes(QDir(folder).filePath(backup), PreviousBackup);
-            readTable(QDir(folder).filePath(game));
+            readIntoTable(QDir(folder).filePath(game));
             table().setKeys(0, {});
         };
         backupCase.sizeLimit = large ? 20000 : 100;
@@ -148,7 +148,7 @@ QList<SaveCase> saveCases()
                                    QFile::encodeName(QDir(folder).filePath("mod.cfg")).constData()),
                               0);
                 }
-                readTable(QDir(folder).filePath(game));
+                readIntoTable(QDir(folder).filePath(game));
                 growTableTo(large ? 100000 : 14000);
                 if (!large) {
                     ASSERT_LT(composedSize(), QtWriteBuffer);
@@ -184,7 +184,7 @@ QList<SaveCase> saveCases()
         list.prepare = [=](const QString &folder) {
             TestSupport::writeBytes(QDir(folder).filePath("CommandList.txt"), "old list\r\n");
             TestSupport::writeBytes(QDir(folder).filePath(game), fixture);
-            readTable(QDir(folder).filePath(game));
+            readIntoTable(QDir(folder).filePath(game));
             if (large)
                 growTableTo(100000);
         };
