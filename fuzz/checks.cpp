@@ -4,6 +4,7 @@
 #include "model/commandfile.h"
 #include "model/keycodec.h"
 #include "model/keynames.h"
+#include "model/textencoding.h"
 #include "settings/colorfile.h"
 #include "settings/formcolors.h"
 #include "settings/options.h"
@@ -17,6 +18,24 @@
 #include <memory>
 
 namespace {
+
+// The bytes of lines in an encoding. A file whose only bytes that are not
+// UTF-8 stood in a key line that went is read as UTF-8 afterwards: its lines
+// keep their bytes, not the texts they were decoded to.
+QByteArray bytesOf(const QStringList &lines, TextEncoding::Encoding encoding)
+{
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        (void)TextEncoding::encodeInto(line, encoding, bytes);
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+QByteArray lineBytes(const CommandTable &table, qint32 line)
+{
+    return line < 0 ? QByteArray("none") : table.lines().content(line).toByteArray();
+}
 
 // Every command's key lines changed in some way: reversed, the first one
 // dropped, or a new one where there was none.
@@ -79,12 +98,15 @@ QString FuzzChecks::commandFile(QByteArrayView bytes)
             if (!keys[i][k].isEmpty())
                 expected.append(CommandFile::numbered(keys[i][k], int(k)));
         }
-        if (again.keys(i) != expected)
+        if (bytesOf(again.keys(i), again.encoding()) != bytesOf(expected, table.encoding()))
             return QStringLiteral("command %1 reads back keys %2 for %3")
                 .arg(i)
                 .arg(again.keys(i).join(u'|'), expected.join(u'|'));
-        if (again.header(i) != table.header(i) || again.name(i) != table.name(i)
-            || again.context(i) != table.context(i))
+        const Command &was = table.command(i);
+        const Command &is = again.command(i);
+        if (lineBytes(again, is.header) != lineBytes(table, was.header)
+            || lineBytes(again, is.name) != lineBytes(table, was.name)
+            || lineBytes(again, is.context) != lineBytes(table, was.context))
             return QStringLiteral("command %1 changed more than its keys").arg(i);
     }
     return {};
