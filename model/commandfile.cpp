@@ -123,6 +123,11 @@ private:
 
     bool writeKeys(const QStringList &keys)
     {
+        // A UTF-16 file may end in half a character; new lines after it would
+        // stand between the units and never be read. The missing half is
+        // supplied as a zero byte.
+        if (!keys.isEmpty() && TextEncoding::isUtf16(m_lines.encoding()) && m_out.size() % 2 != 0)
+            m_out += '\0';
         for (qsizetype position = 0; position < keys.size(); ++position) {
             // Only the file's last line has no line end; a line after it
             // needs one.
