@@ -1,10 +1,12 @@
 #include "cli/commandline.h"
+#include "ui/keyboardmap/keyboardmap.h"
 #include "ui/main/form1.h"
 
 #include <QApplication>
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -31,10 +33,17 @@ int main(int argc, char *argv[])
     // A job without a window decides before any GUI object exists, so it
     // also runs where there is no display.
     if (CommandLine::runsWithoutWindow(argc, argv)) {
-        QCoreApplication app(argc, argv);
+        // Drawing pages needs fonts, which need a QGuiApplication; on the
+        // offscreen platform it opens no display either.
+        const bool draws = CommandLine::drawsPages(argc, argv);
+        if (draws)
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        const std::unique_ptr<QCoreApplication> app(draws ? new QGuiApplication(argc, argv)
+                                                          : new QCoreApplication(argc, argv));
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return CommandLine::run(CommandLine::parse(QCoreApplication::arguments()), out, err);
+        return CommandLine::run(CommandLine::parse(QCoreApplication::arguments()), out, err,
+                                &KeyboardMap::runJob);
     }
 
     if (noDisplay()) {

@@ -24,6 +24,11 @@ struct Parser
                                   QStringLiteral("Take over the key maps of the commands of FROM "
                                                  "into FILE and save FILE, then exit."),
                                   QStringLiteral("FROM")};
+    QCommandLineOption keyboardMap{QStringLiteral("keyboard-map"),
+                                   QStringLiteral("Draw the keys of FILE on a US keyboard into "
+                                                  "the PDF file OUT, one page each for no "
+                                                  "modifier, Ctrl, Shift and Ctrl+Shift, then "
+                                                  "exit: tolvane --keyboard-map FILE OUT.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Print the version and exit.")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
@@ -33,10 +38,13 @@ struct Parser
     {
         parser.setApplicationDescription(
             QStringLiteral("Edits the key commands of Silent Hunter III (commands_XX.cfg)."));
-        parser.addOptions({sharedKeys, sameContext, importKeys, version, help});
+        parser.addOptions({sharedKeys, sameContext, importKeys, keyboardMap, version, help});
         parser.addPositionalArgument(QStringLiteral("FILE"),
                                      QStringLiteral("The command file to open or work on."),
                                      QStringLiteral("[FILE]"));
+        parser.addPositionalArgument(QStringLiteral("OUT"),
+                                     QStringLiteral("With --keyboard-map: the PDF file to write."),
+                                     QStringLiteral("[OUT]"));
     }
 };
 
@@ -67,10 +75,20 @@ Request parse(const QStringList &arguments)
         request.message = message;
         return request;
     };
-    if (p.parser.isSet(p.sharedKeys) && p.parser.isSet(p.importKeys))
-        return fail(QStringLiteral("--shared-keys and --import-keys can't be used together."));
+    if (int(p.parser.isSet(p.sharedKeys)) + int(p.parser.isSet(p.importKeys))
+            + int(p.parser.isSet(p.keyboardMap))
+        > 1)
+        return fail(QStringLiteral(
+            "--shared-keys, --import-keys and --keyboard-map can't be used together."));
     if (p.parser.isSet(p.sameContext) && !p.parser.isSet(p.sharedKeys))
         return fail(QStringLiteral("--same-context goes with --shared-keys."));
+    if (p.parser.isSet(p.keyboardMap)) {
+        if (positional.size() != 2)
+            return fail(QStringLiteral("--keyboard-map needs FILE and OUT."));
+        request.job = Job::KeyboardMap;
+        request.files = positional;
+        return request;
+    }
     if (positional.size() > 1)
         return fail(QStringLiteral("Only one FILE can be given."));
     if (p.parser.isSet(p.sharedKeys)) {
@@ -92,22 +110,35 @@ Request parse(const QStringList &arguments)
     return request;
 }
 
-bool runsWithoutWindow(int argc, char **argv)
+namespace {
+
+Job jobOf(int argc, char **argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    return parse(arguments).job != Job::Window;
+    return parse(arguments).job;
 }
+
+} // namespace
+
+bool runsWithoutWindow(int argc, char **argv) { return jobOf(argc, argv) != Job::Window; }
+
+bool drawsPages(int argc, char **argv) { return jobOf(argc, argv) == Job::KeyboardMap; }
 
 namespace {
 
-int runJob(const Request &request, QTextStream &out, QTextStream &err)
+int runJob(const Request &request, QTextStream &out, QTextStream &err, KeyboardMapJob keyboardMap)
 {
     switch (request.job) {
     case Job::SharedKeys:
         return sharedKeys(request.files.constFirst(), request.sameContext, out, err);
     case Job::ImportKeys: return importKeys(request.files.at(0), request.files.at(1), out, err);
+    case Job::KeyboardMap:
+        if (keyboardMap)
+            return keyboardMap(request.files.at(0), request.files.at(1), err);
+        err << "tolvane: this build can't draw a keyboard map" << Qt::endl;
+        return 2;
     case Job::Version:
     case Job::Help: out << request.message << Qt::endl; return 0;
     case Job::Error:
@@ -121,9 +152,9 @@ int runJob(const Request &request, QTextStream &out, QTextStream &err)
 
 } // namespace
 
-int run(const Request &request, QTextStream &out, QTextStream &err)
+int run(const Request &request, QTextStream &out, QTextStream &err, KeyboardMapJob keyboardMap)
 {
-    const int code = runJob(request, out, err);
+    const int code = runJob(request, out, err, keyboardMap);
     // Output lost to a full disk or a closed file must not pass for a job
     // done: a script would go on with a listing that is not there.
     out.flush();

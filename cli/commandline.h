@@ -10,14 +10,14 @@ class QTextStream;
 // they also work with no display at all.
 namespace CommandLine {
 
-enum class Job { Window, SharedKeys, ImportKeys, Version, Help, Error };
+enum class Job { Window, SharedKeys, ImportKeys, KeyboardMap, Version, Help, Error };
 
 struct Request
 {
     Job job = Job::Window;
     // Window: the command file to open instead of the one in the settings
     // (empty for none). SharedKeys: the file to look at. ImportKeys: FROM
-    // then FILE.
+    // then FILE. KeyboardMap: FILE then OUT.
     QStringList files;
     bool sameContext = false;
     // Error: what is wrong with the arguments. Help/Version: the text to print.
@@ -32,8 +32,17 @@ Request parse(const QStringList &arguments);
 // any application object exists, so that such a job never needs a display.
 bool runsWithoutWindow(int argc, char **argv);
 
+// True when the raw arguments ask for a job that draws pages: it needs a
+// QGuiApplication for its fonts, though still no display.
+bool drawsPages(int argc, char **argv);
+
+// tolvane --keyboard-map FILE OUT draws with QtGui, which the jobs here do
+// without, so the program hands it in.
+using KeyboardMapJob = int (*)(const QString &file, const QString &out, QTextStream &err);
+
 // Runs a job without a window and returns the process's exit code.
-int run(const Request &request, QTextStream &out, QTextStream &err);
+int run(const Request &request, QTextStream &out, QTextStream &err,
+        KeyboardMapJob keyboardMap = nullptr);
 
 // tolvane --shared-keys [--same-context] FILE (sharedkeysjob.cpp).
 int sharedKeys(const QString &file, bool sameContext, QTextStream &out, QTextStream &err);

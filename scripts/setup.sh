@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xdotool xauth ccache
   desktop-file-utils appstream dpkg-dev file
+  poppler-utils
 )
 # scripts/setup-dev.sh adds the tools of the development checks.
 read -r -a extra <<<"${TOLVANE_EXTRA_PACKAGES:-}"

@@ -1,6 +1,9 @@
 #include "testsupport.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -35,6 +38,40 @@ void makeFifo(const QString &path)
 {
     if (mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
         throw std::runtime_error("cannot make a FIFO at " + path.toStdString());
+}
+
+namespace {
+
+QString popplerOutput(const QString &tool, const QStringList &arguments)
+{
+    if (QStandardPaths::findExecutable(tool).isEmpty())
+        throw std::runtime_error(tool.toStdString() + " is missing: run scripts/setup.sh");
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+int pdfPages(const QString &pdf)
+{
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                          QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match =
+        pages.match(popplerOutput(QStringLiteral("pdfinfo"), {pdf}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString pdfPageText(const QString &pdf, int page)
+{
+    const QString number = QString::number(page);
+    const QString text = popplerOutput(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf, QStringLiteral("-")});
+    return text.simplified();
 }
 
 } // namespace TestSupport

@@ -30,4 +30,11 @@ QString fixture(const QString &name);
 // the test).
 void makeFifo(const QString &path);
 
+// What poppler's pdfinfo and pdftotext (poppler-utils, installed by
+// scripts/setup.sh) read from a PDF: its number of pages (-1 when it is no
+// PDF), and the text of one page (from 1) with every run of blanks and line
+// ends made one blank.
+int pdfPages(const QString &pdf);
+QString pdfPageText(const QString &pdf, int page);
+
 } // namespace TestSupport

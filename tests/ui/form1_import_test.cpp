@@ -196,8 +196,8 @@ TEST(Form1Import, menuEntries_standTogetherBeforeTheSeparatorAboveExit)
         names << entry->objectName();
     EXPECT_EQ(names,
               (QStringList{"menuItem6", "menuItem9", "menuItem53", "menuItem52", "menuItem56",
-                           "menuItem55", "menuItem57", "menuImportSeparator", "menuImportKeys",
-                           "menuCompare", "menuItem8", "menuItem7"}));
+                           "menuItem55", "menuItem57", "menuKeyboardMap", "menuImportSeparator",
+                           "menuImportKeys", "menuCompare", "menuItem8", "menuItem7"}));
     EXPECT_EQ(h.form.menuImportKeys->text(), "Import Key Maps...");
     EXPECT_EQ(h.form.menuCompare->text(), "Compare...");
     h.form.SetGerman();

@@ -4,7 +4,10 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace Dialogs {
 
@@ -54,6 +57,13 @@ Answer escapeAnswer(Buttons buttons, Answer defaultButton)
     case Buttons::YesNoCancel: return Answer::Cancel;
     }
     return defaultButton;
+}
+
+// The next queued answer of a dialog, or what Esc gives: none.
+template<typename T>
+std::optional<T> takeAnswer(QList<std::optional<T>> &answers)
+{
+    return answers.isEmpty() ? std::nullopt : answers.takeFirst();
 }
 
 } // namespace
@@ -131,6 +141,40 @@ std::optional<QString> openFile(QWidget *parent, const QString &title,
     return dialog.selectedFiles().constFirst();
 }
 
+std::optional<SaveChoice> saveFile(QWidget *parent, const QString &title,
+                                   const QStringList &filters, const QString &initialFolder,
+                                   const QString &fileName)
+{
+    if (g_scripted) {
+        Call call;
+        call.kind = Call::Kind::SaveFile;
+        call.title = title;
+        call.filters = filters;
+        call.initialFolder = initialFolder;
+        call.fileName = fileName;
+        return g_scripted->nextSave(call);
+    }
+    QFileDialog dialog(parent, title, initialFolder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    // The suffix of the chosen format goes on a name typed without one.
+    const auto suffixOf = [](const QString &filter) {
+        static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+        return pattern.match(filter).captured(1);
+    };
+    dialog.setDefaultSuffix(suffixOf(filters.value(0)));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog, suffixOf](const QString &filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return SaveChoice{dialog.selectedFiles().constFirst(),
+                      int(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
+}
+
 std::optional<QColor> chooseColor(QWidget *parent, const QColor &initial)
 {
     if (g_scripted) {
@@ -171,6 +215,11 @@ void ScriptedDialogs::answerFile(std::optional<QString> path)
     m_fileAnswers.append(std::move(path));
 }
 
+void ScriptedDialogs::answerSave(std::optional<SaveChoice> choice)
+{
+    m_saveAnswers.append(std::move(choice));
+}
+
 void ScriptedDialogs::answerColor(std::optional<QColor> color) { m_colorAnswers.append(color); }
 
 void ScriptedDialogs::answerExec(std::function<int(QDialog &)> handler)
@@ -201,17 +250,19 @@ Answer ScriptedDialogs::nextMessage(const Call &call)
 std::optional<QString> ScriptedDialogs::nextFile(const Call &call)
 {
     m_calls.append(call);
-    if (m_fileAnswers.isEmpty())
-        return std::nullopt;
-    return m_fileAnswers.takeFirst();
+    return takeAnswer(m_fileAnswers);
+}
+
+std::optional<SaveChoice> ScriptedDialogs::nextSave(const Call &call)
+{
+    m_calls.append(call);
+    return takeAnswer(m_saveAnswers);
 }
 
 std::optional<QColor> ScriptedDialogs::nextColor(const Call &call)
 {
     m_calls.append(call);
-    if (m_colorAnswers.isEmpty())
-        return std::nullopt;
-    return m_colorAnswers.takeFirst();
+    return takeAnswer(m_colorAnswers);
 }
 
 int ScriptedDialogs::nextExec(QDialog &dialog)

@@ -49,6 +49,20 @@ std::optional<QString> openFile(QWidget *parent, const QString &title,
                                 const QString &initialFolder, const QString &fileName,
                                 const QStringList &places = {});
 
+// The save-file dialog with a choice of formats: filters holds one
+// "Description (*.ext)" per format. Returns the chosen path, with the
+// format's suffix added when the user typed none, and the index of the chosen
+// filter; nothing when the user cancels. The dialog asks before replacing a
+// file.
+struct SaveChoice
+{
+    QString path;
+    int filter = 0;
+};
+std::optional<SaveChoice> saveFile(QWidget *parent, const QString &title,
+                                   const QStringList &filters, const QString &initialFolder,
+                                   const QString &fileName);
+
 // The colour dialog, starting from initial. Returns an opaque colour, or
 // nothing when the user cancels.
 std::optional<QColor> chooseColor(QWidget *parent, const QColor &initial);
@@ -59,7 +73,7 @@ int exec(QDialog &dialog);
 
 struct Call
 {
-    enum class Kind { Message, OpenFile, Color, Exec } kind = Kind::Message;
+    enum class Kind { Message, OpenFile, SaveFile, Color, Exec } kind = Kind::Message;
     QString title;
     QString text;
     Buttons buttons = Buttons::Ok;
@@ -70,6 +84,7 @@ struct Call
     QString initialFolder;
     QString fileName;
     QStringList places;
+    QStringList filters; // SaveFile
     QColor initialColor;
 };
 
@@ -88,6 +103,7 @@ public:
 
     void answerMessage(Answer answer);
     void answerFile(std::optional<QString> path);
+    void answerSave(std::optional<SaveChoice> choice);
     void answerColor(std::optional<QColor> color);
     // Runs the handler on the dialog, in place of exec(); the handler may
     // click its buttons and returns the dialog's result.
@@ -108,6 +124,7 @@ public:
     static ScriptedDialogs *active();
     Answer nextMessage(const Call &call);
     std::optional<QString> nextFile(const Call &call);
+    std::optional<SaveChoice> nextSave(const Call &call);
     std::optional<QColor> nextColor(const Call &call);
     int nextExec(QDialog &dialog);
 
@@ -115,6 +132,7 @@ private:
     QList<Call> m_calls;
     QList<Answer> m_messageAnswers;
     QList<std::optional<QString>> m_fileAnswers;
+    QList<std::optional<SaveChoice>> m_saveAnswers;
     QList<std::optional<QColor>> m_colorAnswers;
     QList<std::function<int(QDialog &)>> m_execHandlers;
     std::function<void(const Call &)> m_messageObserver;

@@ -262,6 +262,8 @@ void Form1::buildMenu()
     item(menuItem55, "menuItem55", QStringLiteral("Create a printable keymap list"), menuItem1);
     item(menuItem57, "menuItem57", QStringLiteral("Print"), menuItem1);
     menuItem57->setVisible(false);
+    item(menuKeyboardMap, "menuKeyboardMap", QStringLiteral("Export &Keyboard Map..."), menuItem1);
+    connect(menuKeyboardMap, &QAction::triggered, this, &Form1::menuKeyboardMap_Click);
     separator(menuImportSeparator, "menuImportSeparator", menuItem1);
     item(menuImportKeys, "menuImportKeys", QStringLiteral("Import Key Maps..."), menuItem1);
     item(menuCompare, "menuCompare", QStringLiteral("Compare..."), menuItem1);

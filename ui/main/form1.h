@@ -191,6 +191,9 @@ public:
     void WriteCommandList(const QString &FileName);
     void menuItem55_Click(); // Create a printable keymap list
 
+    // File > Export Keyboard Map... (form1_keyboardmap.cpp).
+    void menuKeyboardMap_Click();
+
     // About... (form1_about.cpp).
     void menuItem4_Click(); // About...
 
@@ -290,6 +293,7 @@ public:
     QAction *menuItem56 = nullptr;
     QAction *menuItem55 = nullptr;
     QAction *menuItem57 = nullptr; // Print, never shown
+    QAction *menuKeyboardMap = nullptr;
     QAction *menuImportSeparator = nullptr;
     QAction *menuImportKeys = nullptr;
     QAction *menuCompare = nullptr;

@@ -72,6 +72,7 @@ constexpr InterfaceText Texts[] = {
     {"menuItem51", u"Find Text Box Text", u"Text Such-Fenster"},
     {"menuItem49", u"Reset Default Colors", u"Standard-Farben wiederherstellen"},
     {"menuItem55", u"Create printable keymap list", u"Tastaturbelegungsliste erstellen"},
+    {"menuKeyboardMap", u"Export &Keyboard Map...", u"Tastatur&karte exportieren..."},
     {"menuImportKeys", u"Import Key Maps...", u"Tastenbelegungen importieren..."},
     {"menuCompare", u"Compare...", u"Vergleichen..."},
     {"menuSharedKeys", u"Shared Key Maps...", u"Mehrfach belegte Tasten..."},

@@ -1,0 +1,219 @@
+#include "featuresupport.h"
+#include "modeltable.h"
+
+#include "model/commandfile.h"
+#include "settings/options.h"
+#include "settings/programfolder.h"
+#include "ui/common/fonts.h"
+#include "ui/keyboardmap/keyboardmap.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace FeatureSupport;
+
+namespace {
+
+// A device of the PDF's resolution, for the font measures.
+QImage device()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(300 / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image;
+}
+
+TEST(KeyboardMapFit, everyLineFitsItsBox_longNamesShortened_theRestCounted)
+{
+    const QImage image = device();
+    const QFontMetricsF metrics(Fonts::arial(5), &image);
+    const qreal line = metrics.lineSpacing();
+    const qreal word = metrics.horizontalAdvance(QStringLiteral("Periscope"));
+    const QString longName = QStringLiteral("Toggle the attack periscope's night filter and "
+                                            "raise it to full height at once");
+    struct Case
+    {
+        const char *what;
+        QStringList names;
+        QSizeF box;
+        QStringList lines; // empty: only the fitting is checked
+        int shown;
+    };
+    const Case cases[] = {
+        {"short names stand whole", {"Dive", "Surface"}, {word, 4 * line}, {"Dive", "Surface"}, 2},
+        {"a long name alone takes every line", {longName}, {2 * word, 3.5 * line}, {}, 1},
+        {"a word wider than the key", {"Supercalifragilisticexpialidocious"}, {word, line}, {}, 1},
+        {"more names than lines",
+         {"A", "B", "C", "D", "E"},
+         {word, 3 * line},
+         {"A", "B", "+3 more"},
+         2},
+        {"a name that needs two lines of the last one waits below",
+         {"A", "Crash Dive Now Please"},
+         {word, 2 * line},
+         {"A", "+1 more"},
+         1},
+        {"no room for a line", {"Dive"}, {word, 0.9 * line}, {}, 0},
+        {"no room for an ellipsis", {"Dive"}, {1, 4 * line}, {}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const KeyboardMap::Fit fit = KeyboardMap::fitNames(c.names, metrics, c.box);
+        EXPECT_LE(fit.lines.size() * line, c.box.height());
+        QStringList texts;
+        for (const KeyboardMap::Fit::Line &l : fit.lines) {
+            EXPECT_LE(l.indent + metrics.horizontalAdvance(l.text), c.box.width())
+                << l.text.toStdString();
+            texts.append(l.text);
+        }
+        if (!c.lines.isEmpty()) {
+            EXPECT_EQ(texts, c.lines);
+        }
+        EXPECT_EQ(fit.shown, c.shown);
+    }
+
+    // Shortened with an ellipsis, never cut off unmarked.
+    const KeyboardMap::Fit fit = KeyboardMap::fitNames({longName}, metrics, {2 * word, 3.5 * line});
+    ASSERT_EQ(fit.lines.size(), 3);
+    EXPECT_TRUE(fit.lines.constLast().text.endsWith(u'\u2026'));
+    EXPECT_TRUE(fit.lines.constFirst().text.startsWith(QLatin1String("Toggle")));
+}
+
+TEST(KeyboardMapTable, namesEachHolderOnce_andMarksOnlyHoldersThatMeetInAContext)
+{
+    TestSupport::CleanState state;
+    const CommandTable table = readTable(TestSupport::fixture(QStringLiteral("keyboard_map.cfg")));
+    QHash<QString, KeyboardMap::Holding> byKey;
+    for (const KeyboardMap::Holding &holding : KeyboardMap::holdingsOf(table))
+        byKey.insert(QStringLiteral("%1%2%3")
+                         .arg(holding.ctrl ? "c" : "", holding.shift ? "s" : "")
+                         .arg(holding.code, 2, 16, QLatin1Char('0')),
+                     holding);
+    ASSERT_TRUE(byKey.contains("c44"));
+    // Crash Dive holds Ctrl+D twice; Museum Zoom is active in the museum only.
+    EXPECT_EQ(byKey["c44"].names, QStringList({"Crash Dive", "Museum Zoom"}));
+    EXPECT_FALSE(byKey["c44"].clash);
+    EXPECT_EQ(byKey["c70"].names.size(), 7);
+    EXPECT_TRUE(byKey["c70"].clash);
+    EXPECT_EQ(byKey["cs45"].names, QStringList{"Blow Tanks"});
+    EXPECT_EQ(byKey["25"].names, QStringList{"Rudder Hard Left"});
+}
+
+// The clash mark is red; the legend shows one red swatch on every page.
+TEST(KeyboardMapPage, keysWhoseHoldersMeetWearARedBorder)
+{
+    const auto redPixels = [](bool clash) {
+        const KeyboardMap::Sheet sheet{0,
+                                       "commands_en.cfg",
+                                       QDate(2026, 1, 2),
+                                       {{0x44, true, false, {"Crash Dive", "Dive Now"}, clash}}};
+        QImage page(1200, 850, QImage::Format_RGB32);
+        page.setDotsPerMeterX(qRound(100 / 0.0254));
+        page.setDotsPerMeterY(qRound(100 / 0.0254));
+        {
+            QPainter painter(&page);
+            KeyboardMap::drawPage(painter, page.rect(), sheet, KeyboardMap::Layer::Ctrl);
+        }
+        int count = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                count += qRed(page.pixel(x, y)) > 180 && qGreen(page.pixel(x, y)) < 80;
+        return count;
+    };
+    EXPECT_GT(redPixels(true), 2 * redPixels(false));
+}
+
+TEST(Form1KeyboardMap, exportsThePdfOrAPicturePerLayer_whereTheUserSays)
+{
+    Harness h;
+    loadCommands(h.form, {{"Crash_Dive", {R"(Key0=0x44,c,"CTRL D")"}}});
+    const QString pdf = h.state.file("map.pdf");
+    h.dialogs.answerSave(Dialogs::SaveChoice{pdf, 0});
+    h.form.menuKeyboardMap->trigger();
+
+    ASSERT_EQ(h.dialogs.calls().size(), 1);
+    const Dialogs::Call &ask = h.dialogs.calls().constFirst();
+    EXPECT_EQ(ask.kind, Dialogs::Call::Kind::SaveFile);
+    EXPECT_EQ(ask.title, "Export Keyboard Map");
+    EXPECT_EQ(
+        ask.filters,
+        QStringList({"PDF, one page per layer (*.pdf)", "PNG pictures, one per layer (*.png)"}));
+    EXPECT_EQ(ask.initialFolder, ProgramFolder::listFolder());
+    EXPECT_EQ(ask.fileName, "KeyboardMap");
+    EXPECT_EQ(TestSupport::pdfPages(pdf), 4);
+    EXPECT_TRUE(TestSupport::pdfPageText(pdf, 2).contains("Crash Dive"));
+
+    // Pictures: by the chosen format, or by a suffix typed by hand.
+    for (const Dialogs::SaveChoice &choice : {Dialogs::SaveChoice{h.state.file("one"), 1},
+                                              Dialogs::SaveChoice{h.state.file("two.png"), 0}}) {
+        h.dialogs.answerSave(choice);
+        h.form.menuKeyboardMap->trigger();
+        for (const char *layer : {"plain", "ctrl", "shift", "ctrl-shift"}) {
+            QString path = choice.path;
+            path.remove(QLatin1String(".png"));
+            const QImage picture(path + '-' + layer + ".png");
+            EXPECT_EQ(picture.size(), QSize(1754, 1240)) << path.toStdString() << layer;
+        }
+    }
+    EXPECT_TRUE(h.dialogs.messages().isEmpty());
+
+    // Cancel writes nothing.
+    const QStringList before = QDir(h.state.folder()).entryList(QDir::Files);
+    h.form.menuKeyboardMap->trigger();
+    EXPECT_EQ(QDir(h.state.folder()).entryList(QDir::Files), before);
+}
+
+TEST(Form1KeyboardMap, aMapThatCannotBeWritten_isReportedWithTheFailuresOwnText)
+{
+    Harness h;
+    loadCommands(h.form, {{"Crash_Dive", {R"(Key0=0x44,c,"CTRL D")"}}});
+    const QString folder = h.state.file("no-such-folder");
+    struct Case
+    {
+        Dialogs::SaveChoice choice;
+        QString failed; // the file the message names
+    };
+    for (const Case &c : {Case{{folder + "/map.pdf", 0}, folder + "/map.pdf"},
+                          Case{{folder + "/map", 1}, folder + "/map-plain.png"}}) {
+        SCOPED_TRACE(c.failed.toStdString());
+        h.dialogs.clearCalls();
+        h.dialogs.answerSave(c.choice);
+        h.form.menuKeyboardMap->trigger();
+        ASSERT_EQ(h.dialogs.messages().size(), 1);
+        EXPECT_EQ(h.dialogs.messages()[0].title, "Runtime Error:");
+        EXPECT_EQ(h.dialogs.messages()[0].text,
+                  QDir::toNativeSeparators(c.failed) + ": No such file or directory");
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST(Form1KeyboardMap, everyFileMenuEntryHasALetterOfItsOwn_inBothLanguages)
+{
+    Harness h;
+    for (const char *nationality : {"menuItem31", "menuItem35"}) {
+        action(h.form, nationality)->trigger();
+        SCOPED_TRACE(nationality);
+        QSet<QChar> letters;
+        for (const QAction *entry : h.form.menuItem1->actions()) {
+            const qsizetype at = entry->text().indexOf(u'&');
+            if (entry->isSeparator() || !entry->isVisible() || at < 0)
+                continue;
+            const QChar letter = entry->text().at(at + 1).toLower();
+            EXPECT_FALSE(letters.contains(letter)) << entry->text().toStdString();
+            letters.insert(letter);
+        }
+    }
+    EXPECT_EQ(h.form.menuKeyboardMap->text(), "Tastatur&karte exportieren...");
+    action(h.form, "menuItem31")->trigger();
+    EXPECT_EQ(h.form.menuKeyboardMap->text(), "Export &Keyboard Map...");
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#include "ui/main/form1.h"
+
+#include "model/commanddocument.h"
+#include "settings/options.h"
+#include "settings/programfolder.h"
+#include "ui/common/dialogs.h"
+#include "ui/keyboardmap/keyboardmap.h"
+
+void Form1::menuKeyboardMap_Click()
+{
+    // The map goes where the printable list goes. The name offered has no
+    // suffix: the format chosen in the dialog adds its own.
+    const std::optional<Dialogs::SaveChoice> chosen =
+        Dialogs::saveFile(this, QStringLiteral("Export Keyboard Map"),
+                          {QStringLiteral("PDF, one page per layer (*.pdf)"),
+                           QStringLiteral("PNG pictures, one per layer (*.png)")},
+                          ProgramFolder::listFolder(), QStringLiteral("KeyboardMap"));
+    if (!chosen)
+        return;
+    const KeyboardMap::Sheet sheet{Options::nationality, document->path(), QDate::currentDate(),
+                                   KeyboardMap::holdingsOf(document->table())};
+    // A suffix typed by hand wins over the format chosen in the list.
+    const auto endsWith = [&chosen](const char *suffix) {
+        return chosen->path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+    };
+    const bool pictures = endsWith(".png") || (chosen->filter == 1 && !endsWith(".pdf"));
+    if (const FileResult result = pictures ? KeyboardMap::writePngs(sheet, chosen->path)
+                                           : KeyboardMap::writePdf(sheet, chosen->path);
+        !result)
+        Dialogs::notice(this, result.error, Dialogs::RuntimeError);
+}
