@@ -173,6 +173,12 @@ void readMemory(benchmark::State &state, const QString &path)
 {
     double perCommand = 0;
     qsizetype commands = 0;
+    // A first reading outside the measurement, so that what Qt sets up once
+    // (the file engine, the codecs) is not counted as the table's.
+    {
+        CommandTable warmUp;
+        (void)CommandFile::read(path, warmUp);
+    }
     for (auto _ : state) {
         settleAllocator();
         const size_t before = heapInUse();

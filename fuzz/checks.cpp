@@ -87,6 +87,15 @@ QString FuzzChecks::commandFile(QByteArrayView bytes)
     CommandTable again;
     if (const FileResult result = CommandFile::read(path, again); !result)
         return QStringLiteral("the written file does not read: ") + result.error;
+    // A UTF-16 file without a mark is told by the zero bytes of its start;
+    // when those are garbage, the changed start may be told otherwise.
+    const auto unmarked = [](TextEncoding::Encoding encoding) {
+        return encoding == TextEncoding::Encoding::Utf16LENoMark
+            || encoding == TextEncoding::Encoding::Utf16BENoMark;
+    };
+    if (again.encoding() != table.encoding()
+        && (unmarked(table.encoding()) || unmarked(again.encoding())))
+        return {};
     if (again.count() != table.count())
         return QStringLiteral("%1 commands were written, %2 read back")
             .arg(table.count())
@@ -104,9 +113,15 @@ QString FuzzChecks::commandFile(QByteArrayView bytes)
                 .arg(again.keys(i).join(u'|'), expected.join(u'|'));
         const Command &was = table.command(i);
         const Command &is = again.command(i);
-        if (lineBytes(again, is.header) != lineBytes(table, was.header)
-            || lineBytes(again, is.name) != lineBytes(table, was.name)
-            || lineBytes(again, is.context) != lineBytes(table, was.context))
+        // The last line of a UTF-16 file that ends in half a character gets
+        // the other half when new lines follow it.
+        const auto same = [&](qint32 now, qint32 before) {
+            const QByteArray read = lineBytes(table, before);
+            const QByteArray written = lineBytes(again, now);
+            return written == read || (read.size() % 2 != 0 && written == read + '\0');
+        };
+        if (!same(is.header, was.header) || !same(is.name, was.name)
+            || !same(is.context, was.context))
             return QStringLiteral("command %1 changed more than its keys").arg(i);
     }
     return {};
