@@ -86,6 +86,21 @@ FileResult TextFile::readBytes(const QString &path, QByteArray &bytes, qint64 ma
     return FileResult::success();
 }
 
+namespace {
+
+// One line of a file whose leading byte-order mark forEachLine() has already
+// dropped. QString::fromUtf8() would also drop a mark at the start of each
+// line, so a setting that begins with U+FEFF would lose it at every reading.
+QString lineText(QByteArrayView line)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless
+                               | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(line);
+}
+
+} // namespace
+
 FileResult TextFile::readHead(const QString &path, qsizetype maxLines, qsizetype maxLineBytes,
                               Head &head)
 {
@@ -108,7 +123,7 @@ FileResult TextFile::readHead(const QString &path, qsizetype maxLines, qsizetype
         if (line.size() > maxLineBytes)
             head.overlong = head.lines.size();
         else
-            head.lines.append(QString::fromUtf8(line));
+            head.lines.append(lineText(line));
     });
     return FileResult::success();
 }
