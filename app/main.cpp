@@ -1,5 +1,5 @@
-#include "app/commandline.h"
-#include "app/console.h"
+#include "cli/commandline.h"
+#include "cli/console.h"
 #include "ui/keyboardmap/keyboardmap.h"
 #include "ui/main/form1.h"
 

@@ -4,12 +4,12 @@
 // in their length, and the Key Selector's check on every key press must not
 // read them again.
 
-#include "app/keystates.h"
-#include "app/programfolder.h"
-#include "app/variables.h"
+#include "benchtable.h"
 #include "model/contexts.h"
-#include "model/settingsfile.h"
 #include "model/sharedkeys.h"
+#include "settings/options.h"
+#include "settings/programfolder.h"
+#include "settings/settingsfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -82,8 +82,8 @@ void BM_ReadSettingsFile(benchmark::State &state)
         return;
     }
     const auto readOnce = [] {
-        return SettingsFile::read().ok && Variables::filePath == "/games/commands_en.cfg"
-            && KeyStates::Nationality == 1 && KeyStates::BackPath == "/games/back.bmp";
+        return SettingsFile::read().ok && Options::commandFile == "/games/commands_en.cfg"
+            && Options::nationality == 1 && Options::backgroundPath == "/games/back.bmp";
     };
     for (auto _ : state) {
         if (!readOnce())
@@ -139,31 +139,23 @@ BENCHMARK(BM_ContextsOfTwoLongLines)
 void BM_KeySelectorCheck_LongContexts(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    KeyStates::reset();
-    Variables::reset();
+    QStringList lines;
     for (int i = 0; i < 2; ++i) {
-        Variables::CmdKey.append(QStringLiteral("[Cmd%1]").arg(i + 1));
-        Variables::NameItem.append(QStringLiteral("Name=Command_%1").arg(i + 1));
-        KeyStates::LBlist.append(QStringLiteral("Command %1").arg(i + 1));
-        Variables::Ctxt.append(longCtxt(count, i));
-        Variables::KeyLine0.append(QStringLiteral("Key0=0x70,c,\"CTRL F1\""));
-        for (int slot = 1; slot < 6; ++slot)
-            Variables::KeyLine(slot).append(std::nullopt);
+        lines << QStringLiteral("[Cmd%1]").arg(i + 1)
+              << QStringLiteral("Name=Command_%1").arg(i + 1) << longCtxt(count, i)
+              << QStringLiteral("Key0=0x70,c,\"CTRL F1\"");
     }
-    KeyStates::IndexCount = 2;
-    KeyStates::KeyCount = 2;
+    const CommandTable table = tableOf(lines);
     KeyEntry ctrlF1;
     ctrlF1.code = 0x70;
     ctrlF1.ctrl = true;
-    Contexts::Cache contexts; // the dialog's, for as long as it is open
+    Contexts::Cache contexts(table); // the dialog's, for as long as it is open
     for (auto _ : state) {
-        const SharedKeys::Hits hits = SharedKeys::find(ctrlF1, 0, 3, true, &contexts);
+        const SharedKeys::Hits hits = SharedKeys::find(table, ctrlF1, 0, 3, true, &contexts);
         if (hits.count != 0)
             state.SkipWithError("commands without a common context were found");
     }
     state.SetComplexityN(count);
-    Variables::reset();
-    KeyStates::reset();
 }
 BENCHMARK(BM_KeySelectorCheck_LongContexts)
     ->Arg(10'000)

@@ -1,5 +1,4 @@
-#include "app/keystates.h"
-#include "app/variables.h"
+#include "benchtable.h"
 #include "model/commandlist.h"
 #include "model/commandsearch.h"
 
@@ -8,30 +7,27 @@
 namespace {
 
 // A command table of n commands, every third with two keymaps.
-void fillTable(int n)
+CommandTable table(int n)
 {
-    Variables::reset();
-    KeyStates::reset();
+    QStringList lines;
     for (int i = 0; i < n; ++i) {
-        KeyStates::LBlist.append(QStringLiteral("Command number %1").arg(i));
-        for (int slot = 0; slot < 6; ++slot) {
-            const bool filled = i % 3 == 0 && slot < 2;
-            Variables::KeyLine(slot).append(
-                filled
-                    ? std::optional<QString>(QStringLiteral("Key%1=0x70,Cc,\"CTRL F1\"").arg(slot))
-                    : std::nullopt);
+        lines << QStringLiteral("[Cmd%1]").arg(i + 1)
+              << QStringLiteral("Name=Command_number_%1").arg(i);
+        if (i % 3 == 0) {
+            for (int slot = 0; slot < 2; ++slot)
+                lines << QStringLiteral("Key%1=0x70,Cc,\"CTRL F1\"").arg(slot);
         }
     }
-    KeyStates::IndexCount = n;
+    return tableOf(lines);
 }
 
 // The worst case of one "Next": a text that no name holds, over the whole list.
 void BM_FindNextWithoutMatch(benchmark::State &state)
 {
-    fillTable(static_cast<int>(state.range(0)));
+    const QStringList names = table(static_cast<int>(state.range(0))).displayNames();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CommandSearch::step(KeyStates::LBlist, KeyStates::IndexCount, 0,
-                                                     QStringLiteral("periscope")));
+        benchmark::DoNotOptimize(
+            CommandSearch::step(names, int(names.size()), 0, QStringLiteral("periscope")));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -39,9 +35,9 @@ BENCHMARK(BM_FindNextWithoutMatch)->Arg(500)->Arg(100000)->Unit(benchmark::kMill
 
 void BM_ComposeCommandList(benchmark::State &state)
 {
-    fillTable(static_cast<int>(state.range(0)));
+    const CommandTable commands = table(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(CommandList::compose(CommandList::currentTable(), 0));
+        benchmark::DoNotOptimize(CommandList::compose(commands, QString(), 0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ComposeCommandList)->Arg(500)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -3,8 +3,9 @@
 // of such a list is selected.
 #include "largefile.h"
 
-#include "app/variables.h"
+#include "model/commanddocument.h"
 #include "model/keycodec.h"
+#include "settings/options.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/form1.h"
 
@@ -18,7 +19,7 @@ constexpr int LargeCount = 100000;
 void emptyTable(Form1 &form)
 {
     form.listBox1->clear();
-    Variables::clearTable();
+    form.document->clear();
 }
 
 void BM_ReadCommandFile_100000Commands(benchmark::State &state)
@@ -26,7 +27,7 @@ void BM_ReadCommandFile_100000Commands(benchmark::State &state)
     LargeFile file(LargeCount);
     Dialogs::ScriptedDialogs dialogs;
     Form1 form;
-    Variables::filePath = file.path();
+    Options::commandFile = file.path();
     for (auto _ : state) {
         state.PauseTiming();
         emptyTable(form);
@@ -44,7 +45,7 @@ void BM_SelectCommandIn100000(benchmark::State &state)
     LargeFile file(LargeCount);
     Dialogs::ScriptedDialogs dialogs;
     Form1 form;
-    Variables::filePath = file.path();
+    Options::commandFile = file.path();
     form.ReadCommandFile();
     int row = 0;
     for (auto _ : state) {

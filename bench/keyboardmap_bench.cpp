@@ -1,7 +1,6 @@
 // The keyboard map of the sample file as File, Export Keyboard Map... writes
 // it: the table read into holdings, four pages drawn and the file written.
 
-#include "app/variables.h"
 #include "model/commandfile.h"
 #include "ui/keyboardmap/keyboardmap.h"
 
@@ -14,9 +13,9 @@ void exportSample(benchmark::State &state,
                   FileResult (*write)(const KeyboardMap::Sheet &, const QString &),
                   const char *name)
 {
-    Variables::clearTable();
     const QString sample = QStringLiteral(TOLVANE_EXAMPLES "/commands_en.cfg");
-    if (!CommandFile::read(sample)) {
+    CommandTable table;
+    if (!CommandFile::read(sample, table)) {
         state.SkipWithError("the sample file can't be read");
         return;
     }
@@ -24,7 +23,7 @@ void exportSample(benchmark::State &state,
     const QString target = folder.filePath(QLatin1String(name));
     for (auto _ : state) {
         const KeyboardMap::Sheet sheet{0, sample, QDate(2026, 1, 1),
-                                       KeyboardMap::holdingsOfTable()};
+                                       KeyboardMap::holdingsOf(table)};
         if (!write(sheet, target)) {
             state.SkipWithError("the map can't be written");
             return;

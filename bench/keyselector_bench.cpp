@@ -1,5 +1,5 @@
-#include "app/keystates.h"
-#include "app/variables.h"
+#include "benchtable.h"
+#include "model/commanddocument.h"
 #include "model/sharedkeys.h"
 #include "ui/keyselector/keyselector.h"
 
@@ -12,25 +12,18 @@ namespace {
 // the combination Control+F1 sits in slot 1 of every hundredth command, except
 // when rare is set, where only the last two commands hold it, so the check
 // has to visit the whole table.
-void fillTable(int commands, bool rare)
+CommandTable table(int commands, bool rare)
 {
-    KeyStates::reset();
-    Variables::reset();
+    QStringList lines;
     for (int i = 0; i < commands; ++i) {
-        Variables::CmdKey.append(QStringLiteral("[Cmd%1]").arg(i));
-        Variables::NameItem.append(QStringLiteral("Name=Command_%1").arg(i));
-        KeyStates::LBlist.append(QStringLiteral("Command %1").arg(i));
         const bool holds = rare ? i >= commands - 2 : i % 100 == 50;
-        Variables::KeyLine0.append(QStringLiteral("Key0=0x%1,c,\"x\"").arg(0x41 + i % 26, 2, 16));
-        Variables::KeyLine1.append(holds ? QStringLiteral("Key1=0x70,Cc,\"CTRL F1\"")
-                                         : QStringLiteral("Key1=0x71,s,\"SHIFT F2\""));
-        Variables::KeyLine2.append(QStringLiteral("Key2=0x70,,\"F1\""));
-        for (int slot = 3; slot < 6; ++slot)
-            Variables::KeyLine(slot).append(std::nullopt);
+        lines << QStringLiteral("[Cmd%1]").arg(i) << QStringLiteral("Name=Command_%1").arg(i)
+              << QStringLiteral("Key0=0x%1,c,\"x\"").arg(0x41 + i % 26, 2, 16)
+              << (holds ? QStringLiteral("Key1=0x70,Cc,\"CTRL F1\"")
+                        : QStringLiteral("Key1=0x71,s,\"SHIFT F2\""))
+              << QStringLiteral("Key2=0x70,,\"F1\"");
     }
-    KeyStates::IndexCount = commands;
-    KeyStates::KeyCount = 3 * commands;
-    KeyStates::Index = 0;
+    return tableOf(lines);
 }
 
 KeyEntry ctrlF1()
@@ -43,13 +36,12 @@ KeyEntry ctrlF1()
 
 void BM_SharedCheck_WholeTable(benchmark::State &state)
 {
-    fillTable(static_cast<int>(state.range(0)), true);
+    const CommandTable commands = table(static_cast<int>(state.range(0)), true);
     for (auto _ : state) {
-        const SharedKeys::Hits hits = SharedKeys::find(ctrlF1(), 0);
+        const SharedKeys::Hits hits = SharedKeys::find(commands, ctrlF1(), 0);
         benchmark::DoNotOptimize(hits.count);
     }
     state.SetComplexityN(state.range(0));
-    Variables::reset();
 }
 BENCHMARK(BM_SharedCheck_WholeTable)
     ->RangeMultiplier(10)
@@ -59,23 +51,21 @@ BENCHMARK(BM_SharedCheck_WholeTable)
 
 void BM_ClearRedundant(benchmark::State &state)
 {
-    const int commands = static_cast<int>(state.range(0));
-    fillTable(commands, false);
-    const LineList saved[] = {Variables::KeyLine0, Variables::KeyLine1, Variables::KeyLine2};
+    const CommandTable saved = table(static_cast<int>(state.range(0)), false);
     for (auto _ : state) {
         state.PauseTiming();
-        Variables::KeyLine0 = saved[0];
-        Variables::KeyLine1 = saved[1];
-        Variables::KeyLine2 = saved[2];
-        // Unshare the lists here so the copy is not timed as part of the clearing.
-        for (int slot = 0; slot < 3; ++slot)
-            Variables::KeyLine(slot).detach();
+        CommandTable commands = saved;
+        // Unshare the commands here so the copy is not timed as part of the clearing.
+        commands.setKeys(0, commands.keys(0));
         state.ResumeTiming();
-        const int removed = SharedKeys::clear(ctrlF1(), 0).removed;
+        const int removed = SharedKeys::clear(commands, ctrlF1(), 0).removed;
         benchmark::DoNotOptimize(removed);
+        state.PauseTiming();
+        // The copy goes outside the measurement.
+        commands = CommandTable();
+        state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));
-    Variables::reset();
 }
 BENCHMARK(BM_ClearRedundant)
     ->RangeMultiplier(10)
@@ -86,14 +76,13 @@ BENCHMARK(BM_ClearRedundant)
 // One click on a key as the user sees it: composing the display and the check.
 void BM_DialogSelectKey(benchmark::State &state)
 {
-    fillTable(static_cast<int>(state.range(0)), true);
-    KeySelector dialog;
+    CommandDocument document;
+    document.setTable(table(static_cast<int>(state.range(0)), true));
+    KeySelector dialog(KeyEntry(), &document, 0);
     dialog.findChild<QCheckBox *>(QStringLiteral("checkBox1"))->setChecked(true);
     for (auto _ : state)
         dialog.SelectKeyCode(0x70);
     state.SetComplexityN(state.range(0));
-    Variables::reset();
-    KeyStates::reset();
 }
 BENCHMARK(BM_DialogSelectKey)
     ->RangeMultiplier(10)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/programfolder.h"
+#include "settings/programfolder.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -3,8 +3,6 @@
 // the per-entry cost of the key codec and key names. Run with repetitions and
 // compare the "_min" rows: other work on the machine only ever adds time.
 
-#include "app/keystates.h"
-#include "app/variables.h"
 #include "model/commandfile.h"
 #include "model/keycodec.h"
 #include "model/keynames.h"
@@ -17,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <malloc.h>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -86,34 +85,33 @@ void settleAllocator()
 
 void readFile(benchmark::State &state, const QString &path)
 {
+    CommandTable table;
     for (auto _ : state) {
         state.PauseTiming();
-        Variables::clearTable();
+        table = CommandTable();
         settleAllocator();
         state.ResumeTiming();
-        if (!CommandFile::read(path))
+        if (!CommandFile::read(path, table))
             state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(KeyStates::IndexCount);
+        benchmark::DoNotOptimize(table.count());
     }
-    state.SetItemsProcessed(state.iterations() * KeyStates::IndexCount);
+    state.SetItemsProcessed(state.iterations() * table.count());
 }
 
-// File, Open on a table that holds the same file already: emptying the table,
-// with the allocator's deferred work for it, and reading.
+// File, Open on a table that holds the same file already: the reading, and
+// freeing the table it replaces.
 void reopenFile(benchmark::State &state, const QString &path)
 {
-    Variables::clearTable();
-    if (!CommandFile::read(path)) {
+    CommandTable table;
+    if (!CommandFile::read(path, table)) {
         state.SkipWithError("read failed");
         return;
     }
     for (auto _ : state) {
-        Variables::clearTable();
-        if (!CommandFile::read(path))
+        if (!CommandFile::read(path, table))
             state.SkipWithError("read failed");
     }
-    state.SetItemsProcessed(state.iterations() * KeyStates::IndexCount);
-    Variables::clearTable();
+    state.SetItemsProcessed(state.iterations() * table.count());
 }
 
 // The floor: the same bytes read and split into lines. The lines of one
@@ -135,26 +133,95 @@ void rawReadFile(benchmark::State &state, const QString &path)
     }
 }
 
-void writeFile(benchmark::State &state, const QString &source)
+// A save: the backup and the file. With changed set, one command's keys
+// differ from the file's at every save, so its lines are put together anew;
+// without, the table is written as it was read.
+void writeFile(benchmark::State &state, const QString &source, bool changed = false)
 {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("commands_en.cfg"));
-    Variables::clearTable();
-    if (!QFile::copy(source, path) || !CommandFile::read(path)) {
+    CommandTable table;
+    if (!QFile::copy(source, path) || !CommandFile::read(path, table)) {
         state.SkipWithError("the file to write could not be read");
         return;
     }
+    const int command = int(table.count() / 2);
+    const QStringList keys[] = {
+        table.keys(command),
+        {QStringLiteral("Key0=0x41,c,\"CTRL A\""), QStringLiteral("Key1=0x70,,\"F1\"")}};
+    int round = 0;
     for (auto _ : state) {
-        if (!CommandFile::write(path))
+        if (changed)
+            table.setKeys(command, keys[++round % 2]);
+        if (!CommandFile::write(path, table))
             state.SkipWithError("write failed");
     }
-    state.SetItemsProcessed(state.iterations() * KeyStates::IndexCount);
-    Variables::clearTable();
+    state.SetItemsProcessed(state.iterations() * table.count());
+}
+
+// The heap in use: the small blocks and the large ones the allocator maps
+// on their own (a file's bytes, the lists of a large table).
+size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// The heap a read table holds per command: the file's bytes, where its
+// lines stand and the commands over them.
+void readMemory(benchmark::State &state, const QString &path)
+{
+    double perCommand = 0;
+    qsizetype commands = 0;
+    // A first reading outside the measurement, so that what Qt sets up once
+    // (the file engine, the codecs) is not counted as the table's.
+    {
+        CommandTable warmUp;
+        (void)CommandFile::read(path, warmUp);
+    }
+    for (auto _ : state) {
+        settleAllocator();
+        const size_t before = heapInUse();
+        CommandTable table;
+        if (!CommandFile::read(path, table))
+            state.SkipWithError("read failed");
+        commands = table.count();
+        perCommand = commands > 0 ? double(heapInUse() - before) / double(commands) : 0;
+    }
+    state.counters["commands"] = double(commands);
+    state.counters["bytes_per_command"] = perCommand;
+}
+
+// The worst case for memory: a file of nothing but bare "[" lines, each of
+// them a command without any line of its own.
+QString bareBracketsFile(qsizetype bytes)
+{
+    static QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("brackets.cfg"));
+    if (QFile::exists(path))
+        return path;
+    QByteArray text;
+    text.reserve(bytes);
+    while (text.size() < bytes)
+        text += "[\n";
+    if (!TextFile::writeBytes(path, text))
+        return {};
+    return path;
 }
 
 void BM_ReadExample(benchmark::State &state) { readFile(state, ExamplePath); }
 void BM_RawReadExample(benchmark::State &state) { rawReadFile(state, ExamplePath); }
 void BM_WriteExample(benchmark::State &state) { writeFile(state, ExamplePath); }
+void BM_WriteExampleOneChange(benchmark::State &state) { writeFile(state, ExamplePath, true); }
+void BM_ReadMemoryExample(benchmark::State &state) { readMemory(state, ExamplePath); }
+void BM_ReadMemoryGenerated(benchmark::State &state)
+{
+    readMemory(state, generatedFile(int(state.range(0))));
+}
+void BM_ReadMemoryBareBrackets(benchmark::State &state)
+{
+    readMemory(state, bareBracketsFile(4 * 1024 * 1024));
+}
 
 // The raw counterpart of a save: the backup and the new file, replaced as a
 // save replaces them, from bytes that are already there.
@@ -192,6 +259,10 @@ void BM_ReopenGenerated(benchmark::State &state)
 void BM_WriteGenerated(benchmark::State &state)
 {
     writeFile(state, generatedFile(int(state.range(0))));
+}
+void BM_WriteGeneratedOneChange(benchmark::State &state)
+{
+    writeFile(state, generatedFile(int(state.range(0))), true);
 }
 void BM_ReadGenerated1252(benchmark::State &state)
 {
@@ -277,6 +348,12 @@ BENCHMARK(BM_RawReadExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("
 BENCHMARK(BM_ReadExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_RawWriteExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_WriteExample)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_WriteExampleOneChange)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReadMemoryExample)->Iterations(1);
+BENCHMARK(BM_ReadMemoryGenerated)->Arg(100000)->Iterations(1);
+BENCHMARK(BM_ReadMemoryBareBrackets)->Iterations(1);
 BENCHMARK(BM_RawReadGenerated)
     ->Arg(10000)
     ->Arg(100000)
@@ -294,6 +371,10 @@ BENCHMARK(BM_ReopenGenerated)
     ->ComputeStatistics("min", fastest);
 BENCHMARK(BM_WriteGenerated)
     ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK(BM_WriteGeneratedOneChange)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", fastest);

@@ -2,7 +2,7 @@
 // the command line, shown once and painted; then it reports the moment it
 // was on screen and the peak memory of the process, and ends.
 //   tolvane_startup_probe FOLDER
-#include "app/programfolder.h"
+#include "settings/programfolder.h"
 #include "startup_report.h"
 #include "ui/main/form1.h"
 

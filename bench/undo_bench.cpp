@@ -4,10 +4,11 @@
 // of these should grow with the table.
 #include "largefile.h"
 
-#include "app/keystates.h"
-#include "app/variables.h"
+#include "model/commanddocument.h"
 #include "model/sharedkeys.h"
+#include "settings/options.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/documentundo.h"
 #include "ui/main/form1.h"
 
 #include <QListWidget>
@@ -26,7 +27,7 @@ public:
         : m_file(count)
         , command(count / 2)
     {
-        Variables::filePath = m_file.path();
+        Options::commandFile = m_file.path();
         form.ReadCommandFile();
         form.listBox1->setCurrentRow(command);
     }
@@ -34,7 +35,7 @@ public:
     {
         form.undoStack->clear();
         form.listBox1->clear();
-        Variables::clearTable();
+        form.document->clear();
     }
 
     bool loaded(int count) const
@@ -67,7 +68,8 @@ void BM_UndoStep_ChangeAndUndo(benchmark::State &state)
         window.form.changeKeyLines(QStringLiteral("Edit Key Map"), change);
         window.form.undoStack->undo();
     }
-    if (!window.loaded(count) || window.form.undoStack->count() != 1 || KeyStates::ModifiedState)
+    if (!window.loaded(count) || window.form.undoStack->count() != 1
+        || window.form.document->isModified())
         state.SkipWithError("the step was not pushed and undone");
 }
 BENCHMARK(BM_UndoStep_ChangeAndUndo)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
@@ -81,7 +83,7 @@ void BM_UndoStep_UndoAndRedo(benchmark::State &state)
         window.form.undoStack->undo();
         window.form.undoStack->redo();
     }
-    if (!window.loaded(count) || KeyStates::KeyCount != 2 * count + 1)
+    if (!window.loaded(count) || window.form.document->keyCount() != 2 * count + 1)
         state.SkipWithError("the step did not come back");
 }
 BENCHMARK(BM_UndoStep_UndoAndRedo)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
@@ -121,22 +123,19 @@ void BM_ClearRedundancies(benchmark::State &state)
     combination.code = 0x41;
     combination.ctrl = true;
     combination.shift = !everyone;
-    const LineList slot0 = Variables::KeyLine0;
-    const LineList slot1 = Variables::KeyLine1;
-    const int keyCount = KeyStates::KeyCount;
+    const CommandTable saved = window.form.document->table();
+    CommandTable table;
     qsizetype changed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Variables::KeyLine0 = slot0;
-        Variables::KeyLine1 = slot1;
-        Variables::KeyLine0.detach();
-        Variables::KeyLine1.detach();
-        KeyStates::KeyCount = keyCount;
+        table = saved;
+        // Unshare the commands here so the copy is not timed as part of the clearing.
+        table.setKeys(0, table.keys(0));
         state.ResumeTiming();
-        changed = SharedKeys::clear(combination, 0).changes.size();
+        changed = SharedKeys::clear(table, combination, 0).changes.size();
     }
     const int expected = everyone ? count - 1 : 0;
-    if (changed != expected || KeyStates::KeyCount != keyCount - expected)
+    if (changed != expected || table.keyCount() != saved.keyCount() - expected)
         state.SkipWithError("the combination was not cleared as expected");
 }
 BENCHMARK(BM_ClearRedundancies)

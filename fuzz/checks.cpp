@@ -1,200 +1,130 @@
 #include "fuzz/checks.h"
-#include "fuzz/scratch.h"
 
-#include "app/formcolors.h"
-#include "app/keystates.h"
-#include "app/programfolder.h"
-#include "app/variables.h"
-#include "model/colorfile.h"
+#include "fuzz/scratch.h"
 #include "model/commandfile.h"
 #include "model/keycodec.h"
 #include "model/keynames.h"
-#include "model/settingsfile.h"
+#include "model/textencoding.h"
+#include "settings/colorfile.h"
+#include "settings/formcolors.h"
+#include "settings/options.h"
+#include "settings/programfolder.h"
+#include "settings/settingsfile.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
 namespace {
 
-QString quoted(const std::optional<QString> &line)
+// The bytes of lines in an encoding. A file whose only bytes that are not
+// UTF-8 stood in a key line that went is read as UTF-8 afterwards: its lines
+// keep their bytes, not the texts they were decoded to.
+QByteArray bytesOf(const QStringList &lines, TextEncoding::Encoding encoding)
 {
-    return line ? QLatin1Char('"') + *line + QLatin1Char('"') : QStringLiteral("null");
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        (void)TextEncoding::encodeInto(line, encoding, bytes);
+        bytes += '\n';
+    }
+    return bytes;
 }
 
-// The command table as the reader leaves it, one record per command.
-struct Command
+QByteArray lineBytes(const CommandTable &table, qint32 line)
 {
-    QString header;
-    std::optional<QString> name, ctxt, mnid, str, page, goBack;
-    QStringList keys; // every key line in file order: the six slots, then the extra ones
-    QString listName;
-
-    bool operator==(const Command &) const = default;
-};
-
-struct Table
-{
-    QList<Command> commands;
-    int keyCount = 0;
-};
-
-QString captureTable(Table &table)
-{
-    const int count = KeyStates::IndexCount;
-    const std::array<qsizetype, 14> sizes = {
-        Variables::CmdKey.size(),   Variables::NameItem.size(), Variables::Ctxt.size(),
-        Variables::MnID.size(),     KeyStates::strItm.size(),   Variables::KeyLine0.size(),
-        Variables::KeyLine1.size(), Variables::KeyLine2.size(), Variables::KeyLine3.size(),
-        Variables::KeyLine4.size(), Variables::KeyLine5.size(), Variables::PageItem.size(),
-        Variables::GoBack.size(),   KeyStates::LBlist.size()};
-    for (size_t i = 0; i < sizes.size(); ++i) {
-        if (sizes[i] != count)
-            return QStringLiteral("list %1 of the command table holds %2 entries for %3 commands")
-                .arg(i)
-                .arg(sizes[i])
-                .arg(count);
-    }
-    if (Variables::ExtraKeys.size() != count)
-        return QStringLiteral("ExtraKeys holds %1 entries for %2 commands")
-            .arg(Variables::ExtraKeys.size())
-            .arg(count);
-
-    table.keyCount = KeyStates::KeyCount;
-    table.commands.clear();
-    for (int i = 0; i < count; ++i) {
-        Command command;
-        command.header = Variables::CmdKey[i];
-        command.name = Variables::NameItem[i];
-        command.ctxt = Variables::Ctxt[i];
-        command.mnid = Variables::MnID[i];
-        command.str = KeyStates::strItm[i];
-        command.page = Variables::PageItem[i];
-        command.goBack = Variables::GoBack[i];
-        bool gap = false;
-        for (int slot = 0; slot < 6; ++slot) {
-            const std::optional<QString> &key = Variables::KeyLine(slot)[i];
-            if (key && gap)
-                return QStringLiteral("command %1 has key slot %2 filled after an empty one")
-                    .arg(i)
-                    .arg(slot);
-            if (key)
-                command.keys.append(*key);
-            else
-                gap = true;
-        }
-        if (gap && !Variables::ExtraKeys[i].isEmpty())
-            return QStringLiteral("command %1 has extra keys but free slots").arg(i);
-        command.keys += Variables::ExtraKeys[i];
-        command.listName = KeyStates::LBlist[i];
-        table.commands.append(std::move(command));
-    }
-    return {};
+    return line < 0 ? QByteArray("none") : table.lines().content(line).toByteArray();
 }
 
-// What a second reading gives back: a line stored as empty text is written as
-// a blank line, which the reader skips, so the line is gone and the key lines
-// after it move up.
-Table withoutEmptyLines(Table table)
+// Every command's key lines changed in some way: reversed, the first one
+// dropped, or a new one where there was none.
+QList<QStringList> changedKeys(const CommandTable &table)
 {
-    auto drop = [](std::optional<QString> &line) {
-        if (line && line->isEmpty())
-            line.reset();
-    };
-    for (Command &command : table.commands) {
-        drop(command.name);
-        drop(command.ctxt);
-        drop(command.mnid);
-        drop(command.str);
-        drop(command.page);
-        drop(command.goBack);
-        table.keyCount -= int(command.keys.removeAll(QString()));
+    QList<QStringList> result;
+    for (int i = 0; i < table.count(); ++i) {
+        QStringList keys = table.keys(i);
+        std::reverse(keys.begin(), keys.end());
+        if (i % 2 == 0 && !keys.isEmpty())
+            keys.removeFirst();
+        if (keys.isEmpty() && i % 3 == 0)
+            keys.append(QStringLiteral("Key0=0x41,,\"A\""));
+        result.append(keys);
     }
-    return table;
-}
-
-QString describeDifference(const Table &expected, const Table &actual)
-{
-    if (expected.commands.size() != actual.commands.size())
-        return QStringLiteral("%1 commands were written, %2 read back")
-            .arg(expected.commands.size())
-            .arg(actual.commands.size());
-    if (expected.keyCount != actual.keyCount)
-        return QStringLiteral("KeyCount %1 was written, %2 read back")
-            .arg(expected.keyCount)
-            .arg(actual.keyCount);
-    for (qsizetype i = 0; i < expected.commands.size(); ++i) {
-        const Command &e = expected.commands[i];
-        const Command &a = actual.commands[i];
-        if (e == a)
-            continue;
-        QString text = QStringLiteral("command %1 differs after the round trip:").arg(i);
-        auto field = [&text](const char *name, const QString &was, const QString &is) {
-            if (was != is)
-                text += QStringLiteral(" %1 %2 -> %3;").arg(QLatin1String(name), was, is);
-        };
-        field("header", e.header, a.header);
-        field("Name", quoted(e.name), quoted(a.name));
-        field("Ctxt", quoted(e.ctxt), quoted(a.ctxt));
-        field("MnID", quoted(e.mnid), quoted(a.mnid));
-        field("Str", quoted(e.str), quoted(a.str));
-        field("Page", quoted(e.page), quoted(a.page));
-        field("G", quoted(e.goBack), quoted(a.goBack));
-        field("keys", e.keys.join(QLatin1Char('|')), a.keys.join(QLatin1Char('|')));
-        field("list name", e.listName, a.listName);
-        return text;
-    }
-    return {};
+    return result;
 }
 
 } // namespace
 
 QString FuzzChecks::commandFile(QByteArrayView bytes)
 {
+    CommandTable table;
     FileResult read;
-    if (QString error = FuzzScratch::readCommandFile(bytes, read); !error.isEmpty())
+    if (QString error = FuzzScratch::readCommandFile(bytes, table, read); !error.isEmpty())
         return error;
-    const QString path = FuzzScratch::commandFilePath();
-    if (!read) {
-        // A failed read may leave part of the table; writing it is still legal.
-        Table partial;
-        if (QString error = captureTable(partial); !error.isEmpty())
-            return QStringLiteral("after a failed read: ") + error;
+    if (!read)
         return {};
-    }
-    Table first;
-    if (QString error = captureTable(first); !error.isEmpty())
-        return QStringLiteral("after the first read: ") + error;
-    const TextEncoding::Encoding firstEncoding = Variables::FileEncoding;
+    const QString path = FuzzScratch::commandFilePath();
 
-    if (const FileResult result = CommandFile::write(path); !result)
-        return QStringLiteral("writing the table failed: ") + result.error;
-    Variables::clearTable();
-    if (const FileResult result = CommandFile::read(path); !result)
+    // Unchanged, the file comes back byte for byte.
+    QByteArray unchanged;
+    if (const FileResult result = CommandFile::compose(table, unchanged); !result)
+        return QStringLiteral("composing the unchanged table failed: ") + result.error;
+    if (unchanged != bytes)
+        return QStringLiteral("the unchanged table does not give the file back");
+
+    // Changed, the file reads back with the same commands and the new key
+    // lines, numbered in slot order. A key line kept as empty text is written
+    // as a blank line, which the reader skips.
+    QList<QStringList> asRead;
+    for (int i = 0; i < table.count(); ++i)
+        asRead.append(table.keys(i));
+    const QList<QStringList> keys = changedKeys(table);
+    for (int i = 0; i < table.count(); ++i)
+        table.setKeys(i, keys[i]);
+    if (const FileResult result = CommandFile::write(path, table); !result)
+        return QStringLiteral("writing the changed table failed: ") + result.error;
+    CommandTable again;
+    if (const FileResult result = CommandFile::read(path, again); !result)
         return QStringLiteral("the written file does not read: ") + result.error;
-    Table second;
-    if (QString error = captureTable(second); !error.isEmpty())
-        return QStringLiteral("after the second read: ") + error;
-    if (Variables::FileEncoding == firstEncoding)
-        return describeDifference(withoutEmptyLines(first), second);
-
-    // The writer drops the lines outside the commands. When those held the only
-    // bytes that were not UTF-8, the saved file is valid UTF-8 and reads as
-    // such, so its texts decode differently (the bytes of the command lines are
-    // the same). From there on the file must round-trip in that encoding.
-    const TextEncoding::Encoding secondEncoding = Variables::FileEncoding;
-    if (const FileResult result = CommandFile::write(path); !result)
-        return QStringLiteral("writing the re-read table failed: ") + result.error;
-    Variables::clearTable();
-    if (const FileResult result = CommandFile::read(path); !result)
-        return QStringLiteral("the file saved again does not read: ") + result.error;
-    if (Variables::FileEncoding != secondEncoding)
-        return QStringLiteral("a saved file changes its encoding at every save");
-    Table third;
-    if (QString error = captureTable(third); !error.isEmpty())
-        return QStringLiteral("after the third read: ") + error;
-    return describeDifference(withoutEmptyLines(second), third);
+    // A UTF-16 file without a mark is told by the zero bytes of its start;
+    // when those are garbage, the changed start may be told otherwise.
+    const auto unmarked = [](TextEncoding::Encoding encoding) {
+        return encoding == TextEncoding::Encoding::Utf16LENoMark
+            || encoding == TextEncoding::Encoding::Utf16BENoMark;
+    };
+    if (again.encoding() != table.encoding()
+        && (unmarked(table.encoding()) || unmarked(again.encoding())))
+        return {};
+    if (again.count() != table.count())
+        return QStringLiteral("%1 commands were written, %2 read back")
+            .arg(table.count())
+            .arg(again.count());
+    for (int i = 0; i < table.count(); ++i) {
+        // A command whose lines came out as they were read keeps them as read.
+        QStringList expected = keys[i] == asRead[i] ? asRead[i] : QStringList();
+        for (qsizetype k = 0; keys[i] != asRead[i] && k < keys[i].size(); ++k) {
+            if (!keys[i][k].isEmpty())
+                expected.append(CommandFile::numbered(keys[i][k], int(k)));
+        }
+        if (bytesOf(again.keys(i), again.encoding()) != bytesOf(expected, table.encoding()))
+            return QStringLiteral("command %1 reads back keys %2 for %3")
+                .arg(i)
+                .arg(again.keys(i).join(u'|'), expected.join(u'|'));
+        const Command &was = table.command(i);
+        const Command &is = again.command(i);
+        // The last line of a UTF-16 file that ends in half a character gets
+        // the other half when new lines follow it.
+        const auto same = [&](qint32 now, qint32 before) {
+            const QByteArray read = lineBytes(table, before);
+            const QByteArray written = lineBytes(again, now);
+            return written == read || (read.size() % 2 != 0 && written == read + '\0');
+        };
+        if (!same(is.header, was.header) || !same(is.name, was.name)
+            || !same(is.context, was.context))
+            return QStringLiteral("command %1 changed more than its keys").arg(i);
+    }
+    return {};
 }
 
 QString FuzzChecks::keyEntry(QByteArrayView bytes)
@@ -219,12 +149,6 @@ QString FuzzChecks::keyEntry(QByteArrayView bytes)
     if (const KeyEntry back = KeyCodec::decode(built); !(back == entry))
         return QStringLiteral("the entry built as %1 decodes to code %2").arg(built).arg(back.code);
 
-    KeyCodec::setKeyState(entry);
-    KeyStates::RadioState = slot;
-    KeyStates::Nationality = nationality;
-    if (BuildKey(QString()) != built)
-        return QStringLiteral("BuildKey differs from KeyCodec::build for %1").arg(built);
-
     // Arbitrary text, in a buffer of exactly its own length so that the
     // address sanitizer sees any read past its end.
     const QString text = QString::fromUtf8(bytes.sliced(4));
@@ -240,7 +164,6 @@ QString FuzzChecks::keyEntry(QByteArrayView bytes)
         || (entry.shift && !merged.shift) || (entry.repeat && !merged.repeat)
         || (entry.n && !merged.n) || (entry.m && !merged.m))
         return QStringLiteral("decoding %1 turned a flag off").arg(text);
-    ParseKey(text);
     (void)KeyNames::keyText(decoded.code, decoded.crew, decoded.repeat, decoded.ctrl, decoded.shift,
                             nationality);
 
@@ -260,39 +183,37 @@ QString FuzzChecks::settingsFile(QByteArrayView bytes)
     if (!FuzzScratch::writeFile(SettingsFile::path(), bytes))
         return QStringLiteral("cannot write the input to %1").arg(SettingsFile::path());
 
-    KeyStates::reset();
-    Variables::reset();
+    Options::reset();
     (void)SettingsFile::validateFiles();
     if (!QFile::exists(SettingsFile::path()) || !SettingsFile::read())
         return {};
 
-    const QString filePath = Variables::filePath;
-    const int nationality = KeyStates::Nationality;
-    const bool background = KeyStates::Background;
-    const QString backPath = KeyStates::BackPath;
+    const QString filePath = Options::commandFile;
+    const int nationality = Options::nationality;
+    const bool background = Options::background;
+    const QString backPath = Options::backgroundPath;
     if (const FileResult result = SettingsFile::write(); !result)
         return QStringLiteral("writing the settings failed: ") + result.error;
 
-    KeyStates::reset();
-    Variables::reset();
-    KeyStates::Background = !background;
+    Options::reset();
+    Options::background = !background;
     if (const QStringList failures = SettingsFile::validateFiles(); !failures.isEmpty())
         return QStringLiteral("the written settings do not validate: ") + failures.join(u' ');
     if (!QFile::exists(SettingsFile::path()))
         return QStringLiteral("the written settings were deleted as out of date");
     if (const FileResult result = SettingsFile::read(); !result)
         return QStringLiteral("the written settings do not read: ") + result.error;
-    if (Variables::filePath != filePath || KeyStates::Nationality != nationality
-        || KeyStates::Background != background || KeyStates::BackPath != backPath)
+    if (Options::commandFile != filePath || Options::nationality != nationality
+        || Options::background != background || Options::backgroundPath != backPath)
         return QStringLiteral(
                    "the settings differ after the round trip: \"%1\" %2 %3 \"%4\" -> \"%5\" %6 %7 \"%8\"")
             .arg(filePath)
             .arg(nationality)
             .arg(background)
-            .arg(backPath, Variables::filePath)
-            .arg(KeyStates::Nationality)
-            .arg(KeyStates::Background)
-            .arg(KeyStates::BackPath);
+            .arg(backPath, Options::commandFile)
+            .arg(Options::nationality)
+            .arg(Options::background)
+            .arg(Options::backgroundPath);
     return {};
 }
 
@@ -303,7 +224,7 @@ QString FuzzChecks::colorFile(QByteArrayView bytes)
     if (!FuzzScratch::writeFile(ColorFile::path(), bytes))
         return QStringLiteral("cannot write the input to %1").arg(ColorFile::path());
 
-    KeyStates::reset();
+    Options::reset();
     FormColors::reset();
     // The start-up order: out-of-date files go first, then a missing colour
     // file is created with the defaults.

@@ -10,10 +10,9 @@
 // through the same function, so a fault found once stays fixed.
 namespace FuzzChecks {
 
-// The command file read from the bytes, written back and read again: the
-// second reading must give the same command table, apart from the lines the
-// reader keeps as empty text (they are written as blank lines, which a reader
-// skips).
+// The command file read from the bytes: unchanged, it must be written back
+// byte for byte; with every command's keys changed, it must read back with
+// the same commands holding the new key lines, numbered in slot order.
 QString commandFile(QByteArrayView bytes);
 
 // A key entry decoded from arbitrary text must not read past its end; an

@@ -1,10 +1,8 @@
 #include "fuzz/checks.h"
 #include "fuzz/scratch.h"
 
-#include "app/keystates.h"
-#include "app/variables.h"
 #include "model/combinationindex.h"
-#include "model/commandkeys.h"
+#include "model/commandtable.h"
 #include "model/contexts.h"
 #include "model/sharedkeymaps.h"
 #include "model/sharedkeys.h"
@@ -26,11 +24,11 @@ struct Line
 };
 
 // Every key line that holds a key (code not 0), in file order.
-std::vector<Line> keyLinesOfTable()
+std::vector<Line> keyLinesOfTable(const CommandTable &table)
 {
     std::vector<Line> result;
-    for (int command = 0; command < KeyStates::IndexCount; ++command) {
-        const QStringList lines = CommandKeys::keyLines(command);
+    for (int command = 0; command < table.count(); ++command) {
+        const QStringList &lines = table.keys(command);
         for (int position = 0; position < lines.size(); ++position) {
             const KeyEntry entry = KeyCodec::decode(lines.at(position));
             if (entry.code != 0)
@@ -165,13 +163,14 @@ QString meetings(const QList<int> &commands, const std::vector<Contexts::Set> &c
 
 // The overview's rows, with and without same-context sharing, against the
 // holders and a pairwise Contexts::share of their commands.
-QString compareRows(const CombinationIndex &index, const std::vector<Contexts::Set> &contexts)
+QString compareRows(const CommandTable &table, const CombinationIndex &index,
+                    const std::vector<Contexts::Set> &contexts)
 {
     const QList<quint32> shared = index.shared();
-    const QList<SharedKeyMaps::Row> all = SharedKeyMaps::rowsInFileOrder(index, false);
-    const QList<SharedKeyMaps::Row> clashes = SharedKeyMaps::rowsInFileOrder(index, true);
-    const QList<SharedKeys::Shared> overview = SharedKeys::overview(index, false);
-    const QList<SharedKeys::Shared> overviewClashes = SharedKeys::overview(index, true);
+    const QList<SharedKeyMaps::Row> all = SharedKeyMaps::rowsInFileOrder(table, index, false);
+    const QList<SharedKeyMaps::Row> clashes = SharedKeyMaps::rowsInFileOrder(table, index, true);
+    const QList<SharedKeys::Shared> overview = SharedKeys::overview(table, index, false);
+    const QList<SharedKeys::Shared> overviewClashes = SharedKeys::overview(table, index, true);
     if (all.size() != shared.size() || overview.size() != shared.size())
         return QStringLiteral("%1 rows and %2 overview entries for %3 shared combinations")
             .arg(all.size())
@@ -250,12 +249,12 @@ QString compareRows(const CombinationIndex &index, const std::vector<Contexts::S
 
 // The Key Selector's look-up for the command that holds a shared combination
 // first: the others it names, with and without same-context sharing.
-QString compareLookUp(quint32 combination, const CombinationIndex &index,
+QString compareLookUp(const CommandTable &table, quint32 combination, const CombinationIndex &index,
                       const std::vector<Contexts::Set> &contexts)
 {
     const QList<KeyHolder> &holders = index.holders(combination);
     const int edited = holders.constFirst().command;
-    ContextCache cache;
+    ContextCache cache(table);
     for (const bool sameContext : {false, true}) {
         int expected = 0;
         for (const KeyHolder &holder : holders) {
@@ -265,7 +264,7 @@ QString compareLookUp(quint32 combination, const CombinationIndex &index,
                 ++expected;
         }
         const SharedKeys::Hits hits =
-            SharedKeys::find(entryOf(combination), edited, INT_MAX, sameContext);
+            SharedKeys::find(table, entryOf(combination), edited, INT_MAX, sameContext);
         const SharedKeyMaps::Others others =
             SharedKeyMaps::othersThan(holders, edited, sameContext, cache, INT_MAX);
         if (hits.count != expected || others.total != expected)
@@ -282,24 +281,24 @@ QString compareLookUp(quint32 combination, const CombinationIndex &index,
 
 // Clearing a shared combination from every command but the first holder
 // leaves it to that command alone and every other combination to its holders.
-QString compareClearing(quint32 combination, const CombinationIndex &before)
+QString compareClearing(CommandTable &table, quint32 combination, const CombinationIndex &before)
 {
     const QList<KeyHolder> &holders = before.holders(combination);
     const int edited = holders.constFirst().command;
-    const int keyCount = KeyStates::KeyCount;
-    const SharedKeys::Cleared cleared = SharedKeys::clear(entryOf(combination), edited);
+    const int keyCount = table.keyCount();
+    const SharedKeys::Cleared cleared = SharedKeys::clear(table, entryOf(combination), edited);
     const auto others = std::count_if(holders.begin(), holders.end(),
                                       [&](const KeyHolder &h) { return h.command != edited; });
-    if (cleared.removed != others || KeyStates::KeyCount != keyCount - others)
+    if (cleared.removed != others || table.keyCount() != keyCount - others)
         return QStringLiteral(
                    "clearing %1 removed %2 lines and lowered KeyCount by %3 for %4 holders")
             .arg(combinationText(combination))
             .arg(cleared.removed)
-            .arg(keyCount - KeyStates::KeyCount)
+            .arg(keyCount - table.keyCount())
             .arg(others);
 
     CombinationIndex after;
-    after.build();
+    after.build(table);
     for (const KeyHolder &holder : after.holders(combination)) {
         if (holder.command != edited)
             return QStringLiteral("command %1 still holds %2 after the clearing")
@@ -326,17 +325,19 @@ QString compareClearing(quint32 combination, const CombinationIndex &before)
 
 QString FuzzChecks::sharedKeys(QByteArrayView bytes)
 {
-    // A failed read leaves what it read before; the index takes that too.
+    // A failed read leaves an empty table; the index takes that too.
+    CommandTable table;
     FileResult read;
-    if (QString error = FuzzScratch::readCommandFile(bytes, read); !error.isEmpty())
+    if (QString error = FuzzScratch::readCommandFile(bytes, table, read); !error.isEmpty())
         return error;
 
     std::vector<Contexts::Set> contexts;
-    contexts.reserve(size_t(KeyStates::IndexCount));
-    ContextCache cache;
-    for (int command = 0; command < KeyStates::IndexCount; ++command) {
-        contexts.push_back(Contexts::parse(std::as_const(Variables::Ctxt)[command]));
-        if (Contexts::ofCommand(command) != contexts.back() || cache.of(command) != contexts.back())
+    contexts.reserve(size_t(table.count()));
+    ContextCache cache(table);
+    for (int command = 0; command < table.count(); ++command) {
+        contexts.push_back(Contexts::parse(table.context(command)));
+        if (Contexts::ofCommand(table, command) != contexts.back()
+            || cache.of(command) != contexts.back())
             return QStringLiteral("the contexts of command %1 differ between readings")
                 .arg(command);
         if (const Contexts::Set &set = contexts.back()) {
@@ -349,19 +350,19 @@ QString FuzzChecks::sharedKeys(QByteArrayView bytes)
     }
 
     CombinationIndex index;
-    index.build();
-    const std::vector<Line> lines = keyLinesOfTable();
+    index.build(table);
+    const std::vector<Line> lines = keyLinesOfTable(table);
     if (QString error = compareHolders(index, lines); !error.isEmpty())
         return error;
-    if (QString error = compareRows(index, contexts); !error.isEmpty())
+    if (QString error = compareRows(table, index, contexts); !error.isEmpty())
         return error;
     const QList<quint32> shared = index.shared();
     if (shared.isEmpty())
         return {};
     // The first and the last are enough: each look-up reads the whole table.
     for (const quint32 combination : {shared.constFirst(), shared.constLast()}) {
-        if (QString error = compareLookUp(combination, index, contexts); !error.isEmpty())
+        if (QString error = compareLookUp(table, combination, index, contexts); !error.isEmpty())
             return error;
     }
-    return compareClearing(shared.constFirst(), index);
+    return compareClearing(table, shared.constFirst(), index);
 }

@@ -1,9 +1,6 @@
 #include "fuzz/checks.h"
 #include "fuzz/scratch.h"
 
-#include "app/keystates.h"
-#include "app/variables.h"
-#include "model/commandkeys.h"
 #include "model/commandpairing.h"
 #include "model/commandset.h"
 
@@ -12,29 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-// The state of the table that reading another file must not change.
-struct TableState
-{
-    CommandSet set;
-    int indexCount = 0;
-    int keyCount = 0;
-    bool modified = false;
-    TextEncoding::Encoding encoding = TextEncoding::Encoding::Utf8;
-
-    static TableState now()
-    {
-        return {CommandSet::fromTable(), KeyStates::IndexCount, KeyStates::KeyCount,
-                KeyStates::ModifiedState, Variables::FileEncoding};
-    }
-    bool operator==(const TableState &other) const
-    {
-        return set.names == other.set.names && set.keyLines == other.set.keyLines
-            && set.displayNames == other.set.displayNames && indexCount == other.indexCount
-            && keyCount == other.keyCount && modified == other.modified
-            && encoding == other.encoding;
-    }
-};
 
 // The partner of every command of here, found the plain way: the k-th command
 // with a Name line pairs with the k-th command of there with the same line.
@@ -125,22 +99,20 @@ QString FuzzChecks::pairing(QByteArrayView bytes)
     const QByteArrayView second = bytes.sliced(std::min(split + separator.size(), bytes.size()));
 
     // The file imported into, read into the table.
+    CommandTable table;
     FileResult read;
-    if (QString error = FuzzScratch::readCommandFile(first, read); !error.isEmpty() || !read)
+    if (QString error = FuzzScratch::readCommandFile(first, table, read); !error.isEmpty() || !read)
         return error;
-    const TableState table = TableState::now();
 
-    // The file to import from, read beside the table, which it must leave alone.
+    // The file to import from, read beside the table.
     const QString otherPath = FuzzScratch::path(QStringLiteral("commands_other.cfg"));
     if (!FuzzScratch::writeFile(otherPath, second))
         return QStringLiteral("cannot write the input to %1").arg(otherPath);
     CommandSet there;
     if (!CommandSet::read(otherPath, there) && there.size() != 0)
         return QStringLiteral("a failed read left %1 commands to import").arg(there.size());
-    if (!(TableState::now() == table))
-        return QStringLiteral("reading the file to import from changed the table");
 
-    const CommandSet &here = table.set;
+    const CommandSet here = CommandSet::of(table);
     const CommandPairing::Result result = CommandPairing::pair(here, there);
     if (QString failure = comparePairing(here, there, result); !failure.isEmpty())
         return failure;
@@ -154,7 +126,7 @@ QString FuzzChecks::pairing(QByteArrayView bytes)
         return QStringLiteral("%1 changes for %2 differing pairs")
             .arg(changes.size())
             .arg(result.differing.size());
-    int keyCount = KeyStates::KeyCount;
+    int keyCount = table.keyCount();
     for (qsizetype c = 0; c < changes.size(); ++c) {
         const KeyLinesChange &change = changes[c];
         const CommandPairing::Pair &pair = result.differing[c];
@@ -162,14 +134,14 @@ QString FuzzChecks::pairing(QByteArrayView bytes)
             || change.after != there.keyLines[pair.there])
             return QStringLiteral("the change of command %1 is not its partner's key lines")
                 .arg(change.command);
-        CommandKeys::setKeyLines(change.command, change.after);
+        table.setKeys(change.command, change.after);
         keyCount += int(change.after.size() - change.before.size());
     }
-    if (KeyStates::KeyCount != keyCount)
+    if (table.keyCount() != keyCount)
         return QStringLiteral("KeyCount is %1 after the import, the key lines make %2")
-            .arg(KeyStates::KeyCount)
+            .arg(table.keyCount())
             .arg(keyCount);
-    const CommandSet imported = CommandSet::fromTable();
+    const CommandSet imported = CommandSet::of(table);
     if (imported.names != here.names)
         return QStringLiteral("the import changed Name lines");
     const CommandPairing::Result again = CommandPairing::pair(imported, there);

@@ -1,9 +1,8 @@
 #include "fuzz/scratch.h"
 
-#include "app/formcolors.h"
-#include "app/keystates.h"
-#include "app/variables.h"
 #include "model/commandfile.h"
+#include "settings/formcolors.h"
+#include "settings/options.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,20 +32,17 @@ bool FuzzScratch::writeFile(const QString &path, QByteArrayView bytes)
 
 QString FuzzScratch::commandFilePath() { return path(QStringLiteral("commands_en.cfg")); }
 
-QString FuzzScratch::readCommandFile(QByteArrayView bytes, FileResult &read)
+QString FuzzScratch::readCommandFile(QByteArrayView bytes, CommandTable &table, FileResult &read)
 {
     const QString file = commandFilePath();
     if (!writeFile(file, bytes))
         return QStringLiteral("cannot write the input to %1").arg(file);
-    KeyStates::reset();
-    Variables::reset();
-    read = CommandFile::read(file);
+    read = CommandFile::read(file, table);
     return {};
 }
 
 void FuzzScratch::releaseState()
 {
-    KeyStates::reset();
-    Variables::reset();
+    Options::reset();
     FormColors::reset();
 }

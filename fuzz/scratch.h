@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/commandtable.h"
 #include "model/fileresult.h"
 
 #include <QByteArrayView>
@@ -18,13 +19,13 @@ QString path(const QString &name);
 // Replaces the file at path with the bytes; false when that fails.
 bool writeFile(const QString &path, QByteArrayView bytes);
 
-// The bytes as the command file of the scratch folder, read into an emptied
-// table as File, Open reads it; read gets the outcome. A non-empty answer
-// says the bytes could not be written there.
-QString readCommandFile(QByteArrayView bytes, FileResult &read);
+// The bytes as the command file of the scratch folder, read into table as
+// File, Open reads it; read gets the outcome. A non-empty answer says the
+// bytes could not be written there.
+QString readCommandFile(QByteArrayView bytes, CommandTable &table, FileResult &read);
 QString commandFilePath();
 
-// Empties the command table, the settings and the colours a check read. The
+// Puts back the options and the colours a check read. The
 // fuzzers call it after every input: a run that ends with more blocks
 // allocated than freed makes libFuzzer run the input a second time to look
 // for a leak.

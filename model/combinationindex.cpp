@@ -1,7 +1,6 @@
 #include "model/combinationindex.h"
 
-#include "app/keystates.h"
-#include "model/commandkeys.h"
+#include "model/commandtable.h"
 #include "model/keynames.h"
 
 QString Combination::text(quint32 combination, int nationality)
@@ -10,13 +9,13 @@ QString Combination::text(quint32 combination, int nationality)
                              nationality);
 }
 
-void CombinationIndex::build()
+void CombinationIndex::build(const CommandTable &table)
 {
     m_holders.clear();
     m_order.clear();
-    const int count = KeyStates::IndexCount;
+    const int count = int(table.count());
     for (int command = 0; command < count; ++command) {
-        const QStringList lines = CommandKeys::keyLines(command);
+        const QStringList &lines = table.keys(command);
         for (int position = 0; position < lines.size(); ++position) {
             const KeyEntry entry = KeyCodec::decode(lines.at(position));
             if (entry.code == 0)

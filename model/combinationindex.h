@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QList>
 
+class CommandTable;
+
 // Which commands hold which key combination (key code, Control, Shift),
 // built in one pass over the command table. The shared-keys overview, the
 // keys-in-use marks of the Key Selector and the command line all read it.
@@ -39,10 +41,9 @@ struct KeyHolder
 class CombinationIndex
 {
 public:
-    // Reads every key line of commands 0 to KeyStates::IndexCount - 1 (slots,
-    // then the lines past the sixth). Lines whose key code is 0 hold no key
-    // and are left out.
-    void build();
+    // Reads every key line of the table's commands (slots, then the lines
+    // past the sixth). Lines whose key code is 0 hold no key and are left out.
+    void build(const CommandTable &table);
 
     // The holders of a combination in file order (command, then position);
     // empty when nobody holds it.

@@ -1,38 +1,52 @@
 #pragma once
 
+#include "model/commandtable.h"
 #include "model/fileresult.h"
 
-#include <QStringList>
+#include <QByteArray>
+#include <QString>
 
-// The game's command file: reading it into the command table (Variables and
-// the two lists of KeyStates) and writing the table back in the game's layout.
+// The game's command file: reading it into a command table that keeps every
+// line of the file, and writing the table back so that only what changed
+// changes.
 namespace CommandFile {
 
-// Appends the commands of the file at path to the command table and adds to
-// KeyStates::IndexCount and KeyStates::KeyCount. The caller empties the table
-// first. On failure what was read before it stays in the table. Either way
-// KeyStates::ModifiedState becomes false. The file's encoding (UTF-16 after a
-// UTF-16 byte-order mark or when its start is UTF-16 without one, UTF-8 when
-// its bytes are valid UTF-8, else Windows-1252) goes to
-// Variables::FileEncoding. The first command starts at the first line that
-// begins with "[Cmd".
-FileResult read(const QString &path);
+// Reads the command file at path into table, which then holds every line of
+// the file as read (its byte-order mark, encoding and line ends included)
+// and a command for each section. The encoding is UTF-16 after a UTF-16
+// byte-order mark or when the file's start is UTF-16 without one, UTF-8 when
+// the bytes are valid UTF-8, else Windows-1252. The first command starts at
+// the first line that begins with "[Cmd". On failure table is empty.
+FileResult read(const QString &path, CommandTable &table);
 
-// The whole file the writer produces for the current table, line by line.
-// Fails, naming the list, when a list is shorter than KeyStates::IndexCount.
-FileResult compose(QStringList &lines);
+// The same from the bytes of a file.
+FileResult parse(QByteArray bytes, CommandTable &table);
+
+// The file for table: the lines as read, byte for byte, but for the key
+// lines of every command whose keys differ from the file's. Those are
+// replaced in place: where the first of them stood (right after the last
+// Name, Ctxt, MnID or Str line, or the header, when there was none), with
+// the header's line end, numbered Key0, Key1, ... in slot order. Fails,
+// writing nothing, when a new line holds a character the file's encoding
+// cannot hold.
+FileResult compose(const CommandTable &table, QByteArray &bytes);
+
+// A key line numbered for its position among the command's key lines, as a
+// save writes it: "Key3=0x41,c,..." as the first becomes "Key0=0x41,c,...".
+// A line that is not "Key", digits and "=" keeps its text.
+QString numbered(const QString &line, int position);
 
 // Where the backup of the command file at path goes: ".cfg" in the file name
 // becomes ".bak"; a name without ".cfg" gets ".bak" appended.
 QString backupPath(const QString &path);
 
-// Replaces the file at path with the table, keeping its previous content as
-// the backup (SafeSave::replace): a failed save leaves the file and the
-// earlier backup as they were. A file that is not there (any more) has
-// nothing to back up and is simply written. The file is encoded in
-// Variables::FileEncoding; a character that encoding cannot hold fails the
-// save before anything is written. On success KeyStates::ModifiedState
-// becomes false.
-FileResult write(const QString &path);
+// Replaces the file at path with the file for table, keeping its previous
+// content as the backup (SafeSave::replace): a failed save leaves the file
+// and the earlier backup as they were. A file that is not there (any more)
+// has nothing to back up and is simply written. The table stays on the
+// lines it was read from: what changed is measured from the reading, so a
+// later save of the same keys writes the same file, and keys put back as
+// they were read give the lines as they were read.
+FileResult write(const QString &path, const CommandTable &table);
 
 } // namespace CommandFile

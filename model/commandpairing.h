@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/commandkeys.h"
 #include "model/commandset.h"
+#include "model/commandtable.h"
 
 #include <QList>
 

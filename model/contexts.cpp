@@ -1,6 +1,6 @@
 #include "model/contexts.h"
 
-#include "app/variables.h"
+#include "model/commandtable.h"
 
 #include <QSet>
 #include <QStringList>
@@ -102,26 +102,21 @@ bool share(const Set &a, const Set &b)
     return false;
 }
 
-Set ofCommand(int command)
-{
-    if (command < 0 || command >= Variables::Ctxt.size())
-        return std::nullopt;
-    return parse(std::as_const(Variables::Ctxt)[command]);
-}
+Set ofCommand(const CommandTable &table, int command) { return parse(table.context(command)); }
 
 const Set &Cache::of(int command)
 {
     static const Set every;
-    if (command < 0 || command >= Variables::Ctxt.size())
+    if (!m_table.holds(command))
         return every;
     const auto at = static_cast<size_t>(command);
     if (m_parsed.size() <= at) {
-        const auto size = static_cast<size_t>(Variables::Ctxt.size());
+        const auto size = static_cast<size_t>(m_table.count());
         m_parsed.resize(size, false);
         m_sets.resize(size);
     }
     if (!m_parsed[at]) {
-        m_sets[at] = ofCommand(command);
+        m_sets[at] = ofCommand(m_table, command);
         m_parsed[at] = true;
     }
     return m_sets[at];

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+class CommandTable;
+
 // The contexts of a command, from its Ctxt line: the game only lets two
 // commands clash when they are active in a common context (Game, Pause, ...).
 namespace Contexts {
@@ -20,9 +22,9 @@ Set parse(const std::optional<QString> &ctxtLine);
 // every context meets every other.
 bool share(const Set &a, const Set &b);
 
-// The contexts of command i of the table (Variables::Ctxt); every context for
+// The contexts of a command of the table (its Ctxt line); every context for
 // a command the table does not hold.
-Set ofCommand(int command);
+Set ofCommand(const CommandTable &table, int command);
 
 // The contexts of the table's commands, each Ctxt line parsed once and only
 // when asked for. Only the reader changes Ctxt lines, so one cache serves for
@@ -31,9 +33,13 @@ Set ofCommand(int command);
 class Cache
 {
 public:
+    explicit Cache(const CommandTable &table)
+        : m_table(table)
+    {}
     const Set &of(int command);
 
 private:
+    const CommandTable &m_table;
     std::vector<Set> m_sets;
     std::vector<bool> m_parsed;
 };

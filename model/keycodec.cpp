@@ -1,6 +1,5 @@
 #include "model/keycodec.h"
 
-#include "app/keystates.h"
 #include "model/keynames.h"
 
 namespace {
@@ -67,45 +66,4 @@ QString KeyCodec::build(int slot, const KeyEntry &entry, int nationality)
     return QLatin1String("Key") + QString::number(slot) + QLatin1String("=0x")
         + KeyNames::hexCode(entry.code) + u',' + flags + u',' + u'"'
         + KeyNames::entryLabel(entry.code, entry.ctrl, entry.shift, nationality) + u'"';
-}
-
-KeyEntry KeyCodec::keyState()
-{
-    KeyEntry entry;
-    entry.code = KeyStates::KeyState;
-    entry.ctrl = KeyStates::CtrlState;
-    entry.shift = KeyStates::ShiftState;
-    entry.repeat = KeyStates::RepeatState;
-    entry.crew = KeyStates::CrewState;
-    entry.n = KeyStates::nState;
-    entry.m = KeyStates::mState;
-    return entry;
-}
-
-void KeyCodec::setKeyState(const KeyEntry &entry)
-{
-    KeyStates::KeyState = entry.code;
-    KeyStates::CtrlState = entry.ctrl;
-    KeyStates::ShiftState = entry.shift;
-    KeyStates::RepeatState = entry.repeat;
-    KeyStates::CrewState = entry.crew;
-    KeyStates::nState = entry.n;
-    KeyStates::mState = entry.m;
-}
-
-quint16 HexToDec(const QString &Hex) { return KeyCodec::hexToDec(Hex); }
-
-void ParseKey(const QString &KeyLine)
-{
-    KeyEntry entry = KeyCodec::keyState();
-    KeyCodec::decodeInto(KeyLine, entry);
-    KeyCodec::setKeyState(entry);
-}
-
-void ClearKeyStates() { KeyCodec::setKeyState(KeyEntry{}); }
-
-QString BuildKey(const QString &KeyLine)
-{
-    Q_UNUSED(KeyLine);
-    return KeyCodec::build(KeyStates::RadioState, KeyCodec::keyState(), KeyStates::Nationality);
 }

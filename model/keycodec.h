@@ -43,16 +43,4 @@ KeyEntry decode(QStringView line);
 // A new key entry for the slot, its help text the entry label in quotes.
 QString build(int slot, const KeyEntry &entry, int nationality);
 
-// The key state of KeyStates as an entry, and back.
-KeyEntry keyState();
-void setKeyState(const KeyEntry &entry);
-
 } // namespace KeyCodec
-
-// The operations under the names the windows use; they work on KeyStates.
-quint16 HexToDec(const QString &Hex);
-void ParseKey(const QString &KeyLine);
-void ClearKeyStates();
-// Builds an entry from the key state, the nationality and KeyStates.RadioState.
-// The argument is not used.
-QString BuildKey(const QString &KeyLine);

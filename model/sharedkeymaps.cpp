@@ -1,22 +1,9 @@
 #include "model/sharedkeymaps.h"
 
-#include "app/keystates.h"
-#include "app/variables.h"
-
 #include <QHash>
 #include <algorithm>
 
 namespace SharedKeyMaps {
-
-namespace {
-
-QString displayName(int command)
-{
-    return command >= 0 && command < KeyStates::LBlist.size() ? KeyStates::LBlist.at(command)
-                                                              : QString();
-}
-
-} // namespace
 
 void markMeetings(Row &row)
 {
@@ -50,9 +37,10 @@ void markMeetings(Row &row)
     }
 }
 
-QList<Row> rowsInFileOrder(const CombinationIndex &index, bool sameContextOnly)
+QList<Row> rowsInFileOrder(const CommandTable &table, const CombinationIndex &index,
+                           bool sameContextOnly)
 {
-    Contexts::Cache contexts;
+    Contexts::Cache contexts(table);
     QList<Row> result;
     const QList<quint32> shared = index.shared();
     result.reserve(shared.size());
@@ -62,7 +50,7 @@ QList<Row> rowsInFileOrder(const CombinationIndex &index, bool sameContextOnly)
         const QList<KeyHolder> &holders = index.holders(combination);
         row.holders.reserve(holders.size());
         for (const KeyHolder &holder : holders)
-            row.holders.append({holder.command, holder.position, displayName(holder.command),
+            row.holders.append({holder.command, holder.position, table.displayName(holder.command),
                                 contexts.of(holder.command), false});
         markMeetings(row);
         if (sameContextOnly) {
@@ -75,9 +63,9 @@ QList<Row> rowsInFileOrder(const CombinationIndex &index, bool sameContextOnly)
     return result;
 }
 
-QList<Row> rows(const CombinationIndex &index, bool sameContextOnly)
+QList<Row> rows(const CommandTable &table, const CombinationIndex &index, bool sameContextOnly)
 {
-    QList<Row> result = rowsInFileOrder(index, sameContextOnly);
+    QList<Row> result = rowsInFileOrder(table, index, sameContextOnly);
     std::stable_partition(result.begin(), result.end(), [](const Row &row) { return row.clash; });
     return result;
 }

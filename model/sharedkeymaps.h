@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/combinationindex.h"
+#include "model/commandtable.h"
 #include "model/contexts.h"
 
 #include <QList>
@@ -30,10 +31,11 @@ struct Row
 // Every combination two or more commands hold, in the order of its first
 // appearance in the file. With sameContextOnly, only the clashes, and in them
 // only the holders that meet another holder.
-QList<Row> rowsInFileOrder(const CombinationIndex &index, bool sameContextOnly);
+QList<Row> rowsInFileOrder(const CommandTable &table, const CombinationIndex &index,
+                           bool sameContextOnly);
 
 // The overview's rows: the same, clashes first.
-QList<Row> rows(const CombinationIndex &index, bool sameContextOnly);
+QList<Row> rows(const CommandTable &table, const CombinationIndex &index, bool sameContextOnly);
 
 // Sets meetsAnother of each holder of row (holders grouped by command) that
 // shares a context with another holding command, and clash when any does.

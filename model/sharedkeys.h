@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/commandkeys.h"
+#include "model/commandtable.h"
 #include "model/contexts.h"
 #include "model/keycodec.h"
 
@@ -12,8 +12,7 @@ class CombinationIndex;
 // The Key Selector's work on the command table, free of widgets: finding the
 // other commands that use a key combination, and removing it from them.
 // A command's key lines are its six slots followed by the lines past the
-// sixth (CommandKeys), for commands 0 to KeyStates::IndexCount - 1. The key
-// state is never touched.
+// sixth (CommandTable::keys).
 //
 // With sameContext, only commands that share a context (Contexts) with the
 // edited command count: two commands that are never active together do not
@@ -37,30 +36,31 @@ struct Hits
 // combination, skipping the command editedIndex. Repeat, Crew, n and m play
 // no part. The name of a command is its Name line less its first five
 // characters ("Name="), so underscores stay as in the file.
-Hits find(const KeyEntry &combination, int editedIndex, int limit = 3, bool sameContext = false,
-          Contexts::Cache *contexts = nullptr);
+Hits find(const CommandTable &table, const KeyEntry &combination, int editedIndex, int limit = 3,
+          bool sameContext = false, Contexts::Cache *contexts = nullptr);
 
 // What clearing the combination would change, without changing anything:
 // one entry per command that loses a line, in file order, with its key lines
 // before and after (the later lines move up, the first past the sixth into
 // the sixth slot).
-QList<KeyLinesChange> clearing(const KeyEntry &combination, int editedIndex,
-                               bool sameContext = false, Contexts::Cache *contexts = nullptr);
+QList<KeyLinesChange> clearing(const CommandTable &table, const KeyEntry &combination,
+                               int editedIndex, bool sameContext = false,
+                               Contexts::Cache *contexts = nullptr);
 
 struct Cleared
 {
-    int removed = 0; // key lines removed in all; KeyStates::KeyCount is already lower by it
+    int removed = 0;               // key lines removed in all; the key count is already lower by it
     QList<KeyLinesChange> changes; // as clearing() gives them
 };
 
 // Removes every matching key line from every command but editedIndex (only
-// from those sharing a context with it, with sameContext) and lowers
-// KeyStates::KeyCount by the number removed.
-Cleared clear(const KeyEntry &combination, int editedIndex, bool sameContext = false,
-              Contexts::Cache *contexts = nullptr);
+// from those sharing a context with it, with sameContext); the table's key
+// count falls by the number removed.
+Cleared clear(CommandTable &table, const KeyEntry &combination, int editedIndex,
+              bool sameContext = false, Contexts::Cache *contexts = nullptr);
 
 // A command's name for a shared line: its Name line less "Name=".
-QString commandName(int index);
+QString commandName(const CommandTable &table, int index);
 
 // A combination held by two or more commands: the commands, each once, in
 // file order.
@@ -74,6 +74,6 @@ struct Shared
 // order of its first appearance in the file. With sameContext a holder stays
 // only when it shares a context with another holder of the combination, and a
 // combination only when two or more holders stay.
-QList<Shared> overview(const CombinationIndex &index, bool sameContext);
+QList<Shared> overview(const CommandTable &table, const CombinationIndex &index, bool sameContext);
 
 } // namespace SharedKeys

@@ -270,6 +270,66 @@ QByteArray toUtf8(QByteArrayView bytes, Encoding encoding)
     return text;
 }
 
+QString decode(QByteArrayView bytes, Encoding encoding)
+{
+    if (encoding == Encoding::Utf8)
+        return QString::fromUtf8(bytes);
+    if (isUtf16(encoding)) {
+        // Unit by unit, so that a lone surrogate stays what it was.
+        const bool little = isLittleEndian(encoding);
+        QString text(bytes.size() / 2 + bytes.size() % 2, Qt::Uninitialized);
+        char16_t *out = reinterpret_cast<char16_t *>(text.data());
+        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+            const auto first = static_cast<unsigned char>(bytes[i]);
+            const auto second = static_cast<unsigned char>(bytes[i + 1]);
+            *out++ = little ? char16_t(first | second << 8) : char16_t(first << 8 | second);
+        }
+        if (bytes.size() % 2 != 0)
+            *out = u'\uFFFD'; // half a unit at the end of the file
+        return text;
+    }
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        *out++ = value >= 0x80 && value < 0xA0 ? HighControls[value - 0x80] : char16_t(value);
+    }
+    return text;
+}
+
+char32_t encodeInto(QStringView text, Encoding encoding, QByteArray &out)
+{
+    if (isUtf16(encoding)) {
+        const bool little = isLittleEndian(encoding);
+        for (const QChar c : text) {
+            const char16_t unit = c.unicode();
+            const char low = char(unit & 0xFF);
+            const char high = char(unit >> 8);
+            out += little ? low : high;
+            out += little ? high : low;
+        }
+        return 0;
+    }
+    if (encoding == Encoding::Utf8) {
+        // UTF-8 has no bytes for half a surrogate pair.
+        if (const char16_t lone = firstLoneSurrogate(text))
+            return lone;
+        out += text.toUtf8();
+        return 0;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const char byte = to1252(c);
+        if (byte == 0 && c != 0) {
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                return QChar::surrogateToUcs4(c, text[i + 1].unicode());
+            return c;
+        }
+        out += byte;
+    }
+    return 0;
+}
+
 QString lineText(QByteArrayView utf8)
 {
     qsizetype at = loneSurrogateAt(utf8, 0);

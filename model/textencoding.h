@@ -44,6 +44,15 @@ Encoding detect(QByteArrayView bytes);
 // turns them back into that code unit, so it is written back as it was read.
 QByteArray toUtf8(QByteArrayView bytes, Encoding encoding);
 
+// One line of a file in the given encoding (no byte-order mark) as text; a
+// lone UTF-16 surrogate stays in it.
+QString decode(QByteArrayView bytes, Encoding encoding);
+
+// Appends text to out in the given encoding. Returns the first character the
+// encoding cannot hold (Windows-1252 lacks many; UTF-8 has no bytes for a lone
+// surrogate, which only a line of a UTF-16 file brings), 0 when all of it was
+// written. UTF-16 keeps a lone surrogate as it is.
+char32_t encodeInto(QStringView text, Encoding encoding, QByteArray &out);
 // The text of a line of the bytes toUtf8() gives, lone surrogates included.
 QString lineText(QByteArrayView utf8);
 

@@ -69,9 +69,14 @@ FileResult TextFile::readBytes(const QString &path, QByteArray &bytes, qint64 ma
         return result;
     if (file.size() > maxSize)
         return FileResult::failure(tooLarge(maxSize));
-    // One byte more than allowed tells a file that grew after the size was
-    // looked at.
-    bytes = file.read(maxSize + 1);
+    // The buffer is as large as the file: asked for the largest size at
+    // once, QIODevice keeps that much for the bytes however few they are.
+    // One byte more than the size tells a file that grew after the size was
+    // looked at; the rest of it is then read up to one byte more than allowed.
+    const qint64 size = file.size();
+    bytes = file.read(size + 1);
+    if (bytes.size() > size && file.error() == QFileDevice::NoError)
+        bytes += file.read(maxSize + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError)
         return FileResult::failure(file.errorString());
     if (bytes.size() > maxSize) {

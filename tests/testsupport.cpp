@@ -1,10 +1,5 @@
 #include "testsupport.h"
 
-#include "app/formcolors.h"
-#include "app/keystates.h"
-#include "app/programfolder.h"
-#include "app/variables.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -13,34 +8,6 @@
 #include <stdexcept>
 
 namespace TestSupport {
-
-CleanState::CleanState()
-{
-    KeyStates::reset();
-    Variables::reset();
-    FormColors::reset();
-    ProgramFolder::setOverride(m_dir.path());
-    // Where an installed program would write: never the real user's folders.
-    ProgramFolder::setUserFolders(m_dir.filePath(QStringLiteral("user-config")),
-                                  m_dir.filePath(QStringLiteral("user-documents")));
-}
-
-CleanState::~CleanState()
-{
-    ProgramFolder::setOverride(QString());
-    ProgramFolder::setUserFolders(QString(), QString());
-    KeyStates::reset();
-    Variables::reset();
-    FormColors::reset();
-}
-
-void folderBelowAPlainFile(const QString &path)
-{
-    writeBytes(path, "x");
-    ProgramFolder::setOverride(path);
-    ProgramFolder::setUserFolders(path + QStringLiteral("/config"),
-                                  path + QStringLiteral("/documents"));
-}
 
 QByteArray readBytes(const QString &path)
 {

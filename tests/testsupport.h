@@ -8,25 +8,16 @@
 // Helpers shared by the tests of every layer.
 namespace TestSupport {
 
-// Puts every state holder back to its start values and points the program
-// folder at a fresh temporary folder for the life of the object.
-class CleanState
+// A temporary folder for the files of one test.
+class TempFolder
 {
 public:
-    CleanState();
-    ~CleanState();
     QString folder() const { return m_dir.path(); }
     QString file(const QString &name) const { return m_dir.filePath(name); }
 
 private:
     QTemporaryDir m_dir;
 };
-
-// Writes a plain file at path and points the program folder below it, and
-// the user's folders that a program folder nobody can write to falls back
-// to: no file of the program can be created anywhere, whoever runs the test
-// (root included).
-void folderBelowAPlainFile(const QString &path);
 
 QByteArray readBytes(const QString &path);
 void writeBytes(const QString &path, const QByteArray &bytes);

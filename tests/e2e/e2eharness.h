@@ -4,12 +4,11 @@
 // of its own, driven with xdotool the way a person uses it; the files it
 // writes are compared afterwards.
 
-#include "testsupport.h"
+#include "settingssupport.h"
 
-#include "app/keystates.h"
-#include "app/variables.h"
 #include "model/commandfile.h"
 #include "model/textfile.h"
+#include "settings/options.h"
 
 #include <QDir>
 #include <QFile>
@@ -216,24 +215,24 @@ protected:
     }
 
     // The edit above, as the table shows it.
-    static void firstCommandHasTypedK()
+    static void firstCommandHasTypedK(CommandTable &table)
     {
-        ++KeyStates::KeyCount;
-        Variables::KeyLine2[0] = QStringLiteral("Key2=0x4B,,\"K\"");
+        QStringList keys = table.keys(0);
+        keys.append(QStringLiteral("Key2=0x4B,,\"K\""));
+        table.setKeys(0, keys);
     }
 
     // What the program must have written: the original file read back,
-    // changed by edit, and written in the game's layout.
-    static QByteArray savedAfter(const QByteArray &original, const std::function<void()> &edit)
+    // changed by edit, and saved.
+    static QByteArray savedAfter(const QByteArray &original,
+                                 const std::function<void(CommandTable &)> &edit)
     {
-        TestSupport::CleanState clean;
-        const QString copy = clean.file(QStringLiteral("commands_en.cfg"));
-        TestSupport::writeBytes(copy, original);
-        EXPECT_TRUE(CommandFile::read(copy));
-        edit();
-        QStringList lines;
-        EXPECT_TRUE(CommandFile::compose(lines));
-        return TextFile::encode(lines);
+        CommandTable table;
+        EXPECT_TRUE(CommandFile::parse(original, table));
+        edit(table);
+        QByteArray bytes;
+        EXPECT_TRUE(CommandFile::compose(table, bytes));
+        return bytes;
     }
 
     void expectExitedCleanly()
@@ -279,17 +278,11 @@ protected:
 
     // The first command without its first key map, as the table shows it:
     // the later ones move up.
-    static void firstCommandLosesMap1()
-    {
-        for (int j = 0; j < 5; ++j)
-            Variables::KeyLine(j)[0] = Variables::KeyLine(j + 1)[0];
-        Variables::KeyLine(5)[0] = std::nullopt;
-        --KeyStates::KeyCount;
-    }
+    static void firstCommandLosesMap1(CommandTable &table) { table.removeKey(0, 0); }
 
     // What the program must have written: the sample file read back, changed
-    // by edit, and written in the game's layout.
-    QByteArray expectedSave(const std::function<void()> &edit) const
+    // by edit, and saved.
+    QByteArray expectedSave(const std::function<void(CommandTable &)> &edit) const
     {
         return savedAfter(original, edit);
     }

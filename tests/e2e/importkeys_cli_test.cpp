@@ -2,7 +2,7 @@
 // at all, and the files it leaves behind compared byte for byte.
 
 #include "headless.h"
-#include "testsupport.h"
+#include "settingssupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -37,7 +37,7 @@ TEST_F(ImportKeysCommand, takesOverTheKeysAndSavesAsFileSaveDoes)
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "4 commands changed, 1 commands of import_from.cfg not found\n");
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-    // The writer's layout with the imported keys, and the file as it was in
+    // The file as it was but for the imported key lines, and as it was in
     // the backup.
     EXPECT_EQ(TestSupport::readBytes(path("import_into.cfg")),
               TestSupport::readBytes(TestSupport::fixture("import_into_imported.cfg")));

@@ -2,7 +2,7 @@
 // kind, as a mod maker's script or CI job would run it.
 
 #include "headless.h"
-#include "testsupport.h"
+#include "settingssupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -31,9 +31,9 @@ TEST_F(SharedKeysE2E, clearAHolderFromTheOverviewByKeyboardAndSave)
     expectExitedCleanly();
 
     // What it must have written: Lock Depth Gauge without its first key map.
-    EXPECT_EQ(TestSupport::readBytes(commandPath()), expectedSave([] {
-                  ASSERT_EQ(KeyStates::LBlist.at(0), "Lock Depth Gauge");
-                  firstCommandLosesMap1();
+    EXPECT_EQ(TestSupport::readBytes(commandPath()), expectedSave([](CommandTable &table) {
+                  ASSERT_EQ(table.displayName(0), "Lock Depth Gauge");
+                  firstCommandLosesMap1(table);
               }));
     EXPECT_EQ(TestSupport::readBytes(folder.filePath("commands_en.bak")), original);
 }

@@ -22,7 +22,7 @@ TEST_F(UndoE2E, changeUndoneWithCtrlZ_savesTheFileAsAPlainSaveWouldAndExitAsksNo
     clickMain(602 + 46, 552 + 11); // Exit: nothing to ask
     expectExitedCleanly();
 
-    EXPECT_EQ(TestSupport::readBytes(commandPath()), expectedSave([] {}));
+    EXPECT_EQ(TestSupport::readBytes(commandPath()), expectedSave([](CommandTable &) {}));
     EXPECT_EQ(TestSupport::readBytes(folder.filePath("commands_en.bak")), original);
 }
 

@@ -3,7 +3,7 @@
 // compiler, with or without sanitizers) keeps the faults fuzzing found fixed.
 
 #include "fuzz/checks.h"
-#include "testsupport.h"
+#include "settingssupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,20 +1,13 @@
 #include "model/combinationindex.h"
 
-#include "commandtable.h"
+#include "modeltable.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
 
-using CommandTable::add;
-using CommandTable::key;
-
 namespace {
 
-void addPastTheSixth(int command, const QStringList &lines)
-{
-    Variables::ExtraKeys[command] = lines;
-    KeyStates::KeyCount += static_cast<int>(lines.size());
-}
+QString key(const char *hex, const char *flags = "") { return TestTable::key(hex, flags); }
 
 const quint32 A = Combination::of(0x41, false, false);
 const quint32 CtrlA = Combination::of(0x41, true, false);
@@ -24,15 +17,15 @@ const quint32 F1 = Combination::of(0x70, false, false);
 
 TEST(CombinationIndex, holders_inFileOrder_linesPastTheSixthAfterTheSlots)
 {
-    TestSupport::CleanState state;
-    add("Name=One", {key("41"), key("70")});
-    const int eight =
-        add("Name=Eight", {key("31"), key("32"), key("41", "R"), key("34"), key("35"), key("36")});
-    addPastTheSixth(eight, {key("41", "C"), key("70")});
-    add("Name=Three", {key("41", "c"), key("41", "RC")});
+    TestTable t;
+    t.add("Name=One", {key("41"), key("70")});
+    t.add("Name=Eight",
+          {key("31"), key("32"), key("41", "R"), key("34"), key("35"), key("36"), key("41", "C"),
+           key("70")});
+    t.add("Name=Three", {key("41", "c"), key("41", "RC")});
 
     CombinationIndex index;
-    index.build();
+    index.build(t.table());
 
     EXPECT_EQ(index.holders(A),
               (QList<KeyHolder>{{0, 0}, {1, 2}, {1, 6}, {2, 1}})); // Repeat and Crew ignored
@@ -45,31 +38,31 @@ TEST(CombinationIndex, holders_inFileOrder_linesPastTheSixthAfterTheSlots)
 
 TEST(CombinationIndex, linesWithoutAKey_areLeftOut)
 {
-    TestSupport::CleanState state;
+    TestTable t;
     // Code 0, a short line kept by the reader and a line with no hex digits.
-    add("Name=Odd",
-        {QStringLiteral("Key0=0x00,c,\"\""), QStringLiteral("Key1"),
-         QStringLiteral("Key2=0xZZ,,\"?\"")});
-    add("Name=Odd_Too", {QStringLiteral("Key0=0x00,c,\"\"")});
+    t.add("Name=Odd",
+          {QStringLiteral("Key0=0x00,c,\"\""), QStringLiteral("Key1"),
+           QStringLiteral("Key2=0xZZ,,\"?\"")});
+    t.add("Name=Odd_Too", {QStringLiteral("Key0=0x00,c,\"\"")});
 
     CombinationIndex index;
-    index.build();
+    index.build(t.table());
     EXPECT_TRUE(index.combinations().isEmpty());
     EXPECT_TRUE(index.shared().isEmpty());
 }
 
 TEST(CombinationIndex, shared_needsTwoDifferentCommands)
 {
-    TestSupport::CleanState state;
-    add("Name=Twice", {key("41"), key("41", "R"), key("70")}); // A twice on its own
-    add("Name=Ctrl_A", {key("41", "c"), key("50")});
-    add("Name=Also_Ctrl_A", {key("50", "s"), key("41", "c")});
-    const int eight =
-        add("Name=Eight", {key("31"), key("32"), key("33"), key("34"), key("35"), key("36")});
-    addPastTheSixth(eight, {key("70")}); // F1 past the sixth
+    TestTable t;
+    t.add("Name=Twice", {key("41"), key("41", "R"), key("70")}); // A twice on its own
+    t.add("Name=Ctrl_A", {key("41", "c"), key("50")});
+    t.add("Name=Also_Ctrl_A", {key("50", "s"), key("41", "c")});
+    // F1 past the sixth
+    t.add("Name=Eight",
+          {key("31"), key("32"), key("33"), key("34"), key("35"), key("36"), key("70")});
 
     CombinationIndex index;
-    index.build();
+    index.build(t.table());
     EXPECT_EQ(index.shared(), (QList<quint32>{F1, CtrlA})); // first appearance order
 }
 

@@ -1,9 +1,8 @@
-#include "app/keystates.h"
-#include "app/variables.h"
 #include "model/commandfile.h"
-#include "model/commandkeys.h"
+#include "model/commandtable.h"
 #include "model/keycodec.h"
 #include "model/textencoding.h"
+#include "modeltable.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -49,17 +48,21 @@ QList<QByteArray> byteLines(QByteArray bytes, Encoding encoding)
     return lines;
 }
 
-int commandWithName(const QString &name) { return int(KeyStates::LBlist.indexOf(name)); }
-
-// What the Key Selector does when it is closed with OK on a slot.
-void assignKey(int command, int slot, quint16 code)
+int commandWithName(const CommandTable &table, const QString &name)
 {
-    KeyStates::RadioState = slot;
-    KeyStates::Nationality = German;
-    KeyCodec::setKeyState(KeyEntry{code});
-    if (!Variables::KeyLine(slot)[command])
-        ++KeyStates::KeyCount;
-    Variables::KeyLine(slot)[command] = BuildKey(QString());
+    return int(table.displayNames().indexOf(name));
+}
+
+// What the main window does when the Key Selector is closed with OK on a slot.
+void assignKey(CommandTable &table, int command, int slot, quint16 code)
+{
+    QStringList keys = table.keys(command);
+    const QString entry = KeyCodec::build(slot, KeyEntry{code}, German);
+    if (slot < keys.size())
+        keys[slot] = entry;
+    else
+        keys.append(entry);
+    table.setKeys(command, keys);
 }
 
 struct EncodedFixture
@@ -73,40 +76,47 @@ class CommandFileEncoding : public ::testing::TestWithParam<EncodedFixture>
 
 } // namespace
 
-TEST_P(CommandFileEncoding, unchangedSave_isByteIdentical_andAnEditedKeyChangesOnlyItsLine)
+TEST_P(CommandFileEncoding, unchangedSave_isByteIdentical_andAnEditedKeyChangesOnlyItsKeyLines)
 {
-    TestSupport::CleanState state;
+    TestSupport::TempFolder state;
     const EncodedFixture fixture = GetParam();
     const QString path = state.file("commands_de.cfg");
     const QByteArray original = TestSupport::readBytes(TestSupport::fixture(fixture.file));
     ASSERT_FALSE(original.isEmpty());
     TestSupport::writeBytes(path, original);
 
-    ASSERT_TRUE(CommandFile::read(path).ok);
-    EXPECT_EQ(Variables::FileEncoding, fixture.encoding);
-    ASSERT_TRUE(CommandFile::write(path).ok);
+    CommandTable table = readTable(path);
+    EXPECT_EQ(table.encoding(), fixture.encoding);
+    ASSERT_TRUE(CommandFile::write(path, table).ok);
     ASSERT_EQ(TestSupport::readBytes(path), original);
 
     // Replace the first key of the first command by the German "Ä" key.
-    const int command = commandWithName(QStringLiteral("Fire Stern Tube"));
+    const int command = commandWithName(table, QStringLiteral("Fire Stern Tube"));
     ASSERT_GE(command, 0);
-    assignKey(command, 0, 0xDE);
-    ASSERT_TRUE(CommandFile::write(path).ok);
+    assignKey(table, command, 0, 0xDE);
+    ASSERT_TRUE(CommandFile::write(path, table).ok);
 
     const QList<QByteArray> before = byteLines(original, fixture.encoding);
     const QList<QByteArray> after = byteLines(TestSupport::readBytes(path), fixture.encoding);
     ASSERT_EQ(after.size(), before.size());
-    const QByteArray oldLine = encoded(QStringLiteral("Key0=0x46,,\"F\""), fixture.encoding);
-    const QByteArray newLine = encoded(QStringLiteral("Key0=0xDE,,\"\u00C4\""), fixture.encoding);
-    int changed = 0;
+    // The command's key lines, and only they, change: numbered again in slot order.
+    QList<QByteArray> oldLines, newLines;
+    for (const char *line :
+         {"Key0=0x46,,\"F\"", "Key3=0x70,Cc,\"CTRL F1\"", "Key1=0x0d,s,\"SHIFT Enter\""})
+        oldLines.append(encoded(QString::fromLatin1(line), fixture.encoding));
+    for (const QString &line :
+         {QStringLiteral("Key0=0xDE,,\"\u00C4\""), QStringLiteral("Key1=0x70,Cc,\"CTRL F1\""),
+          QStringLiteral("Key2=0x0d,s,\"SHIFT Enter\"")})
+        newLines.append(encoded(line, fixture.encoding));
+    QList<QByteArray> changedBefore, changedAfter;
     for (qsizetype i = 0; i < before.size(); ++i) {
-        if (before[i] == after[i])
-            continue;
-        ++changed;
-        EXPECT_EQ(before[i], oldLine) << "line " << i + 1;
-        EXPECT_EQ(after[i], newLine) << "line " << i + 1;
+        if (before[i] != after[i]) {
+            changedBefore.append(before[i]);
+            changedAfter.append(after[i]);
+        }
     }
-    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(changedBefore, oldLines);
+    EXPECT_EQ(changedAfter, newLines);
     EXPECT_TRUE(TestSupport::readBytes(path).startsWith(
         TextEncoding::mark(fixture.encoding).toByteArray()));
 }
@@ -124,58 +134,55 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandFileEncoding1252, readsGermanTextsAndUndefinedBytes_andNewGermanKeysAreWrittenIn1252)
 {
-    TestSupport::CleanState state;
+    TestSupport::TempFolder state;
     const QString path = state.file("commands_de.cfg");
     TestSupport::writeBytes(
         path, TestSupport::readBytes(TestSupport::fixture("small_commands_1252.cfg")));
-    ASSERT_TRUE(CommandFile::read(path).ok);
+    CommandTable table = readTable(path);
     EXPECT_TRUE(
-        KeyStates::LBlist.contains(QStringLiteral("Alle Maschinen Stopp \u00C4\u00DF\u20AC")));
-    EXPECT_TRUE(KeyStates::LBlist.contains(
+        table.displayNames().contains(QStringLiteral("Alle Maschinen Stopp \u00C4\u00DF\u20AC")));
+    EXPECT_TRUE(table.displayNames().contains(
         QStringLiteral("Angriffskarte \u00F6ffnen \u0081\u008D\u008F\u0090\u009D")));
 
     // New entries for the German keys Ä, Ö, Ü and ß, in empty slots.
-    const int command = commandWithName(QStringLiteral("Alle Maschinen Stopp \u00C4\u00DF\u20AC"));
+    const int command =
+        commandWithName(table, QStringLiteral("Alle Maschinen Stopp \u00C4\u00DF\u20AC"));
     ASSERT_GE(command, 0);
-    const int keysBefore = KeyStates::KeyCount;
-    assignKey(command, 0, 222);
-    assignKey(command, 1, 192);
-    assignKey(command, 2, 186);
-    assignKey(command, 3, 219);
-    ASSERT_TRUE(CommandFile::write(path).ok);
+    const QByteArray original = TestSupport::readBytes(path);
+    assignKey(table, command, 0, 222);
+    assignKey(table, command, 1, 192);
+    assignKey(table, command, 2, 186);
+    assignKey(table, command, 3, 219);
+    ASSERT_TRUE(CommandFile::write(path, table).ok);
 
     const QByteArray saved = TestSupport::readBytes(path);
     EXPECT_TRUE(saved.contains("Name=Alle_Maschinen_Stopp_\xC4\xDF\x80\r\nCtxt=1\r\n"
                                "Key0=0xDE,,\"\xC4\"\r\nKey1=0xC0,,\"\xD6\"\r\n"
                                "Key2=0xBA,,\"\xDC\"\r\nKey3=0xDB,,\"\xDF\"\r\n"));
-    EXPECT_TRUE(saved.contains(QByteArray("MaxKeyCommandsNb=")
-                               + QByteArray::number(keysBefore + 4 + 25) + ';'));
+    // The preamble stays as it was, counts included.
+    const qsizetype firstCommand = original.indexOf("[Cmd");
+    EXPECT_EQ(saved.left(firstCommand), original.left(firstCommand));
     EXPECT_FALSE(TextEncoding::isValidUtf8(saved));
 
     // A second reading gives the same names back.
-    Variables::clearTable();
-    KeyStates::IndexCount = 0;
-    KeyStates::KeyCount = 0;
-    ASSERT_TRUE(CommandFile::read(path).ok);
-    EXPECT_EQ(Variables::KeyLine3[command], QStringLiteral("Key3=0xDB,,\"\u00DF\""));
+    EXPECT_EQ(readTable(path).keys(command).value(3), QStringLiteral("Key3=0xDB,,\"\u00DF\""));
 }
 
 TEST(CommandFileEncoding1252, aCharacterTheFileCannotHold_failsTheSaveAndWritesNothing)
 {
-    TestSupport::CleanState state;
+    TestSupport::TempFolder state;
     const QString path = state.file("commands_de.cfg");
     const QByteArray original =
         TestSupport::readBytes(TestSupport::fixture("small_commands_1252.cfg"));
     TestSupport::writeBytes(path, original);
     TestSupport::writeBytes(state.file("commands_de.bak"), "previous backup");
-    ASSERT_TRUE(CommandFile::read(path).ok);
+    CommandTable table = readTable(path);
 
     // An entry that came from a UTF-8 file, say by an import.
-    const int command = commandWithName(QStringLiteral("Fire Stern Tube"));
-    CommandKeys::setKeyLines(command, {QStringLiteral("Key0=0x46,,\"\u0424\"")});
-    KeyStates::ModifiedState = true;
+    const int command = commandWithName(table, QStringLiteral("Fire Stern Tube"));
+    table.setKeys(command, {QStringLiteral("Key0=0x46,,\"\u0424\"")});
 
-    const FileResult result = CommandFile::write(path);
+    const FileResult result = CommandFile::write(path, table);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains(QStringLiteral("Windows-1252")))
         << result.error.toStdString();
@@ -184,19 +191,19 @@ TEST(CommandFileEncoding1252, aCharacterTheFileCannotHold_failsTheSaveAndWritesN
         << result.error.toStdString();
     EXPECT_EQ(TestSupport::readBytes(path), original);
     EXPECT_EQ(TestSupport::readBytes(state.file("commands_de.bak")), QByteArray("previous backup"));
-    EXPECT_TRUE(KeyStates::ModifiedState);
+    EXPECT_TRUE(table.keysChanged(command));
 }
 
 TEST(CommandFileEncoding1252, encodingIsForgottenWithTheTable)
 {
-    TestSupport::CleanState state;
+    TestSupport::TempFolder state;
     const QString path = state.file("commands_de.cfg");
     TestSupport::writeBytes(
         path, TestSupport::readBytes(TestSupport::fixture("small_commands_1252.cfg")));
-    ASSERT_TRUE(CommandFile::read(path).ok);
-    ASSERT_EQ(Variables::FileEncoding, Encoding::Windows1252);
-    Variables::clearTable();
-    EXPECT_EQ(Variables::FileEncoding, Encoding::Utf8);
+    CommandTable table = readTable(path);
+    ASSERT_EQ(table.encoding(), Encoding::Windows1252);
+    table = CommandTable();
+    EXPECT_EQ(table.encoding(), Encoding::Utf8);
 }
 
 namespace {
@@ -224,21 +231,21 @@ TEST(CommandFileEncodingUtf16, loneSurrogates_areSavedAsTheyWereRead)
 {
     for (const Encoding encoding : {Encoding::Utf16LE, Encoding::Utf16LENoMark}) {
         SCOPED_TRACE(TextEncoding::mark(encoding).size());
-        TestSupport::CleanState state;
+        TestSupport::TempFolder state;
         const QString path = state.file("commands_de.cfg");
         const QByteArray original = withLoneSurrogates(encoding);
         TestSupport::writeBytes(path, original);
 
-        ASSERT_TRUE(CommandFile::read(path).ok);
-        EXPECT_EQ(Variables::FileEncoding, encoding);
+        CommandTable table = readTable(path);
+        EXPECT_EQ(table.encoding(), encoding);
         const QString name = QStringLiteral("Open ") + QChar(0xD800) + QStringLiteral("Attack Map");
-        EXPECT_GE(commandWithName(name), 0);
-        ASSERT_TRUE(CommandFile::write(path).ok);
+        EXPECT_GE(commandWithName(table, name), 0);
+        ASSERT_TRUE(CommandFile::write(path, table).ok);
         EXPECT_EQ(TestSupport::readBytes(path), original);
 
-        // An edit elsewhere leaves them as they are.
-        assignKey(commandWithName(QStringLiteral("Fire Stern Tube")), 0, 0xDE);
-        ASSERT_TRUE(CommandFile::write(path).ok);
+        // An edit of the command whose key holds one keeps it.
+        assignKey(table, commandWithName(table, QStringLiteral("Fire Stern Tube")), 0, 0xDE);
+        ASSERT_TRUE(CommandFile::write(path, table).ok);
         const QByteArray saved = TestSupport::readBytes(path);
         EXPECT_TRUE(saved.contains(QByteArray("\x00\xD8", 2)
                                    + encoded(QStringLiteral("Attack_Map"), encoding)));
@@ -249,20 +256,20 @@ TEST(CommandFileEncodingUtf16, loneSurrogates_areSavedAsTheyWereRead)
 
 TEST(CommandFileEncodingUtf16, aLoneSurrogateInAUtf8File_failsTheSaveNamingTheLine)
 {
-    TestSupport::CleanState state;
+    TestSupport::TempFolder state;
     const QString path = state.file("commands_en.cfg");
     const QByteArray original = TestSupport::readBytes(TestSupport::fixture("small_commands.cfg"));
     TestSupport::writeBytes(path, original);
-    ASSERT_TRUE(CommandFile::read(path).ok);
+    CommandTable table = readTable(path);
 
     // A key line taken over from a UTF-16 file that holds one.
     const QString line = QStringLiteral("Key0=0x46,,\"") + QChar(0xDC01) + QStringLiteral("\"");
-    CommandKeys::setKeyLines(commandWithName(QStringLiteral("Fire Stern Tube")), {line});
+    table.setKeys(commandWithName(table, QStringLiteral("Fire Stern Tube")), {line});
 
-    const FileResult result = CommandFile::write(path);
+    const FileResult result = CommandFile::write(path, table);
     EXPECT_FALSE(result.ok);
     for (const QString &part : {QStringLiteral("UTF-8"), QStringLiteral("lone UTF-16 surrogate"),
-                                QStringLiteral("U+DC01"), QStringLiteral("line 34: \"") + line})
+                                QStringLiteral("U+DC01"), QStringLiteral("line 14: \"") + line})
         EXPECT_TRUE(result.error.contains(part)) << result.error.toStdString();
     EXPECT_EQ(TestSupport::readBytes(path), original);
 }

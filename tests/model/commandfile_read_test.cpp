@@ -1,7 +1,6 @@
-#include "app/keystates.h"
-#include "app/variables.h"
 #include "model/commandfile.h"
 #include "model/textfile.h"
+#include "modeltable.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -13,77 +12,77 @@
 namespace {
 
 using Line = std::optional<QString>;
+using LineList = QList<Line>;
 const Line null = std::nullopt;
 
-// Writes the lines with the given line end (and optional prefix bytes) and reads them.
-FileResult readText(const TestSupport::CleanState &state, const QStringList &lines,
-                    const QByteArray &lineEnd = "\r\n", const QByteArray &prefix = {})
+// The table of a file of these lines, with the given line end (and optional
+// prefix bytes).
+CommandTable readText(const QStringList &lines, const QByteArray &lineEnd = "\r\n",
+                      const QByteArray &prefix = {}, FileResult *result = nullptr)
 {
     QByteArray bytes = prefix;
     for (const QString &line : lines)
         bytes += line.toUtf8() + lineEnd;
-    const QString path = state.file("commands_en.cfg");
-    TestSupport::writeBytes(path, bytes);
-    return CommandFile::read(path);
+    CommandTable table;
+    const FileResult read = CommandFile::parse(bytes, table);
+    if (result)
+        *result = read;
+    else
+        EXPECT_TRUE(read.ok) << read.error.toStdString();
+    return table;
 }
 
-// Every list of the command table holds one entry per command.
-void expectTableInStep()
+QStringList headers(const CommandTable &table)
 {
-    const qsizetype count = KeyStates::IndexCount;
-    EXPECT_EQ(Variables::CmdKey.size(), count);
-    EXPECT_EQ(Variables::NameItem.size(), count);
-    EXPECT_EQ(Variables::Ctxt.size(), count);
-    EXPECT_EQ(Variables::MnID.size(), count);
-    EXPECT_EQ(KeyStates::strItm.size(), count);
-    for (int slot = 0; slot < 6; ++slot)
-        EXPECT_EQ(Variables::KeyLine(slot).size(), count) << "slot " << slot;
-    EXPECT_EQ(Variables::ExtraKeys.size(), count);
-    EXPECT_EQ(Variables::PageItem.size(), count);
-    EXPECT_EQ(Variables::GoBack.size(), count);
-    EXPECT_EQ(KeyStates::LBlist.size(), count);
+    QStringList result;
+    for (int i = 0; i < table.count(); ++i)
+        result.append(table.header(i));
+    return result;
 }
 
-std::array<Line, 6> slotsOf(qsizetype command)
+// One kind of line of every command: Command::name, Command::page, ...
+LineList column(const CommandTable &table, qint32 Command::*kind)
 {
-    std::array<Line, 6> lines;
-    for (int slot = 0; slot < 6; ++slot)
-        lines[static_cast<size_t>(slot)] = Variables::KeyLine(slot)[command];
-    return lines;
+    LineList result;
+    for (const Command &command : table.commands())
+        result.append(table.line(command.*kind));
+    return result;
+}
+
+QList<QStringList> keys(const CommandTable &table)
+{
+    QList<QStringList> result;
+    for (int i = 0; i < table.count(); ++i)
+        result.append(table.keys(i));
+    return result;
 }
 
 } // namespace
 
 TEST(CommandFileRead, fixture_fillsEveryListInFileOrder)
 {
-    TestSupport::CleanState state;
-    KeyStates::ModifiedState = true;
-    ASSERT_TRUE(CommandFile::read(TestSupport::fixture("small_commands.cfg")).ok);
+    const CommandTable table = readTable(TestSupport::fixture("small_commands.cfg"));
 
-    EXPECT_FALSE(KeyStates::ModifiedState);
-    EXPECT_EQ(KeyStates::IndexCount, 5);
-    EXPECT_EQ(KeyStates::KeyCount, 7);
-    expectTableInStep();
-    EXPECT_EQ(Variables::CmdKey,
-              (QStringList{"[Cmd3]", "[Cmd7]", "[cmd70]", "[Cmd70] ", "[Cmd150]"}));
-    EXPECT_EQ(KeyStates::LBlist,
+    EXPECT_EQ(table.count(), 5);
+    EXPECT_EQ(table.keyCount(), 7);
+    EXPECT_EQ(headers(table), (QStringList{"[Cmd3]", "[Cmd7]", "[cmd70]", "[Cmd70] ", "[Cmd150]"}));
+    EXPECT_EQ(table.displayNames(),
               (QStringList{"Fire Stern Tube", "Open Attack Map", "Hide Chart", "Raise Periscope",
                            "All Stop \u00C4 \U0001F6A2"}));
-    EXPECT_EQ(Variables::NameItem[0], Line("Name=Fire_Stern_Tube"));
-    EXPECT_EQ(Variables::Ctxt[1], Line("Ctxt=1,2"));
-    EXPECT_EQ(Variables::MnID, (LineList{"MnID=55", null, null, null, QString()}));
-    EXPECT_EQ(KeyStates::strItm, (LineList{"Str=1201", null, null, null, null}));
-    EXPECT_EQ(Variables::PageItem, (LineList{"Page=1,5001", null, null, null, null}));
-    EXPECT_EQ(Variables::GoBack, (LineList{"GoBack=1", null, null, null, null}));
+    EXPECT_EQ(table.name(0), Line("Name=Fire_Stern_Tube"));
+    EXPECT_EQ(table.context(1), Line("Ctxt=1,2"));
+    EXPECT_EQ(column(table, &Command::menuId), (LineList{"MnID=55", null, null, null, QString()}));
+    EXPECT_EQ(column(table, &Command::stringId), (LineList{"Str=1201", null, null, null, null}));
+    EXPECT_EQ(column(table, &Command::page), (LineList{"Page=1,5001", null, null, null, null}));
+    EXPECT_EQ(column(table, &Command::back), (LineList{"GoBack=1", null, null, null, null}));
 
     // Key lines fill the slots in the order they appear, whatever their number.
-    EXPECT_EQ(slotsOf(0),
-              (std::array<Line, 6>{"Key0=0x46,,\"F\"", "Key3=0x70,Cc,\"CTRL F1\"",
-                                   "Key1=0x0d,s,\"SHIFT Enter\"", null, null, null}));
-    EXPECT_EQ(slotsOf(1), (std::array<Line, 6>{}));
+    EXPECT_EQ(table.keys(0),
+              (QStringList{"Key0=0x46,,\"F\"", "Key3=0x70,Cc,\"CTRL F1\"",
+                           "Key1=0x0d,s,\"SHIFT Enter\""}));
+    EXPECT_TRUE(table.keys(1).isEmpty());
     // A key line shorter than five characters still takes a slot, as empty text.
-    EXPECT_EQ(slotsOf(2),
-              (std::array<Line, 6>{QString(), "Key1=0x41,R,\"A\"", null, null, null, null}));
+    EXPECT_EQ(table.keys(2), (QStringList{QString(), "Key1=0x41,R,\"A\""}));
 }
 
 TEST(CommandFileRead, firstCommandHeader_isFirstCmdLine_elseThirdBracketLineOrAnEarlierCmd1)
@@ -118,28 +117,23 @@ TEST(CommandFileRead, firstCommandHeader_isFirstCmdLine_elseThirdBracketLineOrAn
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        TestSupport::CleanState state;
-        ASSERT_TRUE(readText(state, c.lines).ok);
-        EXPECT_EQ(Variables::CmdKey, c.headers);
-        EXPECT_EQ(KeyStates::IndexCount, c.headers.size());
-        expectTableInStep();
+        EXPECT_EQ(headers(readText(c.lines)), c.headers);
     }
 }
 
 TEST(CommandFileRead, firstCommandOfAFileWithoutContexts_survivesASave)
 {
-    TestSupport::CleanState state;
-    const QStringList lines = {"[Commands]", "[Cmd0]",   "Name=Zero", "Ctxt=1",
-                               "[Cmd1]",     "Name=One", "Ctxt=2"};
-    ASSERT_TRUE(readText(state, lines).ok);
+    TestSupport::TempFolder state;
+    CommandTable table =
+        readText({"[Commands]", "[Cmd0]", "Name=Zero", "Ctxt=1", "[Cmd1]", "Name=One", "Ctxt=2"});
+    table.setKeys(0, {"Key0=0x41,,\"A\""});
     const QString path = state.file("commands_en.cfg");
-    ASSERT_TRUE(CommandFile::write(path).ok);
+    ASSERT_TRUE(CommandFile::write(path, table).ok);
     EXPECT_TRUE(TestSupport::readBytes(path).contains("\r\n[Cmd0]\r\nName=Zero\r\nCtxt=1\r\n"));
 
-    Variables::clearTable();
-    ASSERT_TRUE(CommandFile::read(path).ok);
-    EXPECT_EQ(Variables::CmdKey, (QStringList{"[Cmd0]", "[Cmd1]"}));
-    EXPECT_EQ(Variables::Ctxt, (LineList{"Ctxt=1", "Ctxt=2"}));
+    const CommandTable again = readTable(path);
+    EXPECT_EQ(headers(again), (QStringList{"[Cmd0]", "[Cmd1]"}));
+    EXPECT_EQ(column(again, &Command::context), (LineList{"Ctxt=1", "Ctxt=2"}));
 }
 
 TEST(CommandFileRead, everyLineEnd_andByteOrderMark_giveTheSameTable)
@@ -168,16 +162,15 @@ TEST(CommandFileRead, everyLineEnd_andByteOrderMark_giveTheSameTable)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        TestSupport::CleanState state;
-        ASSERT_TRUE(readText(state, lines, c.lineEnd, c.prefix).ok);
-        EXPECT_EQ(Variables::CmdKey, (QStringList{"[Cmd1]", "[Cmd2]"}));
-        EXPECT_EQ(KeyStates::LBlist, (QStringList{"Dive Now", "Surf\u00E4ce"}));
-        EXPECT_EQ(Variables::KeyLine0, (LineList{"Key0=0x44,c,\"CTRL D\"", null}));
-        EXPECT_EQ(KeyStates::KeyCount, 1);
+        const CommandTable table = readText(lines, c.lineEnd, c.prefix);
+        EXPECT_EQ(headers(table), (QStringList{"[Cmd1]", "[Cmd2]"}));
+        EXPECT_EQ(table.displayNames(), (QStringList{"Dive Now", "Surf\u00E4ce"}));
+        EXPECT_EQ(keys(table), (QList<QStringList>{{"Key0=0x44,c,\"CTRL D\""}, {}}));
+        EXPECT_EQ(table.keyCount(), 1);
     }
 }
 
-TEST(CommandFileRead, failures_reportTextKeepTableAndClearModified)
+TEST(CommandFileRead, failures_reportTextAndGiveAnEmptyTable)
 {
     struct Case
     {
@@ -195,47 +188,46 @@ TEST(CommandFileRead, failures_reportTextKeepTableAndClearModified)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        TestSupport::CleanState state;
+        TestSupport::TempFolder state;
         QString path = state.file("commands_en.cfg");
         if (c.lines)
             TestSupport::writeBytes(path, TestSupport::crlf(*c.lines));
         if (!c.path.isNull())
             path = c.path;
-        KeyStates::ModifiedState = true;
-        const FileResult result = CommandFile::read(path);
+        CommandTable table = readText({"[Cmd1]", "Key0=0x41,,\"A\""});
+        const FileResult result = CommandFile::read(path, table);
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.error.isEmpty());
-        EXPECT_FALSE(KeyStates::ModifiedState);
-        EXPECT_EQ(KeyStates::IndexCount, 0);
-        EXPECT_EQ(KeyStates::KeyCount, 0);
-        EXPECT_TRUE(Variables::CmdKey.isEmpty());
-        EXPECT_TRUE(KeyStates::LBlist.isEmpty());
+        EXPECT_EQ(table.count(), 0);
+        EXPECT_EQ(table.keyCount(), 0);
     }
 }
 
 TEST(CommandFileRead, endsBeforeFirstHeader_saysSoInItsOwnWords)
 {
-    TestSupport::CleanState state;
-    const FileResult result = readText(state, {"[Contexts]", "[Commands]"});
+    TestSupport::TempFolder state;
+    const QString path = state.file("commands_en.cfg");
+    TestSupport::writeBytes(path, TestSupport::crlf({"[Contexts]", "[Commands]"}));
+    CommandTable table;
+    const FileResult result = CommandFile::read(path, table);
     ASSERT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains("ends before its first command header"))
         << result.error.toStdString();
     EXPECT_TRUE(result.error.contains("commands_en.cfg")) << result.error.toStdString();
 }
 
-TEST(CommandFileRead, appendsToWhatTheTableAlreadyHolds)
+TEST(CommandFileRead, readingAgain_replacesTheTable)
 {
-    TestSupport::CleanState state;
-    ASSERT_TRUE(CommandFile::read(TestSupport::fixture("small_commands.cfg")).ok);
-    ASSERT_TRUE(CommandFile::read(TestSupport::fixture("small_commands.cfg")).ok);
-    EXPECT_EQ(KeyStates::IndexCount, 10);
-    EXPECT_EQ(KeyStates::KeyCount, 14);
-    expectTableInStep();
+    CommandTable table = readTable(TestSupport::fixture("small_commands.cfg"));
+    table.setKeys(0, {});
+    ASSERT_TRUE(CommandFile::read(TestSupport::fixture("small_commands.cfg"), table).ok);
+    EXPECT_EQ(table.count(), 5);
+    EXPECT_EQ(table.keyCount(), 7);
+    EXPECT_FALSE(table.keysChanged(0));
 }
 
 TEST(CommandFileRead, keyLinesPastTheSixth_areCountedAndKeptInOrder)
 {
-    TestSupport::CleanState state;
     QStringList lines = {"[Cmd1]", "Name=Many_Keys", "Ctxt=1"};
     for (int i = 0; i < 8; ++i)
         lines << QStringLiteral("Key%1=0x%2,,\"x\"").arg(i).arg(0x41 + i, 0, 16);
@@ -243,88 +235,75 @@ TEST(CommandFileRead, keyLinesPastTheSixth_areCountedAndKeptInOrder)
           << "Name=Few_Keys"
           << "Ctxt=1"
           << "Key0=0x70,,\"F1\"";
-    ASSERT_TRUE(readText(state, lines).ok);
+    const CommandTable table = readText(lines);
 
-    EXPECT_EQ(KeyStates::KeyCount, 9);
-    expectTableInStep();
-    EXPECT_EQ(Variables::KeyLine5[0], Line("Key5=0x46,,\"x\""));
-    EXPECT_EQ(Variables::ExtraKeys,
-              (QList<QStringList>{{"Key6=0x47,,\"x\"", "Key7=0x48,,\"x\""}, {}}));
+    EXPECT_EQ(table.keyCount(), 9);
+    EXPECT_EQ(table.keys(0).size(), 8);
+    EXPECT_EQ(table.keys(0).at(5), QStringLiteral("Key5=0x46,,\"x\""));
+    EXPECT_EQ(table.keys(0).mid(6), (QStringList{"Key6=0x47,,\"x\"", "Key7=0x48,,\"x\""}));
 }
 
 TEST(CommandFileRead, shortNameLine_givesEmptyNameAndReadsOn)
 {
-    TestSupport::CleanState state;
-    ASSERT_TRUE(
-        readText(state, {"[Cmd1]", "Name", "Ctxt=1", "[Cmd2]", "Name=", "[Cmd3]", "Name=Last_One"})
-            .ok);
-    EXPECT_EQ(KeyStates::IndexCount, 3);
-    expectTableInStep();
-    EXPECT_EQ(Variables::NameItem, (LineList{QString(), "Name=", "Name=Last_One"}));
-    EXPECT_EQ(KeyStates::LBlist, (QStringList{"", "", "Last One"}));
+    const CommandTable table =
+        readText({"[Cmd1]", "Name", "Ctxt=1", "[Cmd2]", "Name=", "[Cmd3]", "Name=Last_One"});
+    EXPECT_EQ(table.count(), 3);
+    EXPECT_EQ(column(table, &Command::name), (LineList{QString(), "Name=", "Name=Last_One"}));
+    EXPECT_EQ(table.displayNames(), (QStringList{"", "", "Last One"}));
 }
 
 TEST(CommandFileRead, missingOrRepeatedKinds_keepOneEntryPerCommand)
 {
-    TestSupport::CleanState state;
-    ASSERT_TRUE(readText(state,
-                         {"[Cmd1]", "Key0=0x41,,\"A\"",                    // no Name, no Ctxt
-                          "[Cmd2]", "Name=First_Name", "Name=Second_Name", // repeated kinds
-                          "Ctxt=1", "Ctxt=2", "MnID=1", "MnID=2", "Str=11", "Str=12", "Page=1,2",
-                          "Page=3,4", "GoBack=1", "Go=2"})
-                    .ok);
-    EXPECT_EQ(KeyStates::IndexCount, 2);
-    expectTableInStep();
-    EXPECT_EQ(Variables::NameItem, (LineList{null, "Name=First_Name"}));
-    EXPECT_EQ(Variables::Ctxt, (LineList{null, "Ctxt=1"}));
-    EXPECT_EQ(KeyStates::LBlist, (QStringList{"", "First Name"}));
-    EXPECT_EQ(Variables::MnID, (LineList{null, "MnID=1"}));
-    EXPECT_EQ(KeyStates::strItm, (LineList{null, "Str=11"}));
-    EXPECT_EQ(Variables::PageItem, (LineList{null, "Page=1,2"}));
-    EXPECT_EQ(Variables::GoBack, (LineList{null, "GoBack=1"}));
+    const CommandTable table =
+        readText({"[Cmd1]", "Key0=0x41,,\"A\"",                    // no Name, no Ctxt
+                  "[Cmd2]", "Name=First_Name", "Name=Second_Name", // repeated kinds
+                  "Ctxt=1", "Ctxt=2", "MnID=1", "MnID=2", "Str=11", "Str=12", "Page=1,2",
+                  "Page=3,4", "GoBack=1", "Go=2"});
+    EXPECT_EQ(table.count(), 2);
+    EXPECT_EQ(column(table, &Command::name), (LineList{null, "Name=First_Name"}));
+    EXPECT_EQ(column(table, &Command::context), (LineList{null, "Ctxt=1"}));
+    EXPECT_EQ(table.displayNames(), (QStringList{"", "First Name"}));
+    EXPECT_EQ(column(table, &Command::menuId), (LineList{null, "MnID=1"}));
+    EXPECT_EQ(column(table, &Command::stringId), (LineList{null, "Str=11"}));
+    EXPECT_EQ(column(table, &Command::page), (LineList{null, "Page=1,2"}));
+    EXPECT_EQ(column(table, &Command::back), (LineList{null, "GoBack=1"}));
 }
 
 TEST(CommandFileRead, linesOfNoKind_areIgnoredAndShortLinesStoredEmpty)
 {
-    TestSupport::CleanState state;
-    ASSERT_TRUE(readText(state,
-                         {"[Cmd1]", "", ";Name=Commented_Out", "name=lower_case", "9Name=digit",
-                          " Name=Indented", "Name=Real_One", "Ctxt", "Str", "Page=", "G"})
-                    .ok);
-    EXPECT_EQ(Variables::NameItem, (LineList{"Name=Real_One"}));
-    EXPECT_EQ(Variables::Ctxt, (LineList{QString()}));
-    EXPECT_EQ(KeyStates::strItm, (LineList{QString()}));
-    EXPECT_EQ(Variables::PageItem, (LineList{"Page="}));
-    EXPECT_EQ(Variables::GoBack, (LineList{QString()}));
-    EXPECT_EQ(KeyStates::KeyCount, 0);
+    const CommandTable table =
+        readText({"[Cmd1]", "", ";Name=Commented_Out", "name=lower_case", "9Name=digit",
+                  " Name=Indented", "Name=Real_One", "Ctxt", "Str", "Page=", "G"});
+    EXPECT_EQ(column(table, &Command::name), (LineList{"Name=Real_One"}));
+    EXPECT_EQ(column(table, &Command::context), (LineList{QString()}));
+    EXPECT_EQ(column(table, &Command::stringId), (LineList{QString()}));
+    EXPECT_EQ(column(table, &Command::page), (LineList{"Page="}));
+    EXPECT_EQ(column(table, &Command::back), (LineList{QString()}));
+    EXPECT_EQ(table.keyCount(), 0);
 }
 
 TEST(CommandFileRead, shortHeader_isKeptWhole_soASaveKeepsItsCommandApart)
 {
-    TestSupport::CleanState state;
-    ASSERT_TRUE(readText(state,
-                         {"[Cmd1]", "Name=First", "Ctxt=1", "Key0=0x41,,\"A\"", "[C]",
-                          "Name=Second", "Ctxt=1", "Key0=0x42,,\"B\""})
-                    .ok);
-    EXPECT_EQ(Variables::CmdKey, (QStringList{"[Cmd1]", "[C]"}));
+    TestSupport::TempFolder state;
+    CommandTable table = readText({"[Cmd1]", "Name=First", "Ctxt=1", "Key0=0x41,,\"A\"", "[C]",
+                                   "Name=Second", "Ctxt=1", "Key0=0x42,,\"B\""});
+    EXPECT_EQ(headers(table), (QStringList{"[Cmd1]", "[C]"}));
 
     const QString path = state.file("commands_en.cfg");
-    ASSERT_TRUE(CommandFile::write(path).ok);
-    Variables::clearTable();
-    KeyStates::IndexCount = 0;
-    KeyStates::KeyCount = 0;
-    ASSERT_TRUE(CommandFile::read(path).ok);
-    EXPECT_EQ(KeyStates::IndexCount, 2);
-    EXPECT_EQ(KeyStates::LBlist, (QStringList{"First", "Second"}));
-    EXPECT_EQ(Variables::KeyLine0, (LineList{"Key0=0x41,,\"A\"", "Key0=0x42,,\"B\""}));
-    EXPECT_EQ(Variables::KeyLine1, (LineList{null, null}));
+    table.setKeys(0, {"Key0=0x43,,\"C\""});
+    ASSERT_TRUE(CommandFile::write(path, table).ok);
+    const CommandTable again = readTable(path);
+    EXPECT_EQ(again.count(), 2);
+    EXPECT_EQ(again.displayNames(), (QStringList{"First", "Second"}));
+    EXPECT_EQ(keys(again), (QList<QStringList>{{"Key0=0x43,,\"C\""}, {"Key0=0x42,,\"B\""}}));
 }
 
-// Damaged files of every sort: each must read without a crash into a table
-// whose lists stay in step, and a save of it must read back with as many commands.
-TEST(CommandFileRead, mutatedExample_keepsTheTableInStep_andSurvivesASave)
+// Damaged files of every sort: each must read without a crash, a save of it
+// unchanged must give the same bytes, and a changed one must read back with
+// as many commands.
+TEST(CommandFileRead, mutatedExample_readsAndSurvivesASave)
 {
-    TestSupport::CleanState state;
+    TestSupport::TempFolder state;
     const QByteArray example =
         TestSupport::readBytes(QStringLiteral(TOLVANE_EXAMPLES "/commands_en.cfg"));
     ASSERT_FALSE(example.isEmpty());
@@ -355,22 +334,21 @@ TEST(CommandFileRead, mutatedExample_keepsTheTableInStep_andSurvivesASave)
             }
         }
         SCOPED_TRACE("round " + std::to_string(round));
-        Variables::clearTable();
-        KeyStates::IndexCount = 0;
-        KeyStates::KeyCount = 0;
         TestSupport::writeBytes(path, bytes);
-        if (!CommandFile::read(path).ok)
+        CommandTable table;
+        if (!CommandFile::read(path, table).ok)
             continue; // no command header left; what was read is checked elsewhere
-        expectTableInStep();
 
-        const int commands = KeyStates::IndexCount;
-        ASSERT_TRUE(CommandFile::write(path).ok);
-        Variables::clearTable();
-        KeyStates::IndexCount = 0;
-        KeyStates::KeyCount = 0;
-        ASSERT_TRUE(CommandFile::read(path).ok);
-        EXPECT_EQ(KeyStates::IndexCount, commands);
-        expectTableInStep();
+        QByteArray unchanged;
+        ASSERT_TRUE(CommandFile::compose(table, unchanged).ok);
+        EXPECT_EQ(unchanged, bytes);
+        const int commands = int(table.count());
+        for (int i = 0; i < commands; i += 7)
+            table.setKeys(i, {QStringLiteral("Key0=0x41,,\"A\"")});
+        ASSERT_TRUE(CommandFile::write(path, table).ok);
+        CommandTable again;
+        ASSERT_TRUE(CommandFile::read(path, again).ok);
+        EXPECT_EQ(again.count(), commands);
     }
 }
 
@@ -380,7 +358,7 @@ TEST(CommandFileRead, mutatedExample_keepsTheTableInStep_andSurvivesASave)
 // Without the checks this test hangs or aborts.
 TEST(CommandFileRead, fifoDeviceFolderAndOversizedFile_areRefusedUnread)
 {
-    TestSupport::CleanState state;
+    TestSupport::TempFolder state;
     const QString fifo = state.file("fifo.cfg");
     if (!TestSupport::makeFifo(fifo))
         GTEST_SKIP() << "the file system has no FIFOs";
@@ -401,11 +379,12 @@ TEST(CommandFileRead, fifoDeviceFolderAndOversizedFile_areRefusedUnread)
     };
     for (const auto &[path, says] : cases) {
         SCOPED_TRACE(path.toStdString());
-        const FileResult result = CommandFile::read(path);
+        CommandTable table;
+        const FileResult result = CommandFile::read(path, table);
         ASSERT_FALSE(result.ok);
         EXPECT_TRUE(result.error.contains(says)) << result.error.toStdString();
         EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(path)))
             << result.error.toStdString();
-        EXPECT_EQ(KeyStates::IndexCount, 0);
+        EXPECT_EQ(table.count(), 0);
     }
 }

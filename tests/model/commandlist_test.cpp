@@ -1,35 +1,25 @@
-#include "app/keystates.h"
-#include "app/programfolder.h"
-#include "app/variables.h"
 #include "model/commandlist.h"
+#include "modeltable.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+const QString FilePath = QStringLiteral("C:/Games/SHIII/data/Cfg/commands_en.cfg");
+
 // Three commands: none, two and six keymaps, with flags and keys whose names
 // differ between the US and the German keyboard.
-void loadFixture()
+CommandTable fixture()
 {
-    Variables::filePath = QStringLiteral("C:/Games/SHIII/data/Cfg/commands_en.cfg");
-    KeyStates::LBlist = {QStringLiteral("Fire torpedo"), QStringLiteral("Periscope up"),
-                         QStringLiteral("All stop")};
-    KeyStates::IndexCount = 3;
-    const QList<std::array<const char *, 6>> table = {
-        {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-        {R"(Key0=0x70,Cc,"CTRL F1")", R"(Key1=0x2E,s,"SHIFT Delete")", nullptr, nullptr, nullptr,
-         nullptr},
-        {R"(Key0=0x41,,"A")", R"(Key1=0x42,R,"B")", R"(Key2=0x43,cs,"CTRL SHIFT C")",
-         R"(Key3=0x24,n,"Home")", R"(Key4=0x60,m,"NumPad 0")", R"(Key5=0x7B,,"F12")"},
-    };
-    for (const auto &command : table) {
-        for (int slot = 0; slot < 6; ++slot) {
-            Variables::KeyLine(slot).append(
-                command[slot] ? std::optional<QString>(QString::fromLatin1(command[slot]))
-                              : std::nullopt);
-        }
-    }
+    TestTable t;
+    t.add(QStringLiteral("Name=Fire_torpedo"));
+    t.add(QStringLiteral("Name=Periscope_up"),
+          {R"(Key0=0x70,Cc,"CTRL F1")", R"(Key1=0x2E,s,"SHIFT Delete")"});
+    t.add(QStringLiteral("Name=All_stop"),
+          {R"(Key0=0x41,,"A")", R"(Key1=0x42,R,"B")", R"(Key2=0x43,cs,"CTRL SHIFT C")",
+           R"(Key3=0x24,n,"Home")", R"(Key4=0x60,m,"NumPad 0")", R"(Key5=0x7B,,"F12")"});
+    return t.table();
 }
 
 QStringList expectedLines(const QString &ctrl, const QString &del, const QString &home)
@@ -77,14 +67,12 @@ TEST(CommandList, writesEveryCommandWithItsSlotTexts_perNationality)
     };
     for (const Case &c : {Case{0, "CTRL ", "Delete", "Home"}, Case{2, "STRG ", "Entf", "Pos1"}}) {
         SCOPED_TRACE(c.nationality);
-        TestSupport::CleanState state;
-        loadFixture();
-        KeyStates::Nationality = c.nationality;
-        const QString path = ProgramFolder::file(QStringLiteral("/CommandList.txt"));
+        TestSupport::TempFolder state;
+        const QString path = state.file(QStringLiteral("CommandList.txt"));
         // A longer list from before is replaced, not appended to.
         TestSupport::writeBytes(path, QByteArray(5000, 'x'));
 
-        ASSERT_TRUE(CommandList::write(path));
+        ASSERT_TRUE(CommandList::write(path, fixture(), FilePath, c.nationality));
 
         EXPECT_EQ(TestSupport::readBytes(path),
                   TestSupport::crlf(expectedLines(c.ctrl, c.del, c.home)));
@@ -93,17 +81,15 @@ TEST(CommandList, writesEveryCommandWithItsSlotTexts_perNationality)
 
 TEST(CommandList, linesPastTheSixth_followTheSlotsNumberedOn)
 {
-    TestSupport::CleanState state;
-    KeyStates::LBlist = {QStringLiteral("Eight keys"), QStringLiteral("After")};
-    KeyStates::IndexCount = 2;
-    for (int slot = 0; slot < 6; ++slot) {
-        Variables::KeyLine(slot) = {
-            QStringLiteral("Key%1=0x%2,,\"x\"").arg(slot).arg(0x31 + slot, 0, 16), std::nullopt};
-    }
-    Variables::ExtraKeys = {
-        {QStringLiteral("Key6=0x70,Cc,\"CTRL F1\""), QStringLiteral("Key7=0x2E,s,\"x\"")}, {}};
+    TestTable t;
+    QStringList eight;
+    for (int slot = 0; slot < 6; ++slot)
+        eight << QStringLiteral("Key%1=0x%2,,\"x\"").arg(slot).arg(0x31 + slot, 0, 16);
+    eight << QStringLiteral("Key6=0x70,Cc,\"CTRL F1\"") << QStringLiteral("Key7=0x2E,s,\"x\"");
+    t.add(QStringLiteral("Name=Eight_keys"), eight);
+    t.add(QStringLiteral("Name=After"));
 
-    const QStringList lines = CommandList::compose(CommandList::currentTable(), 0);
+    const QStringList lines = CommandList::compose(t.table(), FilePath, 0);
     const QString rule(57, u'_');
     EXPECT_EQ(lines.mid(5),
               (QStringList{rule, "", " Command: Eight keys", " --------", "Keymap 1: 1 (x31)",
@@ -115,18 +101,18 @@ TEST(CommandList, linesPastTheSixth_followTheSlotsNumberedOn)
 
 TEST(CommandList, withoutCommands_holdsTheHeaderOnly)
 {
-    TestSupport::CleanState state;
-    EXPECT_EQ(CommandList::compose(CommandList::currentTable(), 0),
+    EXPECT_EQ(CommandList::compose(CommandTable(), QString(), 0),
               QStringList({"   COMMAND LIST", "   ============", "", "File: ", ""}));
 }
 
 TEST(CommandList, writeIntoAFolderThatIsAFile_reportsThePlatformError)
 {
-    TestSupport::CleanState state;
+    TestSupport::TempFolder state;
     const QString notAFolder = state.file(QStringLiteral("plain"));
     TestSupport::writeBytes(notAFolder, "x");
 
-    const FileResult result = CommandList::write(notAFolder + QStringLiteral("/CommandList.txt"));
+    const FileResult result =
+        CommandList::write(notAFolder + QStringLiteral("/CommandList.txt"), fixture(), FilePath, 0);
 
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.isEmpty());

@@ -1,8 +1,6 @@
-#include "app/keystates.h"
-#include "app/variables.h"
-#include "commandtable.h"
-#include "model/commandkeys.h"
 #include "model/commandpairing.h"
+#include "model/commandtable.h"
+#include "modeltable.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -126,20 +124,21 @@ TEST(CommandPairing, keyLinesPastTheSixth_countInTheComparisonAndAreTakenOver)
 
 TEST(CommandPairing, takenOverLines_arePackedIntoTheSlotsAndKeyCountFollows)
 {
-    TestSupport::CleanState state;
-    CommandTable::add(A, keys(2));
-    CommandTable::add(B, keys(3));
-    ASSERT_EQ(KeyStates::KeyCount, 5);
-    const CommandSet here = CommandSet::fromTable();
+    TestTable t;
+    t.add(A, keys(2));
+    t.add(B, keys(3));
+    CommandTable table = t.table();
+    ASSERT_EQ(table.keyCount(), 5);
+    const CommandSet here = CommandSet::of(table);
     const CommandSet there = setOf({{B, {}}, {A, keys(7, "x")}});
 
     const CommandPairing::Result result = CommandPairing::pair(here, there);
     for (const KeyLinesChange &change : CommandPairing::takeOver(here, there, result.differing))
-        CommandKeys::setKeyLines(change.command, change.after);
+        table.setKeys(change.command, change.after);
 
     const QStringList seven = keys(7, "x");
-    EXPECT_EQ(CommandTable::slotLines(0), seven.mid(0, 6));
-    EXPECT_EQ(Variables::ExtraKeys[0], seven.mid(6));
-    EXPECT_EQ(CommandTable::slotLines(1), QStringList(6, QStringLiteral("-")));
-    EXPECT_EQ(KeyStates::KeyCount, 7);
+    EXPECT_EQ(TestTable::slotLines(table, 0), seven.mid(0, 6));
+    EXPECT_EQ(table.keys(0).mid(6), seven.mid(6));
+    EXPECT_EQ(TestTable::slotLines(table, 1), QStringList(6, QStringLiteral("-")));
+    EXPECT_EQ(table.keyCount(), 7);
 }

@@ -1,8 +1,6 @@
-#include "app/keystates.h"
-#include "app/variables.h"
-#include "commandtable.h"
 #include "model/commandfile.h"
 #include "model/commandset.h"
+#include "modeltable.h"
 #include "testsupport.h"
 
 #include <QFileInfo>
@@ -10,49 +8,21 @@
 
 namespace {
 
-// A copy of everything the reader could change, to see that it did not.
-struct Snapshot
-{
-    QStringList cmdKey = Variables::CmdKey;
-    LineList names = Variables::NameItem;
-    QList<LineList> keySlots = {Variables::KeyLine0, Variables::KeyLine1, Variables::KeyLine2,
-                                Variables::KeyLine3, Variables::KeyLine4, Variables::KeyLine5};
-    QList<QStringList> extra = Variables::ExtraKeys;
-    LineList strItm = KeyStates::strItm;
-    QStringList lbList = KeyStates::LBlist;
-    int indexCount = KeyStates::IndexCount;
-    int keyCount = KeyStates::KeyCount;
-    bool modified = KeyStates::ModifiedState;
-
-    bool operator==(const Snapshot &) const = default;
-};
+using LineList = QList<std::optional<QString>>;
 
 QStringList sixKeys()
 {
     QStringList lines;
     for (const char *hex : {"30", "31", "32", "33", "34", "35"})
-        lines << CommandTable::key(hex);
+        lines << TestTable::key(hex);
     return lines;
-}
-
-// Two commands, the second with a key line past the sixth, and unsaved changes.
-void openTable()
-{
-    CommandTable::add(QStringLiteral("Name=Open_Table"), {CommandTable::key("41")});
-    CommandTable::add(QStringLiteral("Name=Second"), sixKeys());
-    Variables::ExtraKeys[1] = {QStringLiteral("Key6=0x42,,\"B\"")};
-    KeyStates::KeyCount += 1;
-    KeyStates::ModifiedState = true;
 }
 
 } // namespace
 
-TEST(CommandSet, read_givesNamesAndKeyLinesAndLeavesTheOpenTableAlone)
+TEST(CommandSet, read_givesNamesAndKeyLines)
 {
-    TestSupport::CleanState state;
-    openTable();
-    const Snapshot before;
-
+    TestSupport::TempFolder state;
     // Eight key lines: the two past the sixth come last, in file order.
     QStringList lines = {"[Contexts]",       "[Commands]", "[Cmd1]",    "Name=Fire_Tube", "Ctxt=1",
                          "Key0=0x46,,\"F\"", "[Cmd2]",     "Name=Many", "Ctxt=1"};
@@ -70,15 +40,11 @@ TEST(CommandSet, read_givesNamesAndKeyLinesAndLeavesTheOpenTableAlone)
     EXPECT_EQ(set.names, (LineList{"Name=Fire_Tube", "Name=Many", "Name=No_Keys"}));
     EXPECT_EQ(set.displayNames, (QStringList{"Fire Tube", "Many", "No Keys"}));
     EXPECT_EQ(set.keyLines, (QList<QStringList>{{"Key0=0x46,,\"F\""}, many, {}}));
-
-    EXPECT_TRUE(Snapshot() == before);
 }
 
-TEST(CommandSet, failedRead_givesAnEmptySetAndLeavesTheOpenTableAlone)
+TEST(CommandSet, failedRead_givesAnEmptySet)
 {
-    TestSupport::CleanState state;
-    openTable();
-    const Snapshot before;
+    TestSupport::TempFolder state;
 
     // A missing file, and one that breaks off before its first command
     // after the reader has begun filling the holders.
@@ -91,19 +57,19 @@ TEST(CommandSet, failedRead_givesAnEmptySetAndLeavesTheOpenTableAlone)
         EXPECT_TRUE(result.error.contains(QFileInfo(path).fileName()))
             << result.error.toStdString();
         EXPECT_EQ(set.size(), 0);
-        EXPECT_TRUE(Snapshot() == before) << path.toStdString();
     }
 }
 
-TEST(CommandSet, fromTable_takesTheKeyLinesPastTheSixth)
+TEST(CommandSet, of_takesTheKeyLinesPastTheSixth)
 {
-    TestSupport::CleanState state;
-    openTable();
-    const CommandSet set = CommandSet::fromTable();
+    TestTable t;
+    t.add(QStringLiteral("Name=Open_Table"), {TestTable::key("41")});
+    t.add(QStringLiteral("Name=Second"), sixKeys() << "Key6=0x42,,\"B\"");
+    const CommandSet set = CommandSet::of(t.table());
     EXPECT_EQ(set.names, (LineList{"Name=Open_Table", "Name=Second"}));
     EXPECT_EQ(set.displayNames, (QStringList{"Open Table", "Second"}));
     EXPECT_EQ(set.keyLines,
-              (QList<QStringList>{{CommandTable::key("41")}, sixKeys() << "Key6=0x42,,\"B\""}));
+              (QList<QStringList>{{TestTable::key("41")}, sixKeys() << "Key6=0x42,,\"B\""}));
 }
 
 TEST(CommandSet, readingAnotherFile_doesNotChangeHowTheOpenFileIsSaved)
@@ -111,7 +77,7 @@ TEST(CommandSet, readingAnotherFile_doesNotChangeHowTheOpenFileIsSaved)
     // Whatever the reader notes about the file it read (its encoding, say)
     // belongs to the open file; a save after a look at another file must
     // give the bytes a save without it gives.
-    TestSupport::CleanState state;
+    TestSupport::TempFolder state;
     QByteArray open = TestSupport::crlf(
         {"[Contexts]", "[Commands]", "[Cmd1]", "Name=Fire_Tube", "Ctxt=1", "Key0=0x46,,\"F\""});
     open.replace("Fire_Tube", "F\xC4hre_Tube"); // Windows-1252, not UTF-8
@@ -122,17 +88,16 @@ TEST(CommandSet, readingAnotherFile_doesNotChangeHowTheOpenFileIsSaved)
 
     QByteArray saved[2];
     for (int lookAtOther = 0; lookAtOther < 2; ++lookAtOther) {
-        Variables::clearTable();
-        KeyStates::IndexCount = 0;
-        KeyStates::KeyCount = 0;
         const QString path = state.file(QStringLiteral("saved%1.cfg").arg(lookAtOther));
         TestSupport::writeBytes(path, open);
-        ASSERT_TRUE(CommandFile::read(path).ok);
+        CommandTable table;
+        ASSERT_TRUE(CommandFile::read(path, table).ok);
+        table.setKeys(0, {QStringLiteral("Key0=0x47,,\"G\"")});
         if (lookAtOther) {
             CommandSet set;
             ASSERT_TRUE(CommandSet::read(state.file("commands_de.cfg"), set).ok);
         }
-        ASSERT_TRUE(CommandFile::write(path).ok);
+        ASSERT_TRUE(CommandFile::write(path, table).ok);
         saved[lookAtOther] = TestSupport::readBytes(path);
     }
     EXPECT_EQ(saved[1], saved[0]);

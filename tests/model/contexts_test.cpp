@@ -1,7 +1,6 @@
 #include "model/contexts.h"
 
-#include "app/variables.h"
-#include "testsupport.h"
+#include "modeltable.h"
 
 #include <gtest/gtest.h>
 
@@ -80,10 +79,12 @@ TEST(Contexts, names_followTheContextsSection)
 
 TEST(Contexts, ofCommand_readsTheTableAndTakesAMissingCommandAsEveryContext)
 {
-    TestSupport::CleanState state;
-    Variables::Ctxt = {QStringLiteral("Ctxt=2"), std::nullopt};
-    EXPECT_EQ(Contexts::ofCommand(0), set({2}));
-    EXPECT_EQ(Contexts::ofCommand(1), Every);
-    EXPECT_EQ(Contexts::ofCommand(2), Every);
-    EXPECT_EQ(Contexts::ofCommand(-1), Every);
+    TestTable t;
+    t.add(QStringLiteral("Name=Two"), {}, QStringLiteral("Ctxt=2"));
+    t.add(QStringLiteral("Name=None"), {}, QStringLiteral(";no Ctxt line"));
+    const CommandTable table = t.table();
+    EXPECT_EQ(Contexts::ofCommand(table, 0), set({2}));
+    EXPECT_EQ(Contexts::ofCommand(table, 1), Every);
+    EXPECT_EQ(Contexts::ofCommand(table, 2), Every);
+    EXPECT_EQ(Contexts::ofCommand(table, -1), Every);
 }

@@ -1,4 +1,3 @@
-#include "app/keystates.h"
 #include "model/keycodec.h"
 #include "testsupport.h"
 
@@ -62,19 +61,15 @@ TEST(KeyCodec, decode_takesCodeAtSevenAndFlagsFromTenToTheComma)
         EXPECT_EQ(KeyCodec::decode(QString::fromUtf8(line)), expected) << line;
 }
 
-TEST(KeyCodec, parseKey_setsOnlyNamedFlags_clearKeyStatesResetsAll)
+TEST(KeyCodec, decodeInto_setsOnlyNamedFlags)
 {
-    TestSupport::CleanState state;
-    KeyStates::RepeatState = true;
-    KeyStates::nState = true;
-    ParseKey("Key0=0x53,Cs,\"SHIFT S\"");
-    EXPECT_EQ(KeyCodec::keyState(), (KeyEntry{0x53, false, true, true, true, true, false}));
-
-    ClearKeyStates();
-    EXPECT_EQ(KeyCodec::keyState(), KeyEntry{});
-    ParseKey("Key0=0x53,Cs,\"SHIFT S\"");
-    EXPECT_EQ(KeyCodec::keyState(), entry(0x53, "Cs"));
-    EXPECT_EQ(HexToDec("e2"), 226);
+    KeyEntry state;
+    state.repeat = true;
+    state.n = true;
+    KeyCodec::decodeInto(u"Key0=0x53,Cs,\"SHIFT S\"", state);
+    EXPECT_EQ(state, (KeyEntry{0x53, false, true, true, true, true, false}));
+    EXPECT_EQ(KeyCodec::decode(u"Key0=0x53,Cs,\"SHIFT S\""), entry(0x53, "Cs"));
+    EXPECT_EQ(KeyCodec::hexToDec(u"e2"), 226);
 }
 
 TEST(KeyCodec, build_writesSlotUpperHexFlagsInFixedOrderAndQuotedLabel)
@@ -99,15 +94,6 @@ TEST(KeyCodec, build_writesSlotUpperHexFlagsInFixedOrderAndQuotedLabel)
     for (const Case &c : cases)
         EXPECT_EQ(KeyCodec::build(c.slot, c.entry, c.nationality), QString::fromUtf8(c.line))
             << c.line;
-}
-
-TEST(KeyCodec, buildKey_usesKeyStateNationalityAndSelectedSlot)
-{
-    TestSupport::CleanState state;
-    KeyStates::RadioState = 4;
-    KeyStates::Nationality = 2;
-    KeyCodec::setKeyState(entry(0xC0, "cC"));
-    EXPECT_EQ(BuildKey("ignored"), QString::fromUtf8("Key4=0xC0,Cc,\"STRG \u00D6\""));
 }
 
 TEST(KeyCodec, buildThenDecode_givesBackEveryCodeAndFlagSet)

@@ -1,8 +1,8 @@
 // What a save does to the names around the game file: its backup, links to
 // it, and their permission bits.
 
-#include "commandtable.h"
 #include "model/commandfile.h"
+#include "modeltable.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -26,13 +26,20 @@ struct stat lstatOf(const QString &path)
     return info;
 }
 
-// A table of one command, and the bytes a save of it writes.
-QByteArray newGame(const TestSupport::CleanState &state)
+// The table the tests save: the old game file with a new key.
+CommandTable &table()
 {
-    CommandTable::add(QStringLiteral("Name=New"), {CommandTable::key("41")});
-    EXPECT_TRUE(CommandFile::write(state.file("expected.cfg")).ok);
-    const QByteArray bytes = TestSupport::readBytes(state.file("expected.cfg"));
-    QFile::remove(state.file("expected.cfg"));
+    static CommandTable held;
+    return held;
+}
+
+// Sets up that table, and gives the bytes a save of it writes.
+QByteArray newGame(const TestSupport::TempFolder &)
+{
+    EXPECT_TRUE(CommandFile::parse(OldGame, table()).ok);
+    table().setKeys(0, {TestTable::key("41")});
+    QByteArray bytes;
+    EXPECT_TRUE(CommandFile::compose(table(), bytes).ok);
     return bytes;
 }
 
@@ -40,7 +47,7 @@ QByteArray newGame(const TestSupport::CleanState &state)
 
 TEST(SafeSave, aPlantedBackupLink_isReplacedByARegularFile_andItsTargetIsUntouched)
 {
-    TestSupport::CleanState state;
+    TestSupport::TempFolder state;
     const QByteArray expected = newGame(state);
     const QString game = state.file("commands_en.cfg");
     const QString backup = state.file("commands_en.bak");
@@ -49,7 +56,7 @@ TEST(SafeSave, aPlantedBackupLink_isReplacedByARegularFile_andItsTargetIsUntouch
     TestSupport::writeBytes(victim, "the victim\r\n");
     ASSERT_TRUE(QFile::link(victim, backup));
 
-    ASSERT_TRUE(CommandFile::write(game).ok);
+    ASSERT_TRUE(CommandFile::write(game, table()).ok);
 
     EXPECT_EQ(TestSupport::readBytes(victim), QByteArray("the victim\r\n"));
     EXPECT_TRUE(S_ISREG(lstatOf(backup).st_mode));
@@ -63,7 +70,7 @@ TEST(SafeSave, otherNamesOfTheGameFile_keepPointingAtIt)
     // to its own copy; after a save that copy holds the new content.
     for (const bool hard : {true, false}) {
         SCOPED_TRACE(hard ? "hard link" : "symbolic link");
-        TestSupport::CleanState state;
+        TestSupport::TempFolder state;
         const QByteArray expected = newGame(state);
         ASSERT_TRUE(QDir(state.folder()).mkdir("mods"));
         const QString copy = state.file("mods/commands_en.cfg");
@@ -76,7 +83,7 @@ TEST(SafeSave, otherNamesOfTheGameFile_keepPointingAtIt)
             ASSERT_TRUE(QFile::link(copy, game));
         const ino_t inode = lstatOf(copy).st_ino;
 
-        ASSERT_TRUE(CommandFile::write(game).ok);
+        ASSERT_TRUE(CommandFile::write(game, table()).ok);
 
         EXPECT_EQ(TestSupport::readBytes(game), expected);
         EXPECT_EQ(TestSupport::readBytes(copy), expected);
@@ -97,7 +104,7 @@ TEST(SafeSave, otherNamesOfTheGameFile_keepPointingAtIt)
 
 TEST(SafeSave, backupAndFile_keepTheFilesPermissionBits)
 {
-    TestSupport::CleanState state;
+    TestSupport::TempFolder state;
     const QByteArray expected = newGame(state);
     const QString game = state.file("commands_en.cfg");
     const QString backup = state.file("commands_en.bak");
@@ -109,7 +116,7 @@ TEST(SafeSave, backupAndFile_keepTheFilesPermissionBits)
         TestSupport::writeBytes(backup, "an earlier backup\r\n");
         ASSERT_EQ(chmod(QFile::encodeName(backup).constData(), 0644), 0);
 
-        ASSERT_TRUE(CommandFile::write(game).ok);
+        ASSERT_TRUE(CommandFile::write(game, table()).ok);
 
         EXPECT_EQ(TestSupport::readBytes(game), expected);
         EXPECT_EQ(lstatOf(game).st_mode & 07777, mode);

@@ -1,33 +1,18 @@
 #include "model/sharedkeys.h"
 
 #include "model/combinationindex.h"
-#include "model/commandkeys.h"
+#include "model/commandtable.h"
 #include "model/contexts.h"
 #include "model/sharedkeymaps.h"
 
-#include "commandtable.h"
+#include "modeltable.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
 
-using CommandTable::add;
-using CommandTable::key;
-using CommandTable::slotLines;
-
 namespace {
 
-// Eight key lines: the six slots and two past the sixth.
-int addEight(const char *name, const QStringList &lines)
-{
-    const int command = add(name, lines.mid(0, 6));
-    Variables::ExtraKeys[command] = lines.mid(6);
-    KeyStates::KeyCount += static_cast<int>(lines.size() - 6);
-    return command;
-}
-
-} // namespace
-
-namespace {
+QString key(const char *hex, const char *flags = "") { return TestTable::key(hex, flags); }
 
 KeyEntry combination(quint16 code, bool ctrl = false, bool shift = false)
 {
@@ -42,38 +27,41 @@ KeyEntry combination(quint16 code, bool ctrl = false, bool shift = false)
 
 TEST(SharedKeysFind, showsFirstThreeHitsInFileAndSlotOrder_skippingEditedCommand)
 {
-    TestSupport::CleanState state;
-    const int edited = add("Name=Edited", {key("41", "c"), key("41", "c")});
-    add("Name=Periscope_Up", {key("41", "c"), key("41", "cR")}); // two hits, Repeat ignored
-    add("Name=Dive", {key("41")});                               // no Control: no hit
-    add("Name=Surface", {key("58"), key("41", "Cc")});           // Crew ignored
-    add("Name=Deep_Dive", {key("41", "c")});                     // fourth: not visited
+    TestTable t;
+    const int edited = t.add("Name=Edited", {key("41", "c"), key("41", "c")});
+    t.add("Name=Periscope_Up", {key("41", "c"), key("41", "cR")}); // two hits, Repeat ignored
+    t.add("Name=Dive", {key("41")});                               // no Control: no hit
+    t.add("Name=Surface", {key("58"), key("41", "Cc")});           // Crew ignored
+    t.add("Name=Deep_Dive", {key("41", "c")});                     // fourth: not visited
 
-    const SharedKeys::Hits hits = SharedKeys::find(combination(0x41, true), edited);
+    CommandTable table = t.table();
+    const SharedKeys::Hits hits = SharedKeys::find(table, combination(0x41, true), edited);
     EXPECT_EQ(hits.names, (QStringList{"Periscope_Up", "Periscope_Up", "Surface"}));
     EXPECT_EQ(hits.count, 3);
 }
 
 TEST(SharedKeysFind, countsEveryHitOfTheCommandHoldingTheThird)
 {
-    TestSupport::CleanState state;
-    add("Name=One", {key("70"), key("70")});
-    add("Name=Two", {key("70"), key("70"), key("70")});
-    add("Name=Three", {key("70")});
+    TestTable t;
+    t.add("Name=One", {key("70"), key("70")});
+    t.add("Name=Two", {key("70"), key("70"), key("70")});
+    t.add("Name=Three", {key("70")});
 
-    const SharedKeys::Hits hits = SharedKeys::find(combination(0x70), -1);
+    CommandTable table = t.table();
+    const SharedKeys::Hits hits = SharedKeys::find(table, combination(0x70), -1);
     EXPECT_EQ(hits.names, (QStringList{"One", "One", "Two"}));
     EXPECT_EQ(hits.count, 5);
 }
 
 TEST(SharedKeysFind, needsEqualControlAndShift)
 {
-    TestSupport::CleanState state;
-    add("Name=Plain", {key("41")});
-    add("Name=Ctrl", {key("41", "c")});
-    add("Name=Shift", {key("41", "s")});
-    add("Name=Both", {key("41", "cs")});
-    add("Name=Other_key", {key("42", "cs")});
+    TestTable t;
+    t.add("Name=Plain", {key("41")});
+    t.add("Name=Ctrl", {key("41", "c")});
+    t.add("Name=Shift", {key("41", "s")});
+    t.add("Name=Both", {key("41", "cs")});
+    t.add("Name=Other_key", {key("42", "cs")});
+    const CommandTable table = t.table();
 
     struct Case
     {
@@ -82,104 +70,95 @@ TEST(SharedKeysFind, needsEqualControlAndShift)
     };
     for (const Case &c : {Case{false, false, "Plain"}, Case{true, false, "Ctrl"},
                           Case{false, true, "Shift"}, Case{true, true, "Both"}}) {
-        const SharedKeys::Hits hits = SharedKeys::find(combination(0x41, c.ctrl, c.shift), -1);
+        const SharedKeys::Hits hits =
+            SharedKeys::find(table, combination(0x41, c.ctrl, c.shift), -1);
         EXPECT_EQ(hits.names, QStringList{c.name}) << c.name.toStdString();
     }
-    EXPECT_EQ(SharedKeys::find(combination(0x43), -1).count, 0);
+    EXPECT_EQ(SharedKeys::find(table, combination(0x43), -1).count, 0);
 }
 
 TEST(SharedKeysFind, namesCommandsByTheirNameLineLessFiveCharacters)
 {
-    TestSupport::CleanState state;
-    add("Name=Fire_Torpedo_1", {key("20")});
-    add(std::nullopt, {key("20")});
-    add("Name=", {key("20")});
+    TestTable t;
+    t.add("Name=Fire_Torpedo_1", {key("20")});
+    t.add(std::nullopt, {key("20")});
+    t.add("Name=", {key("20")});
 
-    EXPECT_EQ(SharedKeys::find(combination(0x20), -1).names,
+    CommandTable table = t.table();
+    EXPECT_EQ(SharedKeys::find(table, combination(0x20), -1).names,
               (QStringList{"Fire_Torpedo_1", "", ""}));
 }
 
 TEST(SharedKeysFind, decodesEachEntryOnItsOwn)
 {
-    TestSupport::CleanState state;
+    TestTable t;
     // The Control flag of the first entry must not leak into the second.
-    add("Name=Mixed", {key("41", "c"), key("42")});
-    EXPECT_EQ(SharedKeys::find(combination(0x42, true), -1).count, 0);
-    EXPECT_EQ(SharedKeys::find(combination(0x42), -1).count, 1);
+    t.add("Name=Mixed", {key("41", "c"), key("42")});
+    CommandTable table = t.table();
+    EXPECT_EQ(SharedKeys::find(table, combination(0x42, true), -1).count, 0);
+    EXPECT_EQ(SharedKeys::find(table, combination(0x42), -1).count, 1);
 }
 
 TEST(SharedKeysClear, removesEveryMatchAndPacksTheSlots)
 {
-    TestSupport::CleanState state;
+    TestTable t;
     const QString a = key("41", "c"), x = key("58"), aRepeatCrew = key("41", "cRC");
-    const int edited = add("Name=Edited", {a, x, a});
-    const int axa = add("Name=AXA", {a, x, aRepeatCrew});
-    const int firstOfTwo = add("Name=FirstOfTwo", {a, x});
-    const int lastOnly = add("Name=LastOnly", {x, key("59"), a});
+    const int edited = t.add("Name=Edited", {a, x, a});
+    const int axa = t.add("Name=AXA", {a, x, aRepeatCrew});
+    const int firstOfTwo = t.add("Name=FirstOfTwo", {a, x});
+    const int lastOnly = t.add("Name=LastOnly", {x, key("59"), a});
     const int otherModifiers =
-        add("Name=OtherModifiers", {key("41"), key("41", "cs"), key("41", "s")});
-    const int all = add("Name=All", {a, a, a, a, a, a});
+        t.add("Name=OtherModifiers", {key("41"), key("41", "cs"), key("41", "s")});
+    const int all = t.add("Name=All", {a, a, a, a, a, a});
 
-    const int keysBefore = KeyStates::KeyCount;
-    const int removed = SharedKeys::clear(combination(0x41, true), edited).removed;
+    CommandTable table = t.table();
+    const int keysBefore = table.keyCount();
+    const int removed = SharedKeys::clear(table, combination(0x41, true), edited).removed;
 
     EXPECT_EQ(removed, 2 + 1 + 1 + 6);
-    EXPECT_EQ(KeyStates::KeyCount, keysBefore - removed);
-    EXPECT_EQ(slotLines(edited), (QStringList{a, x, a, "-", "-", "-"}));
-    EXPECT_EQ(slotLines(axa), (QStringList{x, "-", "-", "-", "-", "-"}));
-    EXPECT_EQ(slotLines(firstOfTwo), (QStringList{x, "-", "-", "-", "-", "-"}));
-    EXPECT_EQ(slotLines(lastOnly), (QStringList{x, key("59"), "-", "-", "-", "-"}));
-    EXPECT_EQ(slotLines(otherModifiers),
+    EXPECT_EQ(table.keyCount(), keysBefore - removed);
+    EXPECT_EQ(TestTable::slotLines(table, edited), (QStringList{a, x, a, "-", "-", "-"}));
+    EXPECT_EQ(TestTable::slotLines(table, axa), (QStringList{x, "-", "-", "-", "-", "-"}));
+    EXPECT_EQ(TestTable::slotLines(table, firstOfTwo), (QStringList{x, "-", "-", "-", "-", "-"}));
+    EXPECT_EQ(TestTable::slotLines(table, lastOnly),
+              (QStringList{x, key("59"), "-", "-", "-", "-"}));
+    EXPECT_EQ(TestTable::slotLines(table, otherModifiers),
               (QStringList{key("41"), key("41", "cs"), key("41", "s"), "-", "-", "-"}));
-    EXPECT_EQ(slotLines(all), (QStringList{"-", "-", "-", "-", "-", "-"}));
-}
-
-TEST(SharedKeysClear, leavesTheKeyStateAlone)
-{
-    TestSupport::CleanState state;
-    add("Name=One", {key("41")});
-    KeyStates::KeyState = 0x41;
-    KeyStates::RepeatState = true;
-    KeyStates::nState = true;
-    const KeyEntry before = KeyCodec::keyState();
-
-    EXPECT_EQ(SharedKeys::find(combination(0x41), -1).count, 1);
-    EXPECT_EQ(SharedKeys::clear(combination(0x41), -1).removed, 1);
-    EXPECT_EQ(KeyCodec::keyState(), before);
+    EXPECT_EQ(TestTable::slotLines(table, all), (QStringList{"-", "-", "-", "-", "-", "-"}));
 }
 
 TEST(SharedKeysPastTheSixth, foundAfterTheSlots_andClearedWithTheLaterLinesMovingUp)
 {
-    TestSupport::CleanState state;
+    TestTable t;
     const QString a = key("41", "c");
     const QStringList six = {key("31"), key("32"), key("33"), key("34"), key("35"), key("36")};
-    add("Name=Edited", {a});
+    t.add("Name=Edited", {a});
     // A in slot 2 and in the seventh line: the eighth moves up twice.
-    const int eight = addEight(
+    const int eight = t.add(
         "Name=Eight",
         {key("31"), key("32"), a, key("34"), key("35"), key("36"), key("41", "cR"), key("38")});
     // A only past the sixth: found although no slot shows it.
-    const int hidden = addEight("Name=Hidden", six + QStringList{key("37"), a});
-    const int keysBefore = KeyStates::KeyCount;
+    const int hidden = t.add("Name=Hidden", six + QStringList{key("37"), a});
+    CommandTable table = t.table();
+    const int keysBefore = table.keyCount();
 
-    const SharedKeys::Hits hits = SharedKeys::find(combination(0x41, true), 0, 10);
+    const SharedKeys::Hits hits = SharedKeys::find(table, combination(0x41, true), 0, 10);
     EXPECT_EQ(hits.names, (QStringList{"Eight", "Eight", "Hidden"}));
     EXPECT_EQ(hits.count, 3);
 
-    const SharedKeys::Cleared cleared = SharedKeys::clear(combination(0x41, true), 0);
+    const SharedKeys::Cleared cleared = SharedKeys::clear(table, combination(0x41, true), 0);
     EXPECT_EQ(cleared.removed, 3);
-    EXPECT_EQ(KeyStates::KeyCount, keysBefore - 3);
-    EXPECT_EQ(CommandKeys::keyLines(eight),
+    EXPECT_EQ(table.keyCount(), keysBefore - 3);
+    EXPECT_EQ(table.keys(eight),
               (QStringList{key("31"), key("32"), key("34"), key("35"), key("36"), key("38")}));
-    EXPECT_TRUE(Variables::ExtraKeys[eight].isEmpty());
-    EXPECT_EQ(slotLines(hidden), six);
-    EXPECT_EQ(Variables::ExtraKeys[hidden], QStringList{key("37")});
+    EXPECT_EQ(TestTable::slotLines(table, hidden), six);
+    EXPECT_EQ(table.keys(hidden).mid(6), QStringList{key("37")});
 
     // What changed, for an undo step: each command once, in file order.
     ASSERT_EQ(cleared.changes.size(), 2);
     EXPECT_EQ(cleared.changes[0].command, eight);
     EXPECT_EQ(cleared.changes[0].before.size(), 8);
-    EXPECT_EQ(cleared.changes[0].after, CommandKeys::keyLines(eight));
+    EXPECT_EQ(cleared.changes[0].after, table.keys(eight));
     EXPECT_EQ(cleared.changes[1].command, hidden);
     EXPECT_EQ(cleared.changes[1].before, (six + QStringList{key("37"), a}));
     EXPECT_EQ(cleared.changes[1].after, six + QStringList{key("37")});
@@ -187,17 +166,18 @@ TEST(SharedKeysPastTheSixth, foundAfterTheSlots_andClearedWithTheLaterLinesMovin
 
 TEST(SharedKeysClearing, plansWithoutChangingTheTable)
 {
-    TestSupport::CleanState state;
-    add("Name=One", {key("41"), key("42")});
-    add("Name=Two", {key("42")});
-    const int keysBefore = KeyStates::KeyCount;
+    TestTable t;
+    t.add("Name=One", {key("41"), key("42")});
+    t.add("Name=Two", {key("42")});
+    CommandTable table = t.table();
+    const int keysBefore = table.keyCount();
 
-    const QList<KeyLinesChange> changes = SharedKeys::clearing(combination(0x41), 1);
+    const QList<KeyLinesChange> changes = SharedKeys::clearing(table, combination(0x41), 1);
     ASSERT_EQ(changes.size(), 1);
     EXPECT_EQ(changes[0].command, 0);
     EXPECT_EQ(changes[0].after, QStringList{key("42")});
-    EXPECT_EQ(CommandKeys::keyLines(0), (QStringList{key("41"), key("42")}));
-    EXPECT_EQ(KeyStates::KeyCount, keysBefore);
+    EXPECT_EQ(table.keys(0), (QStringList{key("41"), key("42")}));
+    EXPECT_EQ(table.keyCount(), keysBefore);
 }
 
 namespace {
@@ -211,11 +191,10 @@ struct ContextCase
     QStringList found; // names as the shared lines show them
 };
 
-void addWithContext(const char *name, const char *ctxt, const QStringList &keys)
+int addWithContext(TestTable &t, const char *name, const char *ctxt, const QStringList &keys)
 {
-    const int command = add(QString::fromLatin1(name), keys);
-    Variables::Ctxt[command] =
-        ctxt ? std::optional<QString>(QString::fromLatin1(ctxt)) : std::nullopt;
+    return t.add(QString::fromLatin1(name), keys,
+                 ctxt ? QString::fromLatin1(ctxt) : QStringLiteral(";no Ctxt line"));
 }
 
 } // namespace
@@ -233,41 +212,45 @@ TEST(SharedKeysSameContext, namesAndClearsOnlyCommandsThatMeetTheEditedOne)
     };
     for (const ContextCase &c : cases) {
         SCOPED_TRACE(c.edited ? c.edited : "<no Ctxt>");
-        TestSupport::CleanState state;
+        TestTable t;
         QStringList names;
         for (qsizetype i = 0; i < c.others.size(); ++i)
-            addWithContext(qPrintable(QStringLiteral("Name=C%1").arg(i)), c.others[i], {key("41")});
+            addWithContext(t, qPrintable(QStringLiteral("Name=C%1").arg(i)), c.others[i],
+                           {key("41")});
         const int edited = static_cast<int>(c.others.size());
-        addWithContext("Name=Edited", c.edited, {key("41")});
+        addWithContext(t, "Name=Edited", c.edited, {key("41")});
 
-        EXPECT_EQ(SharedKeys::find(combination(0x41), edited, 10, true).names, c.found);
+        CommandTable table = t.table();
+        EXPECT_EQ(SharedKeys::find(table, combination(0x41), edited, 10, true).names, c.found);
         // Without the mode every other command is named, as always.
-        EXPECT_EQ(SharedKeys::find(combination(0x41), edited, 10, false).count, c.others.size());
+        EXPECT_EQ(SharedKeys::find(table, combination(0x41), edited, 10, false).count,
+                  c.others.size());
 
-        const SharedKeys::Cleared cleared = SharedKeys::clear(combination(0x41), edited, true);
+        const SharedKeys::Cleared cleared =
+            SharedKeys::clear(table, combination(0x41), edited, true);
         EXPECT_EQ(cleared.removed, c.found.size());
         QStringList kept;
         for (int i = 0; i < edited; ++i) {
-            if (!CommandKeys::keyLines(i).isEmpty())
+            if (!table.keys(i).isEmpty())
                 kept.append(QStringLiteral("C%1").arg(i));
         }
         EXPECT_EQ(kept.size(), c.others.size() - c.found.size());
-        EXPECT_EQ(CommandKeys::keyLines(edited), QStringList{key("41")});
+        EXPECT_EQ(table.keys(edited), QStringList{key("41")});
     }
 }
 
 TEST(SharedKeysSameContext, theLimitCountsOnlyCommandsThatMeet)
 {
-    TestSupport::CleanState state;
-    addWithContext("Name=Away_1", "Ctxt=2", {key("41")});
-    addWithContext("Name=Near_1", "Ctxt=1", {key("41"), key("41", "R")});
-    addWithContext("Name=Away_2", "Ctxt=2", {key("41")});
-    addWithContext("Name=Near_2", "Ctxt=1", {key("41")});
-    addWithContext("Name=Near_3", "Ctxt=1", {key("41")});
-    const int edited = static_cast<int>(Variables::NameItem.size());
-    addWithContext("Name=Edited", "Ctxt=1", {});
+    TestTable t;
+    addWithContext(t, "Name=Away_1", "Ctxt=2", {key("41")});
+    addWithContext(t, "Name=Near_1", "Ctxt=1", {key("41"), key("41", "R")});
+    addWithContext(t, "Name=Away_2", "Ctxt=2", {key("41")});
+    addWithContext(t, "Name=Near_2", "Ctxt=1", {key("41")});
+    addWithContext(t, "Name=Near_3", "Ctxt=1", {key("41")});
+    const int edited = addWithContext(t, "Name=Edited", "Ctxt=1", {});
 
-    const SharedKeys::Hits hits = SharedKeys::find(combination(0x41), edited, 3, true);
+    CommandTable table = t.table();
+    const SharedKeys::Hits hits = SharedKeys::find(table, combination(0x41), edited, 3, true);
     EXPECT_EQ(hits.names, (QStringList{"Near_1 (Game)", "Near_1 (Game)", "Near_2 (Game)"}));
     EXPECT_EQ(hits.count, 3);
 }
@@ -289,15 +272,14 @@ TEST(SharedKeyMapsMeeting, marksHoldersThatShareAContextWithAnotherHolder)
         {{"Ctxt=1,2", "Ctxt=2,3", "Ctxt=3,4", "Ctxt=5"}, {0, 1, 2}},
     };
     for (const Case &c : cases) {
-        TestSupport::CleanState state;
+        TestTable t;
         QList<int> commands;
-        for (const char *ctxt : c.contexts) {
-            commands.append(static_cast<int>(Variables::NameItem.size()));
-            addWithContext("Name=X", ctxt, {});
-        }
+        for (const char *ctxt : c.contexts)
+            commands.append(addWithContext(t, "Name=X", ctxt, {}));
+        const CommandTable table = t.table();
         SharedKeyMaps::Row row;
         for (const int command : commands)
-            row.holders.append({command, 0, {}, Contexts::ofCommand(command), false});
+            row.holders.append({command, 0, {}, Contexts::ofCommand(table, command), false});
         SharedKeyMaps::markMeetings(row);
         QList<int> kept;
         for (const SharedKeyMaps::Holder &holder : std::as_const(row.holders)) {
@@ -311,33 +293,36 @@ TEST(SharedKeyMapsMeeting, marksHoldersThatShareAContextWithAnotherHolder)
 
 TEST(SharedKeysOverview, eachHolderOnce_inFileOrder_sameContextDropsLoneHolders)
 {
-    TestSupport::CleanState state;
-    addWithContext("Name=Zoom", "Ctxt=1", {key("50", "cs"), key("41")});
-    addWithContext("Name=Pause_Menu", "Ctxt=2", {key("50", "cs")});
-    addWithContext("Name=Zoom_Out", "Ctxt=1,3", {key("41", "R"), key("41")});
-    addWithContext("Name=Alone", "Ctxt=4", {key("42"), key("42")});
-    const int eight = addEight("Name=Eight",
-                               {key("31"), key("32"), key("33"), key("34"), key("35"), key("36"),
-                                key("37"), key("50", "cs")});
-    Variables::Ctxt[eight] = QStringLiteral("Ctxt=2");
-
+    const auto tableWith = [](const char *eightsContext) {
+        TestTable t;
+        addWithContext(t, "Name=Zoom", "Ctxt=1", {key("50", "cs"), key("41")});
+        addWithContext(t, "Name=Pause_Menu", "Ctxt=2", {key("50", "cs")});
+        addWithContext(t, "Name=Zoom_Out", "Ctxt=1,3", {key("41", "R"), key("41")});
+        addWithContext(t, "Name=Alone", "Ctxt=4", {key("42"), key("42")});
+        addWithContext(t, "Name=Eight", eightsContext,
+                       {key("31"), key("32"), key("33"), key("34"), key("35"), key("36"), key("37"),
+                        key("50", "cs")});
+        return t.table();
+    };
+    const int eight = 4;
     CombinationIndex index;
-    index.build();
+    const CommandTable table = tableWith("Ctxt=2");
+    index.build(table);
     const quint32 ctrlShiftP = Combination::of(0x50, true, true);
     const quint32 a = Combination::of(0x41, false, false);
 
-    const QList<SharedKeys::Shared> all = SharedKeys::overview(index, false);
+    const QList<SharedKeys::Shared> all = SharedKeys::overview(table, index, false);
     ASSERT_EQ(all.size(), 2);
     EXPECT_EQ(all[0].combination, ctrlShiftP);
     EXPECT_EQ(all[0].commands, (QList<int>{0, 1, eight}));
     EXPECT_EQ(all[1].combination, a);
     EXPECT_EQ(all[1].commands, (QList<int>{0, 2}));
 
-    const QList<SharedKeys::Shared> same = SharedKeys::overview(index, true);
+    const QList<SharedKeys::Shared> same = SharedKeys::overview(table, index, true);
     ASSERT_EQ(same.size(), 2);
     EXPECT_EQ(same[0].commands, (QList<int>{1, eight}));
     EXPECT_EQ(same[1].commands, (QList<int>{0, 2}));
 
-    Variables::Ctxt[eight] = QStringLiteral("Ctxt=5");
-    EXPECT_EQ(SharedKeys::overview(index, true).size(), 1); // CTRL SHIFT P meets nowhere now
+    // CTRL SHIFT P meets nowhere with Eight in context 5.
+    EXPECT_EQ(SharedKeys::overview(tableWith("Ctxt=5"), index, true).size(), 1);
 }

@@ -11,7 +11,7 @@ TEST(TextFile, splitsAtCrLfAndCrLf)
 
 TEST(TextFile, writeThenRead_roundTripWithoutBom)
 {
-    TestSupport::CleanState state;
+    TestSupport::TempFolder state;
     const QString path = state.file("t.txt");
     ASSERT_TRUE(TextFile::writeLines(path, {"1.3", "\u00C4x", ""}).ok);
     EXPECT_EQ(TestSupport::readBytes(path), QByteArray("1.3\r\n\xC3\x84x\r\n\r\n"));
@@ -22,7 +22,7 @@ TEST(TextFile, writeThenRead_roundTripWithoutBom)
 
 TEST(TextFile, readHonoursByteOrderMark)
 {
-    TestSupport::CleanState state;
+    TestSupport::TempFolder state;
     const QString path = state.file("bom.txt");
     TestSupport::writeBytes(path, QByteArray("\xEF\xBB\xBF[Cmd1]\r\n"));
     QStringList lines;
@@ -32,7 +32,7 @@ TEST(TextFile, readHonoursByteOrderMark)
 
 TEST(TextFile, missingFile_reportsPlatformError)
 {
-    TestSupport::CleanState state;
+    TestSupport::TempFolder state;
     QStringList lines;
     const FileResult result = TextFile::readLines(state.file("nope.txt"), lines);
     EXPECT_FALSE(result.ok);

@@ -1,6 +1,6 @@
 #include "ui/about/about.h"
 
-#include "app/keystates.h"
+#include "settings/options.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -34,7 +34,7 @@ TEST(About, isABorderlessPictureWithOneTransparentButtonOverTheDrawnDone)
 TEST(About, pictureShowsTheProgramsVersion)
 {
     const QImage picture(QStringLiteral(":/pictures/about.png"));
-    EXPECT_EQ(picture.text(QStringLiteral("comment")), KeyStates::Version)
+    EXPECT_EQ(picture.text(QStringLiteral("comment")), Version)
         << "run resources/make_about.sh after changing the version in CMakeLists.txt";
 }
 

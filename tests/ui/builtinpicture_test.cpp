@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "settingssupport.h"
 #include "ui/main/builtinpicture.h"
 
 #include <gtest/gtest.h>

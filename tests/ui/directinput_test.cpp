@@ -1,10 +1,10 @@
 #include "ui/keyselector/directinput.h"
 #include "ui/keyselector/keyselector.h"
 
-#include "app/keystates.h"
-#include "commandtable.h"
+#include "documentsupport.h"
 #include "model/keycodec.h"
-#include "testsupport.h"
+#include "settings/options.h"
+#include "settingssupport.h"
 #include "ui/common/dialogs.h"
 #include "ui/keyselector/keytable.h"
 
@@ -92,16 +92,17 @@ class DirectInputKeys : public ::testing::Test
 {
 protected:
     TestSupport::CleanState state;
+    TestDocument document;
     std::unique_ptr<KeySelector> dialog;
 
     void open(int nationality)
     {
-        KeyStates::Nationality = nationality;
-        if (KeyStates::IndexCount == 0)
-            CommandTable::add("Name=Edited");
-        KeyStates::Index = 0;
-        dialog = std::make_unique<KeySelector>();
+        Options::nationality = nationality;
+        if (document->commandCount() == 0)
+            document.add("Name=Edited");
+        dialog = std::make_unique<KeySelector>(KeyEntry(), document.get(), 0);
     }
+    quint16 code() const { return dialog->keyEntry().code; }
     QWidget *typeKey() const { return dialog->findChild<QWidget *>("btnTypeKey"); }
     QCheckBox *box(const char *name) const
     {
@@ -227,7 +228,6 @@ TEST_F(DirectInputKeys, physicalKeys_selectTheCodeOfTheOnScreenKeyWithTheSameCap
     int opened = -1;
     for (const Physical &key : physicalKeys) {
         if (key.nationality != opened) {
-            ClearKeyStates();
             open(key.nationality);
             opened = key.nationality;
         }
@@ -237,13 +237,11 @@ TEST_F(DirectInputKeys, physicalKeys_selectTheCodeOfTheOnScreenKeyWithTheSameCap
         ASSERT_TRUE(onScreen);
         EXPECT_EQ(onScreen->text(), QString::fromUtf16(key.cap));
 
-        KeyStates::KeyState = 0;
         type(key.scan);
-        const quint16 typed = KeyStates::KeyState;
-        KeyStates::KeyState = 0;
+        const quint16 typed = code();
         onScreen->click();
         EXPECT_NE(typed, 0);
-        EXPECT_EQ(typed, KeyStates::KeyState);
+        EXPECT_EQ(typed, code());
     }
 }
 
@@ -269,10 +267,9 @@ TEST_F(DirectInputKeys, keysOffTheOnScreenKeyboard_haveTheirWindowsCodes)
         {1, X::KpDot, Qt::Key_Delete, 110, "NumPad . (x6E)"},
     };
     for (const auto &c : cases) {
-        ClearKeyStates();
         open(c.nationality);
         type(c.scan, c.qtKey);
-        EXPECT_EQ(KeyStates::KeyState, c.code) << c.scan;
+        EXPECT_EQ(code(), c.code) << c.scan;
         EXPECT_EQ(display(), c.shown) << c.scan;
         EXPECT_TRUE(acceptShown());
     }
@@ -296,7 +293,7 @@ TEST_F(DirectInputKeys, controlAndShiftReleases_toggleTheirBoxes)
         type(step.scan, step.qtKey);
         EXPECT_EQ(display(), step.shown);
         EXPECT_FALSE(acceptShown());
-        EXPECT_EQ(KeyStates::KeyState, 0);
+        EXPECT_EQ(code(), 0);
     }
 
     // Control held over A: A selects 65 on release, Control's release ticks the box.
@@ -306,13 +303,13 @@ TEST_F(DirectInputKeys, controlAndShiftReleases_toggleTheirBoxes)
     EXPECT_EQ(display(), QString("A (x41)"));
     release(X::LeftCtrl, Qt::Key_Control, Qt::ControlModifier);
     EXPECT_EQ(display(), QString("STRG A (x41)"));
-    EXPECT_TRUE(KeyStates::CtrlState);
+    EXPECT_TRUE(dialog->keyEntry().ctrl);
     EXPECT_TRUE(acceptShown());
 }
 
 TEST_F(DirectInputKeys, checkKeyCode_reportsEachKeyInAMessageBox)
 {
-    KeyStates::CheckKeyCode = true;
+    Options::checkKeyCode = true;
     open(0);
     Dialogs::ScriptedDialogs scripted;
     QStringList seen; // the display and the two boxes while each box is up
@@ -347,7 +344,7 @@ TEST_F(DirectInputKeys, ignoresAutoRepeatTheFocusKeysAltAndReleasesWithoutTheirP
     send(QEvent::KeyPress, X::Q, Qt::Key_Q);
     release(X::Q, Qt::Key_Q, Qt::NoModifier, /*autoRepeat=*/true);
     send(QEvent::KeyPress, X::Q, Qt::Key_Q, Qt::NoModifier, /*autoRepeat=*/true);
-    EXPECT_EQ(KeyStates::KeyState, 0);
+    EXPECT_EQ(code(), 0);
     release(X::Q, Qt::Key_Q);
     EXPECT_EQ(display(), QString("Q (x51)"));
 
@@ -364,7 +361,7 @@ TEST_F(DirectInputKeys, ignoresAutoRepeatTheFocusKeysAltAndReleasesWithoutTheirP
     release(X::Enter, Qt::Key_Return);
     release(X::LeftCtrl, Qt::Key_Control);
     release(X::Space, Qt::Key_Space);
-    EXPECT_EQ(KeyStates::KeyState, 81);
+    EXPECT_EQ(code(), 81);
     EXPECT_FALSE(box("checkBox1")->isChecked());
     EXPECT_EQ(display(), QString("Q (x51)"));
 
@@ -381,7 +378,7 @@ TEST_F(DirectInputKeys, ignoresAutoRepeatTheFocusKeysAltAndReleasesWithoutTheirP
 
 TEST_F(DirectInputKeys, checkKeyCode_theReleaseOfTheKeyThatClosedTheBoxIsNoNewKey)
 {
-    KeyStates::CheckKeyCode = true;
+    Options::checkKeyCode = true;
     open(0);
     Dialogs::ScriptedDialogs scripted;
     for (int closer : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
@@ -389,7 +386,6 @@ TEST_F(DirectInputKeys, checkKeyCode_theReleaseOfTheKeyThatClosedTheBoxIsNoNewKe
         const quint32 scan = closer == Qt::Key_Escape ? X::Esc
             : closer == Qt::Key_Enter                 ? X::KpEnter
                                                       : X::Enter;
-        ClearKeyStates();
         box("checkBox1")->setChecked(false);
         scripted.clearCalls();
 
@@ -406,7 +402,7 @@ TEST_F(DirectInputKeys, checkKeyCode_theReleaseOfTheKeyThatClosedTheBoxIsNoNewKe
         EXPECT_EQ(messages[0].title, QString("Pressed key"));
         EXPECT_EQ(messages[0].text, QString("116"));
         EXPECT_EQ(messages[1].title, QString("Pressed Ctrl"));
-        EXPECT_EQ(KeyStates::KeyState, 116);
+        EXPECT_EQ(code(), 116);
         EXPECT_TRUE(box("checkBox1")->isChecked());
         EXPECT_EQ(display(), QString("CTRL F5 (x74)"));
     }
@@ -419,7 +415,7 @@ TEST_F(DirectInputKeys, checkKeyCode_theReleaseOfTheKeyThatClosedTheBoxIsNoNewKe
 
 TEST_F(DirectInputKeys, checkKeyCode_realBoxClosedByEnter_showsOnceAndKeepsTheKey)
 {
-    KeyStates::CheckKeyCode = true;
+    Options::checkKeyCode = true;
     open(0);
     dialog->show();
     dialog->activateWindow();
@@ -453,7 +449,7 @@ TEST_F(DirectInputKeys, checkKeyCode_realBoxClosedByEnter_showsOnceAndKeepsTheKe
     QTest::qWait(30);
 
     EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(KeyStates::KeyState, 116);
+    EXPECT_EQ(code(), 116);
     EXPECT_EQ(display(), QString("F5 (x74)"));
     dialog->close();
 }

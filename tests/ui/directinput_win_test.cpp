@@ -4,9 +4,9 @@
 #include "ui/keyselector/directinput.h"
 #include "ui/keyselector/keyselector.h"
 
-#include "app/keystates.h"
-#include "commandtable.h"
-#include "testsupport.h"
+#include "documentsupport.h"
+#include "settings/options.h"
+#include "settingssupport.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -64,17 +64,17 @@ TEST(WindowsDirectInput, theEventsVirtualKeyIsTheCode)
     };
     for (const auto &c : cases) {
         const QKeyEvent event(QEvent::KeyRelease, c.key, c.modifiers, 0, c.virtualKey, 0);
-        EXPECT_EQ(DirectInput::virtualKey(event, 2), c.code) << std::hex << c.virtualKey;
+        EXPECT_EQ(DirectInput::virtualKey(event, Nationality::German), c.code) << std::hex << c.virtualKey;
     }
 }
 
 TEST(WindowsDirectInput, theControlThatAltGrSends_isNoControlPress)
 {
     TestSupport::CleanState state;
-    CommandTable::add("Name=Edited");
-    KeyStates::Index = 0;
-    KeyStates::Nationality = 2;
-    KeySelector dialog;
+    Options::nationality = Nationality::German;
+    TestDocument document;
+    document.add("Name=Edited");
+    KeySelector dialog(KeyEntry(), document.get(), 0);
     QWidget *button = dialog.findChild<QWidget *>("btnTypeKey");
     const auto send = [button](QEvent::Type type, int key, quint32 virtualKey,
                                Qt::KeyboardModifiers modifiers, quint64 time) {
@@ -90,8 +90,8 @@ TEST(WindowsDirectInput, theControlThatAltGrSends_isNoControlPress)
     send(QEvent::KeyRelease, Qt::Key_Q, 0x51, Qt::ControlModifier | Qt::AltModifier, 1150);
     send(QEvent::KeyRelease, Qt::Key_Control, 0x11, Qt::AltModifier, 1200);
     send(QEvent::KeyRelease, Qt::Key_AltGr, 0x12, Qt::NoModifier, 1200);
-    EXPECT_FALSE(KeyStates::CtrlState);
-    EXPECT_EQ(KeyStates::KeyState, 0x51);
+    EXPECT_FALSE(dialog.keyEntry().ctrl);
+    EXPECT_EQ(dialog.keyEntry().code, 0x51);
     EXPECT_EQ(shown(), QStringLiteral("Q (x51)"));
 
     // Control pressed by the user before Alt still counts.
@@ -99,6 +99,6 @@ TEST(WindowsDirectInput, theControlThatAltGrSends_isNoControlPress)
     send(QEvent::KeyPress, Qt::Key_Alt, 0xA4, Qt::ControlModifier | Qt::AltModifier, 2300);
     send(QEvent::KeyRelease, Qt::Key_Alt, 0xA4, Qt::ControlModifier, 2400);
     send(QEvent::KeyRelease, Qt::Key_Control, 0xA2, Qt::NoModifier, 2500);
-    EXPECT_TRUE(KeyStates::CtrlState);
+    EXPECT_TRUE(dialog.keyEntry().ctrl);
     EXPECT_EQ(shown(), QStringLiteral("STRG Q (x51)"));
 }

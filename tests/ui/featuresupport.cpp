@@ -1,14 +1,15 @@
 #include "featuresupport.h"
 
-#include "app/programfolder.h"
-#include "app/variables.h"
+#include "model/commanddocument.h"
+#include "settings/options.h"
+#include "settings/programfolder.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
 
 namespace FeatureSupport {
 
-QByteArray commandFile(const QList<Command> &commands)
+QByteArray commandFile(const QList<FileCommand> &commands)
 {
     QStringList lines = {"[Contexts]", "ContextsNb=1", "Context0=None", "[Commands]",
                          "CommandsNb=500"};
@@ -19,12 +20,12 @@ QByteArray commandFile(const QList<Command> &commands)
     return TestSupport::crlf(lines);
 }
 
-void loadCommands(Form1 &form, const QList<Command> &commands)
+void loadCommands(Form1 &form, const QList<FileCommand> &commands)
 {
-    Variables::filePath = ProgramFolder::file(QStringLiteral("/commands_en.cfg"));
-    TestSupport::writeBytes(Variables::filePath, commandFile(commands));
+    Options::commandFile = ProgramFolder::file(QStringLiteral("/commands_en.cfg"));
+    TestSupport::writeBytes(Options::commandFile, commandFile(commands));
     form.ReadCommandFile();
-    ASSERT_EQ(KeyStates::IndexCount, commands.size());
+    ASSERT_EQ(form.document->commandCount(), commands.size());
 }
 
 QAction *action(Form1 &form, const char *objectName)

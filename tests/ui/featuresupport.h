@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testsupport.h"
+#include "settingssupport.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/form1.h"
 
@@ -10,7 +10,7 @@
 // the window's features.
 namespace FeatureSupport {
 
-struct Command
+struct FileCommand
 {
     QString name;     // the Name line's value, underscores included
     QStringList keys; // whole Key lines
@@ -18,11 +18,11 @@ struct Command
 
 // A command file holding these commands, each in context 1, in the game's
 // layout.
-QByteArray commandFile(const QList<Command> &commands);
+QByteArray commandFile(const QList<FileCommand> &commands);
 
 // Writes a command file with these commands into the program folder, points
-// Variables::filePath at it and reads it into the window.
-void loadCommands(Form1 &form, const QList<Command> &commands);
+// Options::commandFile at it and reads it into the window.
+void loadCommands(Form1 &form, const QList<FileCommand> &commands);
 
 // The menu entry of the window with that object name; fails the test when
 // there is none.

@@ -1,6 +1,6 @@
 #include "featuresupport.h"
 
-#include "app/keystates.h"
+#include "settings/options.h"
 #include "ui/findkey/findkeywindow.h"
 #include "ui/keyselector/directinput.h"
 
@@ -21,7 +21,7 @@ constexpr int Complete = -1; // "Search Complete" and no new selection
 
 // Rows 1 (third key line), 4 (first) and 5, the last (second) hold CTRL K;
 // row 2 holds the plain K, row 3 SHIFT CTRL K.
-const QList<Command> Commands = {
+const QList<FileCommand> Commands = {
     {"Zero", {"Key0=0x41,,\"A\""}},
     {"One", {"Key0=0x41,,\"A\"", "Key1=0x42,,\"B\"", "Key2=0x4B,Cc,\"CTRL K\""}},
     {"Two", {"Key0=0x4B,,\"K\""}},
@@ -107,10 +107,10 @@ TEST(FindKeyWindow, findNextWalksTheHoldersAndWraps)
             window.btnFindKeyNext->click();
             if (step != Complete) {
                 expectedRow = step;
-                EXPECT_EQ(KeyStates::RadioState, slotOf.value(step));
+                EXPECT_EQ(h.form.selectedSlot, slotOf.value(step));
                 EXPECT_TRUE(h.form.radKey[slotOf.value(step)]->isChecked());
-                EXPECT_EQ(KeyStates::KeyState, 0x4B);
-                EXPECT_EQ(KeyStates::CtrlState, c.ctrl);
+                EXPECT_EQ(h.form.keyState.code, 0x4B);
+                EXPECT_EQ(h.form.keyState.ctrl, c.ctrl);
             }
             EXPECT_EQ(h.form.selectedRow(), expectedRow);
             const auto messages = h.dialogs.messages();

@@ -1,7 +1,7 @@
 #include "featuresupport.h"
 
-#include "app/keystates.h"
-#include "app/programfolder.h"
+#include "settings/options.h"
+#include "settings/programfolder.h"
 #include "ui/main/formbackground.h"
 
 #include <QAction>
@@ -43,16 +43,16 @@ TEST(Form1BackgroundMenu, switchingOffRemovesThePicture_andOnLoadsBackPathAsItSt
         const QString path = ProgramFolder::file("/mine.bmp");
         if (c.pictureExists)
             bitmap(path, Qt::green);
-        KeyStates::BackPath = c.backPathEmpty ? QString() : path;
+        Options::backgroundPath = c.backPathEmpty ? QString() : path;
 
         h.form.menuItem24->trigger();
         EXPECT_FALSE(h.form.menuItem24->isChecked());
-        EXPECT_FALSE(KeyStates::Background);
+        EXPECT_FALSE(Options::background);
         EXPECT_FALSE(h.form.background->hasPicture());
 
         h.form.menuItem24->trigger();
         EXPECT_TRUE(h.form.menuItem24->isChecked());
-        EXPECT_TRUE(KeyStates::Background);
+        EXPECT_TRUE(Options::background);
         const bool loads = c.pictureExists && !c.backPathEmpty;
         EXPECT_EQ(h.form.background->hasPicture(), loads);
         if (loads) {
@@ -84,14 +84,14 @@ TEST(Form1BackgroundMenu, selectingAFileAsksInTheProgramFolder_andShowsItWhateve
           Case{"chosen file gone", 1, false, false, "Select path to Background File"}}) {
         SCOPED_TRACE(c.what);
         Harness h;
-        KeyStates::Nationality = c.nationality;
+        Options::nationality = c.nationality;
         const QString defaultPath = bitmap(ProgramFolder::file("/Tolvane.bmp"), Qt::red);
         const QString chosen = ProgramFolder::file("/mine.bmp");
         if (c.chosenExists)
             bitmap(chosen, Qt::green);
         // The option is off and the window shows no picture.
         h.form.menuItem24->trigger();
-        ASSERT_FALSE(KeyStates::Background);
+        ASSERT_FALSE(Options::background);
         h.dialogs.answerFile(c.cancel ? std::nullopt : std::optional<QString>(chosen));
 
         h.form.menuItem52->trigger();
@@ -105,8 +105,8 @@ TEST(Form1BackgroundMenu, selectingAFileAsksInTheProgramFolder_andShowsItWhateve
         EXPECT_EQ(ask.initialFolder, ProgramFolder::path());
         EXPECT_TRUE(ask.fileName.isEmpty());
 
-        EXPECT_EQ(KeyStates::BackPath, c.cancel ? defaultPath : chosen);
-        EXPECT_FALSE(KeyStates::Background);
+        EXPECT_EQ(Options::backgroundPath, c.cancel ? defaultPath : chosen);
+        EXPECT_FALSE(Options::background);
         EXPECT_FALSE(h.form.menuItem24->isChecked());
         if (c.chosenExists) {
             EXPECT_EQ(h.dialogs.messages().size(), 0);
@@ -127,7 +127,7 @@ TEST(Form1BackgroundMenu, aFileThatIsNoPicture_isNamedWithWhy_byBothEntries)
     Harness h;
     const QString path = ProgramFolder::file("/mine.bmp");
     TestSupport::writeBytes(path, "not a picture");
-    KeyStates::BackPath = path;
+    Options::backgroundPath = path;
     h.form.menuItem24->trigger(); // off
     h.form.menuItem24->trigger(); // on again: loads BackPath
     h.dialogs.answerFile(path);
@@ -141,7 +141,7 @@ TEST(Form1BackgroundMenu, aFileThatIsNoPicture_isNamedWithWhy_byBothEntries)
             << message.text.toStdString();
         EXPECT_EQ(message.title, "Background file");
     }
-    EXPECT_EQ(KeyStates::BackPath, path);
+    EXPECT_EQ(Options::backgroundPath, path);
     EXPECT_FALSE(h.form.background->hasPicture());
 }
 

@@ -1,8 +1,8 @@
 #include "featuresupport.h"
 
-#include "app/formcolors.h"
-#include "app/programfolder.h"
-#include "model/colorfile.h"
+#include "settings/colorfile.h"
+#include "settings/formcolors.h"
+#include "settings/programfolder.h"
 #include "ui/main/formbackground.h"
 #include "ui/main/formcolor.h"
 

@@ -1,8 +1,8 @@
 #include "featuresupport.h"
+#include "model/commanddocument.h"
 
-#include "app/keystates.h"
-#include "app/variables.h"
 #include "model/commandfile.h"
+#include "settings/options.h"
 #include "ui/import/comparekeymaps.h"
 
 #include <QAction>
@@ -22,20 +22,20 @@ const QString G = R"(Key0=0x47,,"G")";
 const QString H = R"(Key0=0x48,s,"SHIFT H")";
 const QString J = R"(Key0=0x4A,c,"CTRL J")";
 
-const QList<Command> Now = {
+const QList<FileCommand> Now = {
     {"Alpha", {F}},  {"Bravo", {F}}, {"Only_Now", {F}},
     {"Charlie", {}}, {"Delta", {F}}, {"Echo", {G}},
 };
-const QList<Command> Saved = {
+const QList<FileCommand> Saved = {
     {"Alpha", {G}}, {"Bravo", {H}},   {"Charlie", {J}},
     {"Delta", {F}}, {"Echo", {F, H}}, {"Only_Saved", {}},
 };
 
-QList<QStringList> tableKeys()
+QList<QStringList> tableKeys(Form1 &form)
 {
     QList<QStringList> keys;
-    for (int i = 0; i < KeyStates::IndexCount; ++i)
-        keys << CommandKeys::keyLines(i);
+    for (int i = 0; i < form.document->commandCount(); ++i)
+        keys << form.document->keys(i);
     return keys;
 }
 
@@ -71,8 +71,8 @@ TEST(Form1Compare, withBackup_restoresOneThenTheCheckedThenAll)
 {
     Harness h;
     loadCommands(h.form, Now);
-    TestSupport::writeBytes(CommandFile::backupPath(Variables::filePath), commandFile(Saved));
-    const QByteArray fileBefore = TestSupport::readBytes(Variables::filePath);
+    TestSupport::writeBytes(CommandFile::backupPath(Options::commandFile), commandFile(Saved));
+    const QByteArray fileBefore = TestSupport::readBytes(Options::commandFile);
     h.form.listBox1->setCurrentRow(1);
     h.dialogs.clearCalls();
 
@@ -96,7 +96,7 @@ TEST(Form1Compare, withBackup_restoresOneThenTheCheckedThenAll)
         window->model()->setData(rows->index(3, 0), Qt::Checked, Qt::CheckStateRole);
         window->tblKeyMaps->setCurrentIndex(rows->index(1, 0));
         window->btnRestoreOne->click();
-        EXPECT_EQ(tableKeys()[1], QStringList{H});
+        EXPECT_EQ(tableKeys(h.form)[1], QStringList{H});
         EXPECT_EQ(h.form.labKeyDisp0->text(), "SHIFT H (x48)"); // the window behind is refreshed
         EXPECT_EQ(names(*window), (QStringList{"Alpha", "Charlie", "Echo"}));
 
@@ -104,8 +104,8 @@ TEST(Form1Compare, withBackup_restoresOneThenTheCheckedThenAll)
         window->model()->setData(rows->index(1, 0), Qt::Checked, Qt::CheckStateRole);
         window->btnRestoreChecked->click();
         EXPECT_EQ(names(*window), QStringList{"Alpha"});
-        EXPECT_EQ(tableKeys()[3], QStringList{J});
-        EXPECT_EQ(tableKeys()[5], (QStringList{F, H}));
+        EXPECT_EQ(tableKeys(h.form)[3], QStringList{J});
+        EXPECT_EQ(tableKeys(h.form)[5], (QStringList{F, H}));
 
         // All that is left.
         window->btnRestoreAll->click();
@@ -119,12 +119,12 @@ TEST(Form1Compare, withBackup_restoresOneThenTheCheckedThenAll)
 
     ASSERT_EQ(h.dialogs.calls().size(), 2);
     EXPECT_EQ(h.dialogs.calls()[1].title, "Compare Key Maps");
-    EXPECT_EQ(tableKeys(), (QList<QStringList>{{G}, {H}, {F}, {J}, {F}, {F, H}}));
-    EXPECT_EQ(KeyStates::KeyCount, 7);
+    EXPECT_EQ(tableKeys(h.form), (QList<QStringList>{{G}, {H}, {F}, {J}, {F}, {F, H}}));
+    EXPECT_EQ(h.form.document->keyCount(), 7);
     EXPECT_EQ(h.form.label3->text(), "KeyMaps: 7");
-    EXPECT_TRUE(KeyStates::ModifiedState);
+    EXPECT_TRUE(h.form.document->isModified());
     EXPECT_EQ(h.form.statModified->text(), "Modified");
-    EXPECT_EQ(TestSupport::readBytes(Variables::filePath), fileBefore);
+    EXPECT_EQ(TestSupport::readBytes(Options::commandFile), fileBefore);
 }
 
 TEST(Form1Compare, withAnotherFile_comparesWithTheChosenFile)
@@ -152,14 +152,14 @@ TEST(Form1Compare, withAnotherFile_comparesWithTheChosenFile)
     EXPECT_EQ(h.dialogs.calls()[1].pattern, "commands_??.cfg");
     EXPECT_EQ(shown, (QStringList{"Alpha", "Bravo", "Charlie", "Echo"}));
     EXPECT_EQ(header, "Keys in commands_old.cfg");
-    EXPECT_FALSE(KeyStates::ModifiedState);
+    EXPECT_FALSE(h.form.document->isModified());
 }
 
 TEST(Form1Compare, missingBackupOrUnreadableFile_givesABoxAndNoWindow)
 {
     Harness h;
     loadCommands(h.form, Now);
-    const QList<QStringList> before = tableKeys();
+    const QList<QStringList> before = tableKeys(h.form);
 
     h.dialogs.clearCalls();
     choose(h, "btnWithBackup");
@@ -184,6 +184,6 @@ TEST(Form1Compare, missingBackupOrUnreadableFile_givesABoxAndNoWindow)
     EXPECT_EQ(h.dialogs.calls().size(), 1);
 
     EXPECT_EQ(h.dialogs.calls().last().kind, Dialogs::Call::Kind::Exec);
-    EXPECT_EQ(tableKeys(), before);
-    EXPECT_FALSE(KeyStates::ModifiedState);
+    EXPECT_EQ(tableKeys(h.form), before);
+    EXPECT_FALSE(h.form.document->isModified());
 }

@@ -1,7 +1,7 @@
 #include "form1fixture.h"
+#include "model/commanddocument.h"
 
-#include "app/keystates.h"
-#include "app/variables.h"
+#include "settings/options.h"
 #include "ui/common/picturebutton.h"
 
 #include <QApplication>
@@ -49,7 +49,7 @@ protected:
         form->radKey0->setChecked(true);
         dialogs.answerMessage(Answer::Yes);
         form->button2_Click();
-        ASSERT_TRUE(KeyStates::ModifiedState);
+        ASSERT_TRUE(form->document->isModified());
         dialogs.clearCalls();
     }
 
@@ -65,13 +65,13 @@ protected:
     // The edited table as clearFirstEntry leaves it, row 0 selected.
     void expectEditsKept()
     {
-        EXPECT_TRUE(KeyStates::ModifiedState);
+        EXPECT_TRUE(form->document->isModified());
         EXPECT_EQ(form->statModified->text(), QStringLiteral("Modified"));
-        EXPECT_EQ(Variables::KeyLine0[0], QStringLiteral("Key1=0x70,c,\"CTRL F1\""));
-        EXPECT_EQ(KeyStates::KeyCount, 2);
+        EXPECT_EQ(form->document->keys(0).value(0), QStringLiteral("Key1=0x70,c,\"CTRL F1\""));
+        EXPECT_EQ(form->document->keyCount(), 2);
         EXPECT_EQ(form->listBox1->count(), 2);
         EXPECT_EQ(form->listBox1->currentRow(), 0);
-        EXPECT_EQ(Variables::filePath, commandPath());
+        EXPECT_EQ(Options::commandFile, commandPath());
         EXPECT_FALSE(form->groupBox1->isHidden());
     }
 };
@@ -86,9 +86,9 @@ TEST_F(Form1File, openWithoutChanges_cancelledQuestion_readsSameFileAgain)
     ASSERT_EQ(summary(dialogs.calls()),
               (QStringList{QStringLiteral("file: Select path to Command File")}));
     EXPECT_EQ(TestSupport::readBytes(commandPath()), onDisk);
-    EXPECT_EQ(Variables::KeyLine0[0], QStringLiteral("Key0=0x50,,\"P\""));
-    EXPECT_EQ(KeyStates::KeyCount, 3);
-    EXPECT_EQ(KeyStates::IndexCount, 2);
+    EXPECT_EQ(form->document->keys(0).value(0), QStringLiteral("Key0=0x50,,\"P\""));
+    EXPECT_EQ(form->document->keyCount(), 3);
+    EXPECT_EQ(form->document->commandCount(), 2);
     EXPECT_EQ(form->listBox1->count(), 2);
     EXPECT_EQ(form->listBox1->currentRow(), -1);
     EXPECT_EQ(form->statModified->text(), QStringLiteral("Unmodified"));
@@ -117,11 +117,11 @@ TEST_F(Form1File, openWithChanges_yes_savesBeforeAskingThenLoadsOtherFile)
                      QStringLiteral("file: Select path to Command File")}));
     EXPECT_TRUE(QFile::exists(state.file(QStringLiteral("commands_en.bak"))));
     EXPECT_FALSE(TestSupport::readBytes(commandPath()).contains("Key0=0x50"));
-    EXPECT_EQ(Variables::filePath, second);
+    EXPECT_EQ(Options::commandFile, second);
     EXPECT_EQ(form->statPath->text(), second);
     EXPECT_EQ(form->listBox1->count(), 1);
-    EXPECT_EQ(KeyStates::LBlist, QStringList{QStringLiteral("Surface")});
-    EXPECT_EQ(Variables::CmdKey.size(), 1);
+    EXPECT_EQ(form->document->displayNames(), QStringList{QStringLiteral("Surface")});
+    EXPECT_EQ(form->document->commandCount(), 1);
     EXPECT_EQ(form->label2->text(), QStringLiteral("Commands: 1"));
     EXPECT_EQ(form->label3->text(), QStringLiteral("KeyMaps: 0"));
 }
@@ -139,9 +139,11 @@ TEST_F(Form1File, save_writesFileAndBackupAndReportsSuccess)
     EXPECT_EQ(messages[0].title, QStringLiteral("File Save"));
     EXPECT_EQ(TestSupport::readBytes(state.file(QStringLiteral("commands_en.bak"))), before);
     const QByteArray after = TestSupport::readBytes(commandPath());
+    // The remaining line moved up into slot 0, and is numbered for it.
     EXPECT_FALSE(after.contains("Key0=0x50"));
-    EXPECT_TRUE(after.contains("Key1=0x70,c,\"CTRL F1\""));
-    EXPECT_FALSE(KeyStates::ModifiedState);
+    EXPECT_TRUE(after.contains("Name=Toggle_Periscope\r\nCtxt=1\r\nKey0=0x70,c,\"CTRL F1\"\r\n"));
+    EXPECT_FALSE(after.contains("Key1="));
+    EXPECT_FALSE(form->document->isModified());
     EXPECT_EQ(form->statModified->text(), QStringLiteral("Unmodified"));
 }
 
@@ -159,7 +161,7 @@ TEST_F(Form1File, saveFailure_reportsItAndKeepsFileAndModifiedState)
     EXPECT_EQ(messages[0].title, QStringLiteral("File save:"));
     EXPECT_FALSE(messages[0].text.isEmpty());
     EXPECT_EQ(TestSupport::readBytes(commandPath()), before);
-    EXPECT_TRUE(KeyStates::ModifiedState);
+    EXPECT_TRUE(form->document->isModified());
     EXPECT_EQ(form->statModified->text(), QStringLiteral("Modified"));
 }
 
@@ -177,15 +179,14 @@ TEST_F(Form1File, exit_asksOnlyWhenModifiedAndWritesSettingsAndColours)
     QApplication::setQuitOnLastWindowClosed(false);
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.modify) * 10 + int(c.answer.value_or(Answer::Cancel)));
-        KeyStates::reset();
-        Variables::reset();
+        Options::reset();
         startWith(First);
         const QByteArray before = TestSupport::readBytes(commandPath());
         if (c.modify)
             clearFirstEntry();
         QFile::remove(settingsPath());
         QFile::remove(colorPath());
-        KeyStates::Nationality = 2;
+        Options::nationality = 2;
         if (c.answer)
             dialogs.answerMessage(*c.answer);
         form->show();
@@ -218,15 +219,14 @@ TEST_F(Form1File, frameClose_offersToSaveChangesButWritesNoSettings)
         {false, Answer::Yes, false}, {true, Answer::No, false}, {true, Answer::Yes, true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.modify) * 10 + int(c.answer));
-        KeyStates::reset();
-        Variables::reset();
+        Options::reset();
         startWith(First);
         const QByteArray before = TestSupport::readBytes(commandPath());
         if (c.modify)
             clearFirstEntry();
         const QByteArray settings = TestSupport::readBytes(settingsPath());
         QFile::remove(colorPath());
-        KeyStates::Nationality = 1;
+        Options::nationality = 1;
         if (c.modify)
             dialogs.answerMessage(c.answer);
         EXPECT_TRUE(form->close());
@@ -277,8 +277,7 @@ protected:
     // shown, and remembers the files that leaving must not touch.
     void startEdited()
     {
-        KeyStates::reset();
-        Variables::reset();
+        Options::reset();
         form.reset();
         startWith(First);
         form->show();
@@ -346,7 +345,7 @@ TEST_F(Form1FileStay, failedSaveBeforeLeaving_staysWithTheEdits_andASecondSaveWo
         EXPECT_EQ(summary(dialogs.calls()), QStringList{QStringLiteral("File Save")});
         EXPECT_EQ(TestSupport::readBytes(backup), fileBefore);
         EXPECT_FALSE(TestSupport::readBytes(commandPath()).contains("Key0=0x50"));
-        EXPECT_FALSE(KeyStates::ModifiedState);
+        EXPECT_FALSE(form->document->isModified());
         dialogs.clearCalls();
     }
 }
@@ -408,13 +407,12 @@ TEST_F(Form1File, commandFileWithALineBreakInItsPath_isRefusedAndNeverWrittenToT
     EXPECT_EQ(messages[0].title, QStringLiteral("Select path to Command File"));
     EXPECT_TRUE(messages[0].text.contains(QStringLiteral("line break")));
     EXPECT_TRUE(messages[0].text.contains(QStringLiteral("sh3\\ngame/commands_en.cfg")));
-    EXPECT_TRUE(Variables::filePath.isEmpty());
+    EXPECT_TRUE(Options::commandFile.isEmpty());
     EXPECT_EQ(TestSupport::readBytes(settingsPath()), TestSupport::crlf(settingsLines));
 
     // File, Open: refused again, and the file in use stays.
     form.reset();
-    KeyStates::reset();
-    Variables::reset();
+    Options::reset();
     startWith(First);
     const QByteArray settings = TestSupport::readBytes(settingsPath());
     dialogs.answerFile(broken);
@@ -422,10 +420,10 @@ TEST_F(Form1File, commandFileWithALineBreakInItsPath_isRefusedAndNeverWrittenToT
     messages = dialogs.messages();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].title, QStringLiteral("Select path to Command File"));
-    EXPECT_EQ(Variables::filePath, commandPath());
+    EXPECT_EQ(Options::commandFile, commandPath());
     EXPECT_EQ(form->statPath->text(), commandPath());
     EXPECT_EQ(TestSupport::readBytes(settingsPath()), settings);
-    EXPECT_EQ(KeyStates::LBlist,
+    EXPECT_EQ(form->document->displayNames(),
               (QStringList{QStringLiteral("Toggle Periscope"), QStringLiteral("Crash Dive")}));
 }
 
@@ -439,8 +437,7 @@ TEST_F(Form1FileStay, afterAFailedRead_theFileIsNeitherSavedNorOffered_untilOneI
     enum class Way { Settings, StartFile, Open };
     for (const Way way : {Way::Settings, Way::StartFile, Way::Open}) {
         SCOPED_TRACE(int(way));
-        KeyStates::reset();
-        Variables::reset();
+        Options::reset();
         TestSupport::writeBytes(commandPath(), unreadable);
         TestSupport::writeBytes(backup, earlierBackup);
         writeCommands(good, First);
@@ -483,7 +480,7 @@ TEST_F(Form1FileStay, afterAFailedRead_theFileIsNeitherSavedNorOffered_untilOneI
         EXPECT_EQ(TestSupport::readBytes(backup), earlierBackup);
 
         // Whatever marks the table modified, leaving asks nothing.
-        KeyStates::ModifiedState = true;
+        form->document->setModified(true);
         EXPECT_TRUE(form->close());
         EXPECT_TRUE(dialogs.calls().isEmpty());
 

@@ -1,6 +1,7 @@
 #include "featuresupport.h"
+#include "model/commanddocument.h"
 
-#include "app/keystates.h"
+#include "settings/options.h"
 #include "ui/common/picturebutton.h"
 
 #include <QLabel>
@@ -14,9 +15,10 @@ using namespace FeatureSupport;
 namespace {
 
 // Twelve commands; the rows given hold "Periscope" in some spelling.
-QList<Command> commandsMatchingAt(const QList<int> &rows, const QString &match = "Raise_Periscope")
+QList<FileCommand> commandsMatchingAt(const QList<int> &rows,
+                                      const QString &match = "Raise_Periscope")
 {
-    QList<Command> commands;
+    QList<FileCommand> commands;
     for (int row = 0; row < 12; ++row)
         commands.append(
             {rows.contains(row) ? match + QString::number(row) : "Order_" + QString::number(row),
@@ -69,8 +71,8 @@ TEST(Form1Find, nextWalksTheMatchesAndReportsTheEnd)
             const bool lastRowMatch = click == 11;
             if (click != Complete) {
                 expectedRow = click;
-                EXPECT_EQ(KeyStates::Index, click);
-                EXPECT_EQ(h.form.statCmdName->text(), KeyStates::LBlist.at(click));
+                EXPECT_EQ(h.form.selectedCommand, click);
+                EXPECT_EQ(h.form.statCmdName->text(), h.form.document->displayNames().at(click));
             }
             EXPECT_EQ(h.form.listBox1->currentRow(), expectedRow);
             const auto messages = h.dialogs.messages();
@@ -80,10 +82,10 @@ TEST(Form1Find, nextWalksTheMatchesAndReportsTheEnd)
                 EXPECT_EQ(messages[0].title, "Find");
                 EXPECT_EQ(messages[0].buttons, Dialogs::Buttons::Ok);
                 EXPECT_EQ(messages[0].icon, Dialogs::Icon::None);
-                EXPECT_EQ(KeyStates::SearchPos, 0);
+                EXPECT_EQ(h.form.searchPosition, 0);
             } else {
                 EXPECT_TRUE(messages.isEmpty());
-                EXPECT_EQ(KeyStates::SearchPos, click);
+                EXPECT_EQ(h.form.searchPosition, click);
             }
         }
     }
@@ -144,10 +146,10 @@ TEST(Form1Find, clickingIntoTheBoxRestartsFromTheTop_butReturningFocusDoesNot)
                           Case{Qt::ActiveWindowFocusReason, false}}) {
         SCOPED_TRACE(c.reason);
         h.form.listBox1->setFocus();
-        KeyStates::SearchPos = 4;
+        h.form.searchPosition = 4;
         h.form.txtFind->setFocus(c.reason);
         ASSERT_TRUE(h.form.txtFind->hasFocus());
-        EXPECT_EQ(KeyStates::SearchPos, c.restarts ? 0 : 4);
+        EXPECT_EQ(h.form.searchPosition, c.restarts ? 0 : 4);
     }
     h.form.close();
 }

@@ -1,6 +1,6 @@
 #include "featuresupport.h"
 
-#include "app/keystates.h"
+#include "settings/options.h"
 #include "ui/common/picturebutton.h"
 #include "ui/main/helppages.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 void expectPageShown(const Form1 &form, int page)
 {
-    EXPECT_EQ(KeyStates::HelpPage, page);
+    EXPECT_EQ(form.helpPage, page);
     EXPECT_EQ(form.lblHelp01->text(), HelpPages::page(page)->title);
     EXPECT_EQ(form.lblHelp02->text(), HelpPages::page(page)->text);
     EXPECT_FALSE(form.btnPrevious->isHidden());
@@ -65,7 +65,7 @@ TEST(Form1Help, doneClearsTheArea_andOpeningTheHelpSubmenuShowsPageZeroAgain)
     EXPECT_TRUE(h.form.btnDone->isHidden());
     EXPECT_TRUE(h.form.lblHelp01->text().isEmpty());
     EXPECT_TRUE(h.form.lblHelp02->text().isEmpty());
-    EXPECT_EQ(KeyStates::HelpPage, 0);
+    EXPECT_EQ(h.form.helpPage, 0);
 
     Q_EMIT h.form.menuItem3->aboutToShow();
     expectPageShown(h.form, 0);

@@ -1,7 +1,7 @@
 #include "featuresupport.h"
+#include "model/commanddocument.h"
 
-#include "app/keystates.h"
-#include "app/variables.h"
+#include "settings/options.h"
 #include "ui/import/importpreview.h"
 
 #include <QAction>
@@ -23,7 +23,7 @@ const QString CtrlF1 = R"(Key0=0x70,c,"CTRL F1")";
 const QString ShiftS = R"(Key1=0x53,s,"SHIFT S")";
 const QString D = R"(Key0=0x2E,C,"Delete")";
 
-const QList<Command> Here = {
+const QList<FileCommand> Here = {
     {"Fire_Torpedo", {F}}, {"Surface", {S}}, {"Only_Here", {F}}, {"Dive", {}}, {"Same_Keys", {S}},
 };
 
@@ -31,7 +31,7 @@ const QList<Command> Here = {
 QString writeOther(const Harness &h)
 {
     const QString path = h.state.file("commands_old.cfg");
-    const QList<Command> other = {
+    const QList<FileCommand> other = {
         {"Same_Keys", {S}},  {"Surface", {S, ShiftS}},
         {"Only_There", {F}}, {"Fire_Torpedo", {CtrlF1}},
         {"Dive", {D}},
@@ -64,11 +64,11 @@ struct Table
     bool operator==(const Table &) const = default;
 };
 
-Table table()
+Table table(Form1 &form)
 {
-    Table t{{}, KeyStates::KeyCount};
-    for (int i = 0; i < KeyStates::IndexCount; ++i)
-        t.keys << CommandKeys::keyLines(i);
+    Table t{{}, form.document->keyCount()};
+    for (int i = 0; i < form.document->commandCount(); ++i)
+        t.keys << form.document->keys(i);
     return t;
 }
 
@@ -77,9 +77,9 @@ Table table()
 TEST(Form1Import, previewListsTheDifferences_andImportTakesOverTheCheckedRowsOnly)
 {
     Harness h;
-    KeyStates::Nationality = 2;
+    Options::nationality = 2;
     loadCommands(h.form, Here);
-    const QByteArray fileBefore = TestSupport::readBytes(Variables::filePath);
+    const QByteArray fileBefore = TestSupport::readBytes(Options::commandFile);
     const QString other = writeOther(h);
     h.form.listBox1->setCurrentRow(0);
     h.dialogs.clearCalls();
@@ -118,17 +118,17 @@ TEST(Form1Import, previewListsTheDifferences_andImportTakesOverTheCheckedRowsOnl
     EXPECT_EQ(ask.kind, Dialogs::Call::Kind::OpenFile);
     EXPECT_EQ(ask.pattern, "commands_??.cfg");
     EXPECT_EQ(ask.filterDescription, "KeyCommand file ");
-    EXPECT_EQ(ask.initialFolder, QFileInfo(Variables::filePath).absolutePath());
+    EXPECT_EQ(ask.initialFolder, QFileInfo(Options::commandFile).absolutePath());
     EXPECT_EQ(h.dialogs.calls()[1].title, "Import Key Maps");
 
-    EXPECT_EQ(table().keys, (QList<QStringList>{{CtrlF1}, {S}, {F}, {D}, {S}}));
-    EXPECT_EQ(KeyStates::KeyCount, 5);
+    EXPECT_EQ(table(h.form).keys, (QList<QStringList>{{CtrlF1}, {S}, {F}, {D}, {S}}));
+    EXPECT_EQ(h.form.document->keyCount(), 5);
     EXPECT_EQ(h.form.label3->text(), "KeyMaps: 5");
-    EXPECT_TRUE(KeyStates::ModifiedState);
+    EXPECT_TRUE(h.form.document->isModified());
     EXPECT_EQ(h.form.statModified->text(), "Modified");
     EXPECT_EQ(h.form.labKeyDisp0->text(), "STRG F1 (x70)");
     // Nothing is written before Save.
-    EXPECT_EQ(TestSupport::readBytes(Variables::filePath), fileBefore);
+    EXPECT_EQ(TestSupport::readBytes(Options::commandFile), fileBefore);
 }
 
 TEST(Form1Import, cancelOrNothingChecked_changesNothing)
@@ -138,7 +138,7 @@ TEST(Form1Import, cancelOrNothingChecked_changesNothing)
         Harness h;
         loadCommands(h.form, Here);
         const QString other = writeOther(h);
-        const Table before = table();
+        const Table before = table(h.form);
 
         h.dialogs.answerFile(other);
         h.dialogs.answerExec([&](QDialog &dialog) {
@@ -150,8 +150,8 @@ TEST(Form1Import, cancelOrNothingChecked_changesNothing)
         h.form.menuImportKeys->trigger();
 
         EXPECT_EQ(h.dialogs.calls().last().kind, Dialogs::Call::Kind::Exec);
-        EXPECT_TRUE(table() == before);
-        EXPECT_FALSE(KeyStates::ModifiedState);
+        EXPECT_TRUE(table(h.form) == before);
+        EXPECT_FALSE(h.form.document->isModified());
         EXPECT_EQ(h.form.statModified->text(), "Unmodified");
     }
 }
@@ -160,7 +160,7 @@ TEST(Form1Import, unreadableOrUnchangedFile_showsABoxAndChangesNothing)
 {
     Harness h;
     loadCommands(h.form, Here);
-    const Table before = table();
+    const Table before = table(h.form);
 
     // A file that is not there: the reader's failure, as File, Open shows it.
     h.dialogs.clearCalls();
@@ -172,7 +172,7 @@ TEST(Form1Import, unreadableOrUnchangedFile_showsABoxAndChangesNothing)
 
     // The open file itself: nothing differs, so there is no preview.
     h.dialogs.clearCalls();
-    h.dialogs.answerFile(Variables::filePath);
+    h.dialogs.answerFile(Options::commandFile);
     h.form.menuImportKeys->trigger();
     ASSERT_EQ(h.dialogs.calls().size(), 2);
     EXPECT_EQ(h.dialogs.calls()[1].title, "Import Key Maps");
@@ -184,8 +184,8 @@ TEST(Form1Import, unreadableOrUnchangedFile_showsABoxAndChangesNothing)
     h.form.menuImportKeys->trigger();
     EXPECT_EQ(h.dialogs.calls().size(), 1);
 
-    EXPECT_TRUE(table() == before);
-    EXPECT_FALSE(KeyStates::ModifiedState);
+    EXPECT_TRUE(table(h.form) == before);
+    EXPECT_FALSE(h.form.document->isModified());
 }
 
 TEST(Form1Import, menuEntries_standTogetherBeforeTheSeparatorAboveExit)

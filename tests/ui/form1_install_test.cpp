@@ -1,8 +1,7 @@
 #include "form1fixture.h"
 
-#include "app/keystates.h"
-#include "app/programfolder.h"
-#include "app/variables.h"
+#include "settings/options.h"
+#include "settings/programfolder.h"
 
 #include <QAction>
 #include <QDir>
@@ -99,7 +98,7 @@ TEST_F(Form1Install,
     const QString found = QFileInfo(cfg).canonicalFilePath();
     EXPECT_EQ(asked.constFirst().places, QStringList{found});
     EXPECT_EQ(asked.constFirst().initialFolder, found);
-    EXPECT_TRUE(Variables::filePath.isEmpty());
+    EXPECT_TRUE(Options::commandFile.isEmpty());
     EXPECT_EQ(form->listBox1->count(), 0);
 }
 
@@ -108,8 +107,7 @@ TEST_F(Form1Install, startFile_takesThePlaceOfTheSettingsPath_withoutAQuestion)
     for (const bool withSettings : {true, false}) {
         SCOPED_TRACE(withSettings);
         QFile::remove(settingsPath());
-        KeyStates::reset();
-        Variables::reset();
+        Options::reset();
         dialogs.clearCalls();
         const QString other = state.file(QStringLiteral("commands_de.cfg"));
         writeCommands(other, {});
@@ -125,7 +123,7 @@ TEST_F(Form1Install, startFile_takesThePlaceOfTheSettingsPath_withoutAQuestion)
         form->Form1_Load(QStringLiteral("commands_en.cfg"));
 
         EXPECT_TRUE(openFileCalls(dialogs).isEmpty());
-        EXPECT_EQ(Variables::filePath, mine);
+        EXPECT_EQ(Options::commandFile, mine);
         EXPECT_EQ(form->statPath->text(), mine);
         EXPECT_EQ(form->listBox1->count(), 1);
         // Everything else comes from the settings as usual.
@@ -158,7 +156,7 @@ TEST_F(Form1Install, installed_settingsGoToTheUsersConfigFolder_theListToTheDocu
     load(); // first start: the question, then the settings with the installed picture
 
     EXPECT_TRUE(dialogs.messages().isEmpty()) << "the installed background was not found";
-    EXPECT_EQ(KeyStates::BackPath, data + QStringLiteral("/Tolvane.bmp"));
+    EXPECT_EQ(Options::backgroundPath, data + QStringLiteral("/Tolvane.bmp"));
     form->menuItem35->trigger(); // German keyboard
     form->menuItem55->trigger();
     ASSERT_EQ(dialogs.messages().size(), 1);

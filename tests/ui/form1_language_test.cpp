@@ -1,6 +1,6 @@
 #include "featuresupport.h"
 
-#include "app/keystates.h"
+#include "settings/options.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
 
@@ -53,7 +53,7 @@ TEST(Form1LanguageMenu, nationalityEntriesCheckOneAndApplyTheirTextSet)
         Harness h;
         for (const QString &name : c.clicks)
             action(h.form, qPrintable(name))->trigger();
-        EXPECT_EQ(KeyStates::Nationality, c.nationality);
+        EXPECT_EQ(Options::nationality, c.nationality);
         EXPECT_EQ(h.form.menuItem31->isChecked(), c.us);
         EXPECT_EQ(h.form.menuItem32->isChecked(), c.uk);
         EXPECT_EQ(h.form.menuItem35->isChecked(), c.de);
@@ -99,11 +99,11 @@ TEST(Form1LanguageMenu, checkKeyCodeAndToolTipsToggleWithTheirMark)
         SCOPED_TRACE(on);
         h.form.menuItem33->trigger();
         EXPECT_EQ(h.form.menuItem33->isChecked(), on);
-        EXPECT_EQ(KeyStates::CheckKeyCode, on);
+        EXPECT_EQ(Options::checkKeyCode, on);
 
         h.form.menuItem54->trigger();
         EXPECT_EQ(h.form.menuItem54->isChecked(), on);
-        EXPECT_EQ(KeyStates::Tips, on);
+        EXPECT_EQ(Options::tips, on);
         EXPECT_EQ(h.form.toolTip1->isActive(), on);
     }
 }

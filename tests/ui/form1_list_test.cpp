@@ -1,8 +1,8 @@
 #include "featuresupport.h"
+#include "model/commanddocument.h"
 
-#include "app/keystates.h"
-#include "app/programfolder.h"
-#include "app/variables.h"
+#include "settings/options.h"
+#include "settings/programfolder.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,7 +14,7 @@ using namespace FeatureSupport;
 
 namespace {
 
-const QList<Command> fixture = {
+const QList<FileCommand> fixture = {
     {"Fire_torpedo", {R"(Key0=0x2E,c,"CTRL Delete")", R"(Key1=0x24,,"Home")"}},
     {"All_stop", {}},
 };
@@ -30,10 +30,10 @@ TEST(Form1List, writesTheListBesideTheProgram_thenRefreshesTheSelectedCommand)
                           Case{2, {"Keymap 1: STRG Entf (x2E)", "Keymap 2: Pos1 (x24)"}}}) {
         SCOPED_TRACE(c.nationality);
         Harness h;
-        KeyStates::Nationality = c.nationality;
+        Options::nationality = c.nationality;
         loadCommands(h.form, fixture);
         h.form.listBox1->setCurrentRow(0);
-        KeyStates::ModifiedState = true; // unsaved changes stay unsaved
+        h.form.document->setModified(true); // unsaved changes stay unsaved
         h.form.radKey0->setChecked(true);
         const QString slotText = h.form.labKeyDisp0->text();
 
@@ -43,7 +43,7 @@ TEST(Form1List, writesTheListBesideTheProgram_thenRefreshesTheSelectedCommand)
         const QStringList expected = QStringList{"   COMMAND LIST",
                                                  "   ============",
                                                  "",
-                                                 "File: " + Variables::filePath,
+                                                 "File: " + Options::commandFile,
                                                  "",
                                                  rule,
                                                  "",
@@ -56,12 +56,12 @@ TEST(Form1List, writesTheListBesideTheProgram_thenRefreshesTheSelectedCommand)
         ASSERT_EQ(h.dialogs.messages().size(), 1);
         EXPECT_EQ(h.dialogs.messages()[0].text, "List save completed");
         EXPECT_EQ(h.dialogs.messages()[0].title, "List Saved");
-        EXPECT_TRUE(KeyStates::ModifiedState);
+        EXPECT_TRUE(h.form.document->isModified());
         // Refreshed: same slot texts, the first empty slot current again.
         EXPECT_EQ(h.form.labKeyDisp0->text(), slotText);
         EXPECT_TRUE(h.form.radKey2->isChecked());
-        EXPECT_EQ(KeyStates::RadioState, 2);
-        EXPECT_EQ(KeyStates::KeyState, 0);
+        EXPECT_EQ(h.form.selectedSlot, 2);
+        EXPECT_EQ(h.form.keyState.code, 0);
     }
 }
 
@@ -69,10 +69,10 @@ TEST(Form1List, withoutASelectedCommandTheWindowIsLeftAlone)
 {
     Harness h;
     loadCommands(h.form, fixture);
-    KeyStates::KeyState = 0x41;
+    h.form.keyState.code = 0x41;
     h.form.menuItem55->trigger();
     EXPECT_EQ(h.dialogs.messages().size(), 1);
-    EXPECT_EQ(KeyStates::KeyState, 0); // cleared, but nothing refreshed
+    EXPECT_EQ(h.form.keyState.code, 0); // cleared, but nothing refreshed
     EXPECT_TRUE(h.form.labCurrent->isHidden());
 }
 
@@ -82,7 +82,7 @@ TEST(Form1List, aFailedWriteShowsTheErrorAndNothingElse)
     loadCommands(h.form, fixture);
     h.form.listBox1->setCurrentRow(0);
     h.form.radKey0->setChecked(true);
-    const quint16 keyState = KeyStates::KeyState;
+    const quint16 keyState = h.form.keyState.code;
     ASSERT_NE(keyState, 0);
     // Nothing can be created where the list would go, whoever runs the test.
     TestSupport::folderBelowAPlainFile(h.state.file("plain"));
@@ -92,7 +92,7 @@ TEST(Form1List, aFailedWriteShowsTheErrorAndNothingElse)
     ASSERT_EQ(h.dialogs.messages().size(), 1);
     EXPECT_EQ(h.dialogs.messages()[0].title, "File save:");
     EXPECT_FALSE(h.dialogs.messages()[0].text.isEmpty());
-    EXPECT_EQ(KeyStates::KeyState, keyState);
+    EXPECT_EQ(h.form.keyState.code, keyState);
     EXPECT_TRUE(h.form.radKey0->isChecked());
 }
 

@@ -1,6 +1,6 @@
 #include "form1fixture.h"
 
-#include "app/preferences.h"
+#include "settings/preferences.h"
 
 #include <QAction>
 #include <QMenu>

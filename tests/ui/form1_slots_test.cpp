@@ -1,10 +1,10 @@
 #include "form1fixture.h"
+#include "model/commanddocument.h"
 
-#include "app/keystates.h"
-#include "app/preferences.h"
-#include "app/variables.h"
-#include "model/commandkeys.h"
+#include "model/commandtable.h"
 #include "model/keycodec.h"
+#include "settings/options.h"
+#include "settings/preferences.h"
 #include "ui/common/picturebutton.h"
 #include "ui/keyselector/keyselector.h"
 
@@ -51,14 +51,6 @@ const QList<Form1Fixture::Command> Commands = {
 // 0 + 3 + 6 + 1 + 4 + 1 entries.
 constexpr int TotalKeys = 15;
 
-QList<std::optional<QString>> slotsOf(int command)
-{
-    QList<std::optional<QString>> result;
-    for (int k = 0; k < 6; ++k)
-        result << Variables::KeyLine(k)[command];
-    return result;
-}
-
 } // namespace
 
 using Form1Slots = Form1Fixture;
@@ -98,14 +90,14 @@ TEST_F(Form1Slots, selectingCommand_showsEntriesAndOffersFreeSlot)
         EXPECT_EQ(slotTexts(), c.texts);
         EXPECT_EQ(selectorsShown(), c.shown);
         EXPECT_EQ(checkedSelector(), c.current);
-        EXPECT_EQ(KeyStates::RadioState, c.current);
-        EXPECT_EQ(KeyStates::Index, c.row);
+        EXPECT_EQ(form->selectedSlot, c.current);
+        EXPECT_EQ(form->selectedCommand, c.row);
         EXPECT_EQ(form->button2->isHidden(), !c.clearShown);
-        EXPECT_EQ(KeyCodec::keyState(), c.keyState);
+        EXPECT_EQ(form->keyState, c.keyState);
         EXPECT_FALSE(form->button1->isHidden());
         EXPECT_FALSE(form->labCurrent->isHidden());
         EXPECT_FALSE(form->groupBox1->isHidden());
-        EXPECT_EQ(form->statCmdName->text(), KeyStates::LBlist[c.row]);
+        EXPECT_EQ(form->statCmdName->text(), form->document->displayNames()[c.row]);
     }
 }
 
@@ -115,16 +107,16 @@ TEST_F(Form1Slots, checkingFilledSelector_decodesItAndShowsClear)
     select(1);
     QTest::mouseClick(form->radKey1, Qt::LeftButton, {}, QPoint(10, 12));
     EXPECT_TRUE(form->radKey1->isChecked());
-    EXPECT_EQ(KeyStates::RadioState, 1);
+    EXPECT_EQ(form->selectedSlot, 1);
     EXPECT_FALSE(form->button2->isHidden());
-    EXPECT_EQ(KeyCodec::keyState(), KeyCodec::decode(CtrlF1));
+    EXPECT_EQ(form->keyState, KeyCodec::decode(CtrlF1));
 
     // The same selector number on a command with one entry is its free slot.
     select(3);
     EXPECT_TRUE(form->radKey1->isChecked());
-    EXPECT_EQ(KeyStates::RadioState, 1);
+    EXPECT_EQ(form->selectedSlot, 1);
     EXPECT_TRUE(form->button2->isHidden());
-    EXPECT_EQ(KeyCodec::keyState(), KeyEntry{});
+    EXPECT_EQ(form->keyState, KeyEntry{});
 }
 
 TEST_F(Form1Slots, fullCommandAfterFullCommand_reselectsSlotZeroEvenWhenAlreadyChecked)
@@ -136,14 +128,14 @@ TEST_F(Form1Slots, fullCommandAfterFullCommand_reselectsSlotZeroEvenWhenAlreadyC
     ASSERT_TRUE(form->radKey0->isChecked());
     select(1);
     EXPECT_TRUE(form->radKey0->isChecked());
-    EXPECT_EQ(KeyCodec::keyState(), KeyCodec::decode(KeyE));
-    EXPECT_EQ(KeyStates::Index, 1);
+    EXPECT_EQ(form->keyState, KeyCodec::decode(KeyE));
+    EXPECT_EQ(form->selectedCommand, 1);
 }
 
 TEST_F(Form1Slots, germanNationality_showsGermanEmptySlotText)
 {
     startWith(Commands);
-    KeyStates::Nationality = 2;
+    Options::nationality = 2;
     select(3);
     EXPECT_EQ(form->labKeyDisp1->text(), QStringLiteral("<leer>"));
 }
@@ -166,23 +158,22 @@ TEST_F(Form1Slots, editAccepted_onFreeSlot_storesEntryAndOffersNextSlot)
     select(0);
     QFile::remove(colorPath());
     bool coloursWrittenFirst = false;
-    dialogs.answerExec([&](QDialog &) {
+    dialogs.answerExec([&](QDialog &dialog) {
         coloursWrittenFirst = QFile::exists(colorPath());
-        KeyStates::KeyState = 0x70;
-        KeyStates::CtrlState = true;
+        composeOn(dialog, 0x70, true);
         return int(QDialog::Accepted);
     });
     form->button1_Click();
 
     EXPECT_TRUE(coloursWrittenFirst);
-    EXPECT_EQ(Variables::KeyLine0[0], QStringLiteral("Key0=0x70,c,\"CTRL F1\""));
-    EXPECT_EQ(KeyStates::KeyCount, TotalKeys + 1);
+    EXPECT_EQ(form->document->keys(0).value(0), QStringLiteral("Key0=0x70,c,\"CTRL F1\""));
+    EXPECT_EQ(form->document->keyCount(), TotalKeys + 1);
     EXPECT_EQ(form->label3->text(), QStringLiteral("KeyMaps: %1").arg(TotalKeys + 1));
     EXPECT_EQ(form->label2->text(), QStringLiteral("Commands: 6"));
-    EXPECT_TRUE(KeyStates::ModifiedState);
+    EXPECT_TRUE(form->document->isModified());
     EXPECT_EQ(form->statModified->text(), QStringLiteral("Modified"));
     EXPECT_EQ(slotTexts().mid(0, 2), (QStringList{QStringLiteral("CTRL F1 (x70)"), Empty}));
-    EXPECT_EQ(KeyStates::RadioState, 1);
+    EXPECT_EQ(form->selectedSlot, 1);
 }
 
 TEST_F(Form1Slots, editAccepted_onFilledSlot_replacesEntryWithoutMouseFlags)
@@ -190,17 +181,16 @@ TEST_F(Form1Slots, editAccepted_onFilledSlot_replacesEntryWithoutMouseFlags)
     startWith(Commands);
     select(4);
     form->radKey3->setChecked(true); // "C" with the n flag
-    ASSERT_TRUE(KeyStates::nState);
-    dialogs.answerExec([](QDialog &) {
-        KeyStates::KeyState = 0x44;
-        KeyStates::mState = true;
+    ASSERT_TRUE(form->keyState.n);
+    dialogs.answerExec([](QDialog &dialog) {
+        composeOn(dialog, 0x44);
         return int(QDialog::Accepted);
     });
     form->button1_Click();
 
-    EXPECT_EQ(Variables::KeyLine3[4], QStringLiteral("Key3=0x44,,\"D\""));
-    EXPECT_EQ(KeyStates::KeyCount, TotalKeys);
-    EXPECT_EQ(KeyStates::RadioState, 4);
+    EXPECT_EQ(form->document->keys(4).value(3), QStringLiteral("Key3=0x44,,\"D\""));
+    EXPECT_EQ(form->document->keyCount(), TotalKeys);
+    EXPECT_EQ(form->selectedSlot, 4);
 }
 
 TEST_F(Form1Slots, editCancelled_restoresKeyStateAndChangesNothing)
@@ -209,20 +199,18 @@ TEST_F(Form1Slots, editCancelled_restoresKeyStateAndChangesNothing)
     select(1);
     form->radKey1->setChecked(true);
     const auto before = slotsOf(1);
-    dialogs.answerExec([](QDialog &) {
-        KeyStates::KeyState = 0x99;
-        KeyStates::ShiftState = true;
-        KeyStates::CtrlState = false;
+    dialogs.answerExec([](QDialog &dialog) {
+        composeOn(dialog, 0x99, false, true);
         return int(QDialog::Rejected);
     });
     form->button1_Click();
 
     ASSERT_EQ(dialogs.calls().size(), 1);
     EXPECT_EQ(dialogs.calls()[0].kind, Call::Kind::Exec);
-    EXPECT_EQ(KeyCodec::keyState(), KeyCodec::decode(CtrlF1));
+    EXPECT_EQ(form->keyState, KeyCodec::decode(CtrlF1));
     EXPECT_EQ(slotsOf(1), before);
-    EXPECT_EQ(KeyStates::KeyCount, TotalKeys);
-    EXPECT_FALSE(KeyStates::ModifiedState);
+    EXPECT_EQ(form->document->keyCount(), TotalKeys);
+    EXPECT_FALSE(form->document->isModified());
     EXPECT_EQ(form->statModified->text(), QStringLiteral("Unmodified"));
 }
 
@@ -245,10 +233,10 @@ TEST_F(Form1Slots, clearYes_movesLaterEntriesUpAndCounts)
     EXPECT_EQ(slotsOf(4),
               (QList<std::optional<QString>>{KeyA, CrewShiftB, KeyC, std::nullopt, std::nullopt,
                                              std::nullopt}));
-    EXPECT_EQ(KeyStates::KeyCount, TotalKeys - 1);
+    EXPECT_EQ(form->document->keyCount(), TotalKeys - 1);
     EXPECT_EQ(form->label3->text(), QStringLiteral("KeyMaps: %1").arg(TotalKeys - 1));
     EXPECT_EQ(form->statModified->text(), QStringLiteral("Modified"));
-    EXPECT_EQ(KeyStates::RadioState, 3);
+    EXPECT_EQ(form->selectedSlot, 3);
     EXPECT_EQ(form->labKeyDisp3->text(), Empty);
     EXPECT_TRUE(form->radKey4->isHidden());
 }
@@ -260,8 +248,8 @@ TEST_F(Form1Slots, clearNo_changesNothing)
     form->radKey0->setChecked(true);
     form->button2_Click(); // unanswered: the default, No
     EXPECT_EQ(slotsOf(4).count(std::nullopt), 2);
-    EXPECT_EQ(KeyStates::KeyCount, TotalKeys);
-    EXPECT_FALSE(KeyStates::ModifiedState);
+    EXPECT_EQ(form->document->keyCount(), TotalKeys);
+    EXPECT_FALSE(form->document->isModified());
 }
 
 TEST_F(Form1Slots, clearWithoutSelectedCommand_changesNothing)
@@ -271,8 +259,8 @@ TEST_F(Form1Slots, clearWithoutSelectedCommand_changesNothing)
     dialogs.answerMessage(Answer::Yes);
     form->button2_Click();
     EXPECT_EQ(dialogs.messages().size(), 1);
-    EXPECT_FALSE(KeyStates::ModifiedState);
-    EXPECT_EQ(KeyStates::KeyCount, 0);
+    EXPECT_FALSE(form->document->isModified());
+    EXPECT_EQ(form->document->keyCount(), 0);
 }
 
 TEST_F(Form1Slots, theCommandListNeverLosesItsSelectedRow)
@@ -316,7 +304,7 @@ const QString NormalTip = QStringLiteral("Selected Command");
 TEST_F(Form1Slots, clearYes_movesTheSeventhLineIntoSlotSix)
 {
     startWith({{QStringLiteral("Eight_Keys"), EightLines}, {QStringLiteral("One_Key"), {KeyA}}});
-    ASSERT_EQ(KeyStates::KeyCount, 9);
+    ASSERT_EQ(form->document->keyCount(), 9);
     select(0);
     form->radKey1->setChecked(true);
     dialogs.answerMessage(Answer::Yes);
@@ -324,8 +312,8 @@ TEST_F(Form1Slots, clearYes_movesTheSeventhLineIntoSlotSix)
 
     EXPECT_EQ(slotsOf(0),
               (QList<std::optional<QString>>{KeyA, CrewShiftB, KeyC, KeyD, KeyE, EightLines[6]}));
-    EXPECT_EQ(Variables::ExtraKeys[0], QStringList{EightLines[7]});
-    EXPECT_EQ(KeyStates::KeyCount, 8);
+    EXPECT_EQ(form->document->keys(0).mid(6), QStringList{EightLines[7]});
+    EXPECT_EQ(form->document->keyCount(), 8);
     EXPECT_EQ(form->label3->text(), QStringLiteral("KeyMaps: 8"));
     EXPECT_EQ(form->labKeyDisp5->text(), QStringLiteral("F (x46)"));
     EXPECT_EQ(form->statCmdName->toolTip(),
@@ -336,7 +324,7 @@ TEST_F(Form1Slots, clearYes_movesTheSeventhLineIntoSlotSix)
     dialogs.answerMessage(Answer::Yes);
     form->button2_Click();
     EXPECT_EQ(form->labKeyDisp5->text(), QStringLiteral("G (x47)"));
-    EXPECT_TRUE(Variables::ExtraKeys[0].isEmpty());
+    EXPECT_TRUE(form->document->keys(0).mid(6).isEmpty());
     EXPECT_EQ(form->statCmdName->toolTip(), NormalTip);
 }
 
@@ -370,14 +358,23 @@ TEST_F(Form1Slots, commandNamePanelTellsOfLinesPastTheSixth_onlyWhileSuchAComman
 
 TEST_F(Form1Slots, sameContextOnly_keySelectorNamesAndClearsOnlyCommandsMeetingTheEditedOne)
 {
-    startWith({{QStringLiteral("Edited"), {}},
-               {QStringLiteral("Zoom"), {KeyA}},
-               {QStringLiteral("Pause_Menu"), {KeyA}},
-               {QStringLiteral("Eight_Keys"), EightLines}}); // A in its first line
-    Variables::Ctxt[0] = QStringLiteral("Ctxt=1");
-    Variables::Ctxt[1] = QStringLiteral("Ctxt=1,3");
-    Variables::Ctxt[2] = QStringLiteral("Ctxt=2");
-    Variables::Ctxt[3] = QStringLiteral("Ctxt=");
+    QByteArray file =
+        commandFile({{QStringLiteral("Edited"), {}},
+                     {QStringLiteral("Zoom"), {KeyA}},
+                     {QStringLiteral("Pause_Menu"), {KeyA}},
+                     {QStringLiteral("Eight_Keys"), EightLines}}); // A in its first line
+    // The contexts: 1; 1 and 3; 2; none readable.
+    const QByteArray contexts[] = {"Ctxt=1\r\n", "Ctxt=1,3\r\n", "Ctxt=2\r\n", "Ctxt=\r\n"};
+    qsizetype at = 0;
+    for (const QByteArray &context : contexts) {
+        at = file.indexOf("Ctxt=1\r\n", at);
+        file.replace(at, 8, context);
+        at += context.size();
+    }
+    TestSupport::writeBytes(commandPath(), file);
+    writeSettings(commandPath());
+    load();
+    dialogs.clearCalls();
     Preferences::setSameContextOnly(true);
     select(0);
 
@@ -385,7 +382,6 @@ TEST_F(Form1Slots, sameContextOnly_keySelectorNamesAndClearsOnlyCommandsMeetingT
     dialogs.answerMessage(Answer::Yes); // "Clear Redundant and Accept"
     dialogs.answerExec([&shown](QDialog &dialog) {
         auto &selector = static_cast<KeySelector &>(dialog);
-        KeyStates::KeyState = 0x41;
         selector.SelectKeyCode(0x41);
         for (const char *name : {"textBox1", "textBox2", "textBox4"})
             shown << selector.findChild<QLineEdit *>(QLatin1String(name))->text();
@@ -398,9 +394,9 @@ TEST_F(Form1Slots, sameContextOnly_keySelectorNamesAndClearsOnlyCommandsMeetingT
     const QString prefix = QStringLiteral("Key combination shared with: ");
     EXPECT_EQ(shown,
               (QStringList{prefix + "Zoom (Game, Spectator)", prefix + "Eight_Keys (All)", ""}));
-    EXPECT_TRUE(CommandKeys::keyLines(1).isEmpty());
-    EXPECT_EQ(CommandKeys::keyLines(2), QStringList{KeyA}); // never meets the edited command
-    EXPECT_EQ(CommandKeys::keyLines(3), EightLines.mid(1));
-    EXPECT_EQ(Variables::KeyLine0[0], QStringLiteral("Key0=0x41,,\"A\""));
-    EXPECT_EQ(KeyStates::KeyCount, 1 + 1 + 8 - 2 + 1);
+    EXPECT_TRUE(form->document->keys(1).isEmpty());
+    EXPECT_EQ(form->document->keys(2), QStringList{KeyA}); // never meets the edited command
+    EXPECT_EQ(form->document->keys(3), EightLines.mid(1));
+    EXPECT_EQ(form->document->keys(0).value(0), QStringLiteral("Key0=0x41,,\"A\""));
+    EXPECT_EQ(form->document->keyCount(), 1 + 1 + 8 - 2 + 1);
 }

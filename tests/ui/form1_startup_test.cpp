@@ -1,10 +1,9 @@
 #include "form1fixture.h"
 
-#include "app/formcolors.h"
-#include "app/keystates.h"
-#include "app/preferences.h"
-#include "app/programfolder.h"
-#include "app/variables.h"
+#include "settings/formcolors.h"
+#include "settings/options.h"
+#include "settings/preferences.h"
+#include "settings/programfolder.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
 #include "ui/main/formbackground.h"
@@ -210,7 +209,7 @@ TEST_F(Form1Startup, otherVersionFiles_areDeletedAndStartIsFirstStart)
     load();
 
     EXPECT_EQ(ofKind(dialogs.calls(), Call::Kind::OpenFile).size(), 1);
-    EXPECT_EQ(KeyStates::Nationality, 0);
+    EXPECT_EQ(Options::nationality, 0);
     EXPECT_EQ(FormColors::formBackB, 96);
     EXPECT_EQ(form->background->color(), QColor(0, 46, 96));
     EXPECT_EQ(form->label2->palette().color(QPalette::WindowText), QColor(0, 191, 255));
@@ -236,8 +235,7 @@ TEST_F(Form1Startup, nationality_setsCheckMarksAndTextSet)
     writeCommands(commandPath(), TwoCommands);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.nationality);
-        KeyStates::reset();
-        Variables::reset();
+        Options::reset();
         writeSettings(commandPath(), c.nationality);
         load();
         EXPECT_EQ(form->menuItem31->isChecked(), c.us);
@@ -288,7 +286,7 @@ TEST_F(Form1Startup, background_followsSettingAndFallsBackToBuiltInPicture)
     EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_EQ(form->background->picture().size(), QSize(8, 8));
     EXPECT_TRUE(form->menuItem24->isChecked());
-    EXPECT_TRUE(KeyStates::BackPath.isEmpty());
+    EXPECT_TRUE(Options::backgroundPath.isEmpty());
 
     // On, a picture that is gone: reported, built-in picture kept, path emptied.
     writeSettings(commandPath(), 0, QStringLiteral("True"), state.file(QStringLiteral("gone.bmp")));
@@ -299,7 +297,7 @@ TEST_F(Form1Startup, background_followsSettingAndFallsBackToBuiltInPicture)
     EXPECT_EQ(messages[0].text, QStringLiteral("Background file not found in: ") + state.folder());
     EXPECT_EQ(messages[0].title, QStringLiteral("File not found"));
     EXPECT_EQ(form->background->picture().toImage(), builtIn);
-    EXPECT_TRUE(KeyStates::BackPath.isEmpty());
+    EXPECT_TRUE(Options::backgroundPath.isEmpty());
 
     // On, a file that is there but no picture: named with the reason, built-in
     // picture kept, and the path too, so the next start tries it again.
@@ -315,7 +313,7 @@ TEST_F(Form1Startup, background_followsSettingAndFallsBackToBuiltInPicture)
         << dialogs.messages()[0].text.toStdString();
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Background file"));
     EXPECT_EQ(form->background->picture().toImage(), builtIn);
-    EXPECT_EQ(KeyStates::BackPath, text);
+    EXPECT_EQ(Options::backgroundPath, text);
 
     // Off: no picture and no check mark.
     writeSettings(commandPath(), 0, QStringLiteral("False"), QString());

@@ -1,9 +1,10 @@
 #include "form1fixture.h"
+#include "model/commanddocument.h"
+#include "ui/common/documentundo.h"
 
-#include "app/keystates.h"
-#include "app/variables.h"
-#include "model/commandkeys.h"
+#include "model/commandtable.h"
 #include "model/keycodec.h"
+#include "settings/options.h"
 #include "ui/keyselector/keyselector.h"
 
 #include <QAction>
@@ -73,20 +74,20 @@ protected:
     Snapshot snapshot() const
     {
         Snapshot s;
-        for (int i = 0; i < KeyStates::IndexCount; ++i)
-            s.keyLines << CommandKeys::keyLines(i);
-        s.keyCount = KeyStates::KeyCount;
+        for (int i = 0; i < form->document->commandCount(); ++i)
+            s.keyLines << form->document->keys(i);
+        s.keyCount = form->document->keyCount();
         s.keyMaps = form->label3->text();
         s.row = form->selectedRow();
-        s.index = KeyStates::Index;
-        s.slot = KeyStates::RadioState;
+        s.index = form->selectedCommand;
+        s.slot = form->selectedSlot;
         // A hidden selector's mark is nothing the user sees (Open leaves it too).
         s.checked = checkedSelector();
         if (s.checked >= 0 && form->radKey[s.checked]->isHidden())
             s.checked = -1;
         s.slotTexts = slotTexts();
-        s.keyState = KeyCodec::keyState();
-        s.modified = KeyStates::ModifiedState;
+        s.keyState = form->keyState;
+        s.modified = form->document->isModified();
         s.status = form->statModified->text();
         return s;
     }
@@ -179,8 +180,7 @@ TEST_F(Form1Undo, everyKindOfStep_undoAndRedoBringBackTableCountSelectionSlotAnd
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        KeyStates::reset();
-        Variables::reset();
+        Options::reset();
         startWith(Commands);
         c.prepare();
         const Snapshot before = snapshot();
@@ -244,17 +244,17 @@ TEST_F(Form1Undo, undoBackToTheSavedState_showsUnmodifiedAndNothingAsksToSave)
     EXPECT_EQ(form->statModified->text(), QStringLiteral("Unmodified"));
 
     clearSlot(0);
-    EXPECT_TRUE(KeyStates::ModifiedState);
+    EXPECT_TRUE(form->document->isModified());
     form->menuItemUndo->trigger();
-    EXPECT_FALSE(KeyStates::ModifiedState);
+    EXPECT_FALSE(form->document->isModified());
     EXPECT_EQ(form->statModified->text(), QStringLiteral("Unmodified"));
 
     // One step further back the table differs from the saved file again.
     form->menuItemUndo->trigger();
-    EXPECT_TRUE(KeyStates::ModifiedState);
+    EXPECT_TRUE(form->document->isModified());
     EXPECT_EQ(form->statModified->text(), QStringLiteral("Modified"));
     form->menuItemRedo->trigger();
-    EXPECT_FALSE(KeyStates::ModifiedState);
+    EXPECT_FALSE(form->document->isModified());
 
     dialogs.clearCalls();
     form->show();
@@ -275,7 +275,7 @@ TEST_F(Form1Undo, newStepAfterUndoingPastTheSave_leavesNoWayBackToUnmodified)
 
     EXPECT_FALSE(form->menuItemRedo->isEnabled());
     form->menuItemUndo->trigger();
-    EXPECT_TRUE(KeyStates::ModifiedState);
+    EXPECT_TRUE(form->document->isModified());
     dialogs.clearCalls();
     form->menuItem7_Click();
     ASSERT_FALSE(dialogs.messages().isEmpty());
@@ -295,8 +295,8 @@ TEST_F(Form1Undo, open_clearsTheHistory)
     EXPECT_FALSE(form->menuItemUndo->isEnabled());
     EXPECT_FALSE(form->menuItemRedo->isEnabled());
     EXPECT_EQ(undoEntries(), (QStringList{QStringLiteral("&Undo"), QStringLiteral("&Redo")}));
-    EXPECT_FALSE(KeyStates::ModifiedState);
-    EXPECT_EQ(CommandKeys::keyLines(1), (QStringList{KeyA, CtrlF1, KeyC}));
+    EXPECT_FALSE(form->document->isModified());
+    EXPECT_EQ(form->document->keys(1), (QStringList{KeyA, CtrlF1, KeyC}));
 }
 
 TEST_F(Form1Undo, entries_followTheEditMenuWithShortcutsAndTheLanguage)

@@ -1,5 +1,9 @@
 #include "form1fixture.h"
 
+#include "model/commanddocument.h"
+#include "ui/keyselector/keyselector.h"
+
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -79,4 +83,21 @@ int Form1Fixture::checkedSelector() const
             return k;
     }
     return -1;
+}
+
+QList<std::optional<QString>> Form1Fixture::slotsOf(int command) const
+{
+    const QStringList &keys = form->document->keys(command);
+    QList<std::optional<QString>> lines;
+    for (int slot = 0; slot < 6; ++slot)
+        lines.append(slot < keys.size() ? std::optional<QString>(keys.at(slot)) : std::nullopt);
+    return lines;
+}
+
+void composeOn(QDialog &keySelector, quint16 code, bool ctrl, bool shift)
+{
+    auto &selector = static_cast<KeySelector &>(keySelector);
+    selector.findChild<QCheckBox *>(QStringLiteral("checkBox1"))->setChecked(ctrl);
+    selector.findChild<QCheckBox *>(QStringLiteral("checkBox2"))->setChecked(shift);
+    selector.SelectKeyCode(code);
 }

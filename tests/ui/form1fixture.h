@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testsupport.h"
+#include "settingssupport.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/form1.h"
 
@@ -14,6 +14,10 @@ inline void PrintTo(const QString &text, std::ostream *out)
 {
     *out << '"' << text.toStdString() << '"';
 }
+
+// Composes a combination on the Key Selector the window opened, as the user
+// would: the Control and Shift boxes, then the key.
+void composeOn(QDialog &keySelector, quint16 code, bool ctrl = false, bool shift = false);
 
 // A main window started in a temporary program folder, with every dialog
 // answered from a script.
@@ -57,6 +61,10 @@ protected:
 
     // Selects a row as the user does.
     void select(int row);
+
+    // The six slots of a command of the window's document, nullopt for an
+    // empty one.
+    QList<std::optional<QString>> slotsOf(int command) const;
 
     QStringList slotTexts() const;
     QList<bool> selectorsShown() const;

@@ -1,5 +1,5 @@
-#include "app/formcolors.h"
-#include "testsupport.h"
+#include "settings/formcolors.h"
+#include "settingssupport.h"
 #include "ui/main/formcolor.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 // starts, so the scaled windows are drawn by a second run of this test
 // binary, started here with the factor in its environment.
 
-#include "commandtable.h"
-#include "testsupport.h"
+#include "documentsupport.h"
+#include "settingssupport.h"
 
-#include "app/keystates.h"
+#include "settings/options.h"
 #include "ui/about/about.h"
 #include "ui/common/picturebutton.h"
 #include "ui/keyselector/keyselector.h"
@@ -33,10 +33,10 @@ const QStringList Windows = {QStringLiteral("Form1"), QStringLiteral("KeySelecto
 void drawWindows(const QString &folder)
 {
     TestSupport::CleanState state;
-    CommandTable::add(QStringLiteral("Name=Periscope_Up"));
-    KeyStates::Index = 0;
+    TestDocument document;
+    document.add(QStringLiteral("Name=Periscope_Up"));
     Form1 form;
-    KeySelector selector;
+    KeySelector selector(KeyEntry(), document.get(), 0);
     About about;
     const QList<QWidget *> widgets = {&form, &selector, &about};
     for (int i = 0; i < widgets.size(); ++i)

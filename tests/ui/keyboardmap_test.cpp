@@ -1,8 +1,9 @@
 #include "featuresupport.h"
+#include "modeltable.h"
 
-#include "app/keystates.h"
-#include "app/programfolder.h"
 #include "model/commandfile.h"
+#include "settings/options.h"
+#include "settings/programfolder.h"
 #include "ui/common/fonts.h"
 #include "ui/keyboardmap/keyboardmap.h"
 
@@ -90,9 +91,9 @@ TEST(KeyboardMapFit, everyLineFitsItsBox_longNamesShortened_theRestCounted)
 TEST(KeyboardMapTable, namesEachHolderOnce_andMarksOnlyHoldersThatMeetInAContext)
 {
     TestSupport::CleanState state;
-    ASSERT_TRUE(CommandFile::read(TestSupport::fixture(QStringLiteral("keyboard_map.cfg"))));
+    const CommandTable table = readTable(TestSupport::fixture(QStringLiteral("keyboard_map.cfg")));
     QHash<QString, KeyboardMap::Holding> byKey;
-    for (const KeyboardMap::Holding &holding : KeyboardMap::holdingsOfTable())
+    for (const KeyboardMap::Holding &holding : KeyboardMap::holdingsOf(table))
         byKey.insert(QStringLiteral("%1%2%3")
                          .arg(holding.ctrl ? "c" : "", holding.shift ? "s" : "")
                          .arg(holding.code, 2, 16, QLatin1Char('0')),

@@ -1,8 +1,8 @@
 #include "ui/keyselector/keyselector.h"
 
-#include "app/keystates.h"
-#include "commandtable.h"
-#include "testsupport.h"
+#include "documentsupport.h"
+#include "settings/options.h"
+#include "settingssupport.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
 
@@ -143,11 +143,11 @@ class KeySelectorLayout : public ::testing::TestWithParam<int>
 {
 protected:
     TestSupport::CleanState state;
+    TestDocument document;
     void SetUp() override
     {
-        CommandTable::add("Name=Periscope_Up");
-        KeyStates::Index = 0;
-        KeyStates::Nationality = GetParam();
+        document.add("Name=Periscope_Up");
+        Options::nationality = GetParam();
     }
 };
 
@@ -156,7 +156,7 @@ protected:
 TEST_P(KeySelectorLayout, everyKeyStandsInPlace_showsItsLabel_andSelectsItsCode)
 {
     const int nationality = GetParam();
-    KeySelector dialog;
+    KeySelector dialog(KeyEntry(), document.get(), 0);
     EXPECT_EQ(dialog.findChildren<PictureButton *>().size(), std::size(keys) + 3);
 
     for (const Key &key : keys) {
@@ -183,16 +183,15 @@ TEST_P(KeySelectorLayout, everyKeyStandsInPlace_showsItsLabel_andSelectsItsCode)
             EXPECT_NE(box->isChecked(), before);
             continue;
         }
-        KeyStates::KeyState = 0;
         button->click();
-        EXPECT_EQ(KeyStates::KeyState, code);
+        EXPECT_EQ(dialog.keyEntry().code, code);
     }
 }
 
 TEST_P(KeySelectorLayout, showsTheOtherTextsInTheInterfaceLanguage)
 {
     const bool german = GetParam() == 2;
-    KeySelector dialog;
+    KeySelector dialog(KeyEntry(), document.get(), 0);
     struct Text
     {
         const char *name;
@@ -228,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KeySelectorLook, windowAndDisplayArea)
 {
     TestSupport::CleanState state;
-    KeySelector dialog;
+    TestDocument document;
+    KeySelector dialog(KeyEntry(), document.get(), 0);
     EXPECT_EQ(dialog.size(), QSize(966, 404));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(Qt::black));
@@ -270,7 +270,8 @@ TEST(KeySelectorLook, windowAndDisplayArea)
 TEST(KeySelectorLook, labelFontsAndAlignments)
 {
     TestSupport::CleanState state;
-    KeySelector dialog;
+    TestDocument document;
+    KeySelector dialog(KeyEntry(), document.get(), 0);
     struct Font
     {
         double points;
@@ -313,7 +314,8 @@ TEST(KeySelectorLook, labelFontsAndAlignments)
 TEST(KeySelectorLook, tabOrderStartsAtCancel)
 {
     TestSupport::CleanState state;
-    KeySelector dialog;
+    TestDocument document;
+    KeySelector dialog(KeyEntry(), document.get(), 0);
     EXPECT_EQ(dialog.focusWidget(), child<QWidget>(dialog, "button100"));
 
     QStringList order;
@@ -335,12 +337,13 @@ TEST(KeySelectorLook, tabOrderStartsAtCancel)
 TEST(KeySelectorLook, tooltipsFollowTheOptionAsAWhole)
 {
     TestSupport::CleanState state;
+    TestDocument document;
     {
-        KeySelector dialog;
+        KeySelector dialog(KeyEntry(), document.get(), 0);
         EXPECT_FALSE(dialog.findChild<ToolTipSwitch *>("toolTip1")->isActive());
     }
-    KeyStates::Tips = true;
-    KeySelector dialog;
+    Options::tips = true;
+    KeySelector dialog(KeyEntry(), document.get(), 0);
     EXPECT_TRUE(dialog.findChild<ToolTipSwitch *>("toolTip1")->isActive());
 
     struct Tip

@@ -1,9 +1,9 @@
 #include "ui/keyselector/keyselector.h"
 
-#include "app/keystates.h"
-#include "commandtable.h"
+#include "documentsupport.h"
 #include "model/keycodec.h"
-#include "testsupport.h"
+#include "settings/options.h"
+#include "settingssupport.h"
 #include "ui/common/dialogs.h"
 
 #include <QCheckBox>
@@ -12,9 +12,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using CommandTable::add;
-using CommandTable::key;
-using CommandTable::slotLines;
+namespace {
+
+QString key(const char *hex, const char *flags = "") { return TestTable::key(hex, flags); }
+
+} // namespace
 
 namespace {
 
@@ -22,14 +24,21 @@ class KeySelectorTest : public ::testing::Test
 {
 protected:
     TestSupport::CleanState state;
+    TestDocument document;
+    KeyEntry entry; // what the dialog opens on
     int edited = -1;
 
     void SetUp() override
     {
-        edited = add("Name=Edited_Command");
-        KeyStates::Index = edited;
+        edited = document.add("Name=Edited_Command");
         KeySelector::SharedCombination = true; // the dialog must clear it
     }
+
+    int add(const std::optional<QString> &name, const QStringList &keys = {})
+    {
+        return document.add(name, keys);
+    }
+    QStringList slotLines(int command) { return document.slotLines(command); }
 
     static QCheckBox *box(const KeySelector &dialog, const char *name)
     {
@@ -58,9 +67,9 @@ protected:
 TEST_F(KeySelectorTest, emptySlot_opensEmpty_andFlagsAloneDoNotOfferAccept)
 {
     for (int nationality : {0, 2}) {
-        KeyStates::Nationality = nationality;
-        ClearKeyStates();
-        KeySelector dialog;
+        Options::nationality = nationality;
+        entry = KeyEntry();
+        KeySelector dialog(entry, document.get(), edited);
         EXPECT_EQ(text(dialog, "textBox3"), QString());
         EXPECT_EQ(sharedLines(dialog), (QStringList{"", "", ""}));
         EXPECT_TRUE(button(dialog, "button101")->isHidden());
@@ -69,26 +78,26 @@ TEST_F(KeySelectorTest, emptySlot_opensEmpty_andFlagsAloneDoNotOfferAccept)
 
         box(dialog, "checkBox1")->click();
         EXPECT_EQ(text(dialog, "textBox3"), nationality == 2 ? QString("STRG ") : QString("CTRL "));
-        EXPECT_TRUE(KeyStates::CtrlState);
+        EXPECT_TRUE(dialog.keyEntry().ctrl);
         EXPECT_TRUE(button(dialog, "button101")->isHidden());
-        EXPECT_EQ(KeyStates::KeyState, 0);
+        EXPECT_EQ(dialog.keyEntry().code, 0);
     }
 }
 
 TEST_F(KeySelectorTest, openingOnAnEntry_ticksItsBoxes_andShowsItsCombination)
 {
     add("Name=Other", {key("41", "s")});
-    ParseKey(key("41", "sR"));
-    KeyStates::nState = true;
-    KeySelector dialog;
+    KeyCodec::decodeInto(key("41", "sR"), entry);
+    entry.n = true;
+    KeySelector dialog(entry, document.get(), edited);
 
     EXPECT_TRUE(box(dialog, "checkBox2")->isChecked());
     EXPECT_TRUE(box(dialog, "checkBox3")->isChecked());
     EXPECT_FALSE(box(dialog, "checkBox1")->isChecked());
     EXPECT_FALSE(box(dialog, "checkBox4")->isChecked());
-    EXPECT_TRUE(KeyStates::ShiftState);
-    EXPECT_TRUE(KeyStates::RepeatState);
-    EXPECT_TRUE(KeyStates::nState); // the dialog neither shows nor changes n and m
+    EXPECT_TRUE(dialog.keyEntry().shift);
+    EXPECT_TRUE(dialog.keyEntry().repeat);
+    EXPECT_TRUE(dialog.keyEntry().n); // the dialog neither shows nor changes n and m
     EXPECT_EQ(text(dialog, "textBox3"), QString("(Repeat) SHIFT A (x41)"));
     EXPECT_FALSE(button(dialog, "button101")->isHidden());
     EXPECT_EQ(sharedLines(dialog), (QStringList{shared("Other"), "", ""}));
@@ -117,9 +126,9 @@ TEST_F(KeySelectorTest, composesTheCombinationText)
         {1, 255, "", "<UNKNOWN> (xFF)"},
     };
     for (const Case &c : cases) {
-        KeyStates::Nationality = c.nationality;
-        ClearKeyStates();
-        KeySelector dialog;
+        Options::nationality = c.nationality;
+        entry = KeyEntry();
+        KeySelector dialog(entry, document.get(), edited);
         const QString flags = QString::fromLatin1(c.flags);
         box(dialog, "checkBox1")->setChecked(flags.contains(u'c'));
         box(dialog, "checkBox2")->setChecked(flags.contains(u's'));
@@ -127,14 +136,14 @@ TEST_F(KeySelectorTest, composesTheCombinationText)
         box(dialog, "checkBox4")->setChecked(flags.contains(u'C'));
         dialog.SelectKeyCode(c.code);
         EXPECT_EQ(text(dialog, "textBox3"), c.expected);
-        EXPECT_EQ(KeyStates::KeyState, c.code);
+        EXPECT_EQ(dialog.keyEntry().code, c.code);
         EXPECT_FALSE(button(dialog, "button101")->isHidden());
     }
 }
 
 TEST_F(KeySelectorTest, modifierKeysAndBoxes_recomposeWithTheChosenKey)
 {
-    KeySelector dialog;
+    KeySelector dialog(entry, document.get(), edited);
     dialog.findChild<QPushButton *>("button47")->click(); // A
     const struct
     {
@@ -153,7 +162,7 @@ TEST_F(KeySelectorTest, modifierKeysAndBoxes_recomposeWithTheChosenKey)
         dialog.findChild<QAbstractButton *>(QLatin1String(step.control))->click();
         EXPECT_EQ(text(dialog, "textBox3"), step.expected) << step.control;
     }
-    const KeyEntry state = KeyCodec::keyState();
+    const KeyEntry state = dialog.keyEntry();
     EXPECT_EQ(state.code, 65);
     EXPECT_FALSE(state.ctrl || state.shift || state.crew);
     EXPECT_TRUE(state.repeat);
@@ -161,13 +170,13 @@ TEST_F(KeySelectorTest, modifierKeysAndBoxes_recomposeWithTheChosenKey)
 
 TEST_F(KeySelectorTest, sharedLines_followTheCombination)
 {
-    Variables::KeyLine0[edited] = key("41", "c"); // the edited command's own slots never count
-    KeyStates::KeyCount = 1;
     add("Name=Periscope_Up", {key("41", "c"), key("41", "cR")});
     add("Name=Dive", {key("41")});
     add("Name=Surface", {key("58"), key("41", "cC")});
     add("Name=Deep_Dive", {key("41", "c")});
-    KeySelector dialog;
+    // The edited command's own slots never count.
+    document->setKeys(edited, {key("41", "c")});
+    KeySelector dialog(entry, document.get(), edited);
 
     dialog.findChild<QPushButton *>("button47")->click();
     EXPECT_EQ(sharedLines(dialog), (QStringList{shared("Dive"), "", ""}));
@@ -188,7 +197,7 @@ TEST_F(KeySelectorTest, sharedLines_followTheCombination)
 TEST_F(KeySelectorTest, cancelAcceptAndCloseBox_giveTheirResults_andLeaveTheTable)
 {
     add("Name=Other", {key("41")});
-    ParseKey(key("41"));
+    KeyCodec::decodeInto(key("41"), entry);
     const QStringList before = slotLines(1);
 
     const struct
@@ -199,7 +208,7 @@ TEST_F(KeySelectorTest, cancelAcceptAndCloseBox_giveTheirResults_andLeaveTheTabl
                    {"button101", QDialog::Accepted},
                    {"close", QDialog::Rejected}};
     for (const auto &ending : endings) {
-        KeySelector dialog;
+        KeySelector dialog(entry, document.get(), edited);
         dialog.show();
         if (QLatin1String(ending.how) == QLatin1String("close"))
             dialog.close();
@@ -213,7 +222,7 @@ TEST_F(KeySelectorTest, cancelAcceptAndCloseBox_giveTheirResults_andLeaveTheTabl
 
 TEST_F(KeySelectorTest, escapeAndEnter_doNotCloseTheDialog)
 {
-    KeySelector dialog;
+    KeySelector dialog(entry, document.get(), edited);
     dialog.show();
     for (QWidget *target :
          {static_cast<QWidget *>(&dialog), static_cast<QWidget *>(button(dialog, "button100")),
@@ -229,23 +238,21 @@ TEST_F(KeySelectorTest, escapeAndEnter_doNotCloseTheDialog)
 TEST_F(KeySelectorTest, clearRedundancies_asks_andOnYesClearsAndAccepts)
 {
     const QString a = key("41", "c");
-    Variables::KeyLine0[edited] = a;
-    Variables::KeyLine1[edited] = a;
-    KeyStates::KeyCount = 2;
     for (int i = 0; i < 5; ++i)
         add(QStringLiteral("Name=Cmd_%1").arg(i), {key("58"), key("41", i % 2 ? "cR" : "cC")});
     const int axa = add("Name=AXA", {a, key("58"), a});
     const int kept = add("Name=Kept", {key("41"), key("41", "cs")});
-    const int keyCount = KeyStates::KeyCount;
+    document->setKeys(edited, {a, a});
+    const int keyCount = document->keyCount();
 
-    ParseKey(key("41", "cR"));
-    KeyStates::mState = true;
-    const KeyEntry keyState = KeyCodec::keyState();
+    KeyCodec::decodeInto(key("41", "cR"), entry);
+    entry.m = true;
+    const KeyEntry keyState = entry;
 
     Dialogs::ScriptedDialogs scripted;
     scripted.answerMessage(Dialogs::Answer::No);
     scripted.answerMessage(Dialogs::Answer::Yes);
-    KeySelector dialog;
+    KeySelector dialog(entry, document.get(), edited);
     ASSERT_FALSE(button(dialog, "button17")->isHidden());
 
     button(dialog, "button17")->click();
@@ -260,27 +267,27 @@ TEST_F(KeySelectorTest, clearRedundancies_asks_andOnYesClearsAndAccepts)
     EXPECT_EQ(question.defaultButton, Dialogs::Answer::No);
     // No: nothing happens.
     EXPECT_EQ(dialog.result(), 0);
-    EXPECT_EQ(KeyStates::KeyCount, keyCount);
+    EXPECT_EQ(document->keyCount(), keyCount);
     EXPECT_EQ(slotLines(axa).first(), a);
     EXPECT_FALSE(button(dialog, "button17")->isHidden());
 
     button(dialog, "button17")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(KeyStates::KeyCount, keyCount - 5 - 2);
+    EXPECT_EQ(document->keyCount(), keyCount - 5 - 2);
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(slotLines(i), (QStringList{key("58"), "-", "-", "-", "-", "-"}));
     EXPECT_EQ(slotLines(axa), (QStringList{key("58"), "-", "-", "-", "-", "-"}));
     EXPECT_EQ(slotLines(kept), (QStringList{key("41"), key("41", "cs"), "-", "-", "-", "-"}));
     EXPECT_EQ(slotLines(edited), (QStringList{a, a, "-", "-", "-", "-"}));
-    EXPECT_EQ(KeyCodec::keyState(), keyState);
+    EXPECT_EQ(dialog.keyEntry(), keyState);
     EXPECT_TRUE(button(dialog, "button17")->isHidden());
 }
 
 TEST_F(KeySelectorTest, acceptAfterSharedLines_leavesOtherCommandsSharing)
 {
     add("Name=Other", {key("41")});
-    ParseKey(key("41"));
-    KeySelector dialog;
+    KeyCodec::decodeInto(key("41"), entry);
+    KeySelector dialog(entry, document.get(), edited);
     button(dialog, "button101")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(slotLines(1).first(), key("41"));
@@ -288,7 +295,6 @@ TEST_F(KeySelectorTest, acceptAfterSharedLines_leavesOtherCommandsSharing)
 
 TEST_F(KeySelectorTest, commandIndexOutsideTheTable_givesAnEmptyNameInTheCaption)
 {
-    KeyStates::Index = -1;
-    KeySelector dialog;
+    KeySelector dialog(entry, document.get(), -1);
     EXPECT_EQ(dialog.windowTitle(), QString(" KeySelector: Set keymap for "));
 }

@@ -1,8 +1,7 @@
-#include "app/keystates.h"
-#include "app/preferences.h"
-#include "app/variables.h"
-#include "commandtable.h"
-#include "testsupport.h"
+#include "documentsupport.h"
+#include "settings/options.h"
+#include "settings/preferences.h"
+#include "settingssupport.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
 #include "ui/keyselector/keyselector.h"
@@ -16,17 +15,14 @@ namespace {
 
 // Command 0 is edited and holds A itself; the others hold A, CTRL B,
 // CTRL SHIFT C and SHIFT F1, in the contexts given.
-void fillTable(const QString &otherContext = QStringLiteral("Ctxt=1"))
+void fillTable(TestDocument &document, const QString &otherContext = QStringLiteral("Ctxt=1"))
 {
-    CommandTable::add(QStringLiteral("Name=Edited_Command"), {CommandTable::key("41")});
-    CommandTable::add(QStringLiteral("Name=Zoom_Out"), {CommandTable::key("41", "C")});
-    CommandTable::add(QStringLiteral("Name=Dive"), {CommandTable::key("42", "c")});
-    CommandTable::add(QStringLiteral("Name=Surface"), {CommandTable::key("43", "cs")});
-    CommandTable::add(QStringLiteral("Name=Help"), {CommandTable::key("70", "s")});
-    for (int i = 0; i < KeyStates::IndexCount; ++i)
-        Variables::Ctxt[i] = i == 0 ? QStringLiteral("Ctxt=1") : otherContext;
-    KeyStates::Index = 0;
-    KeyStates::RadioState = 1;
+    document.add(QStringLiteral("Name=Edited_Command"), {TestTable::key("41")},
+                 QStringLiteral("Ctxt=1"));
+    document.add(QStringLiteral("Name=Zoom_Out"), {TestTable::key("41", "C")}, otherContext);
+    document.add(QStringLiteral("Name=Dive"), {TestTable::key("42", "c")}, otherContext);
+    document.add(QStringLiteral("Name=Surface"), {TestTable::key("43", "cs")}, otherContext);
+    document.add(QStringLiteral("Name=Help"), {TestTable::key("70", "s")}, otherContext);
 }
 
 KeysInUse *marksOf(KeySelector &dialog)
@@ -44,8 +40,9 @@ PictureButton *key(KeySelector &dialog, const char *name)
 TEST(KeysInUse, marksFollowTheControlAndShiftToggles)
 {
     TestSupport::CleanState state;
-    fillTable();
-    KeySelector dialog;
+    TestDocument document;
+    fillTable(document);
+    KeySelector dialog(KeyEntry(), document.get(), 0);
     KeysInUse *marks = marksOf(dialog);
     auto *control = dialog.findChild<QCheckBox *>(QStringLiteral("checkBox1"));
     auto *shift = dialog.findChild<QCheckBox *>(QStringLiteral("checkBox2"));
@@ -96,9 +93,10 @@ TEST(KeysInUse, sameContextModeCountsOnlyHoldersThatMeetTheEditedCommand)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         TestSupport::CleanState state;
+        TestDocument document;
         Preferences::setSameContextOnly(c.sameContextOnly);
-        fillTable(c.otherContext);
-        KeySelector dialog;
+        fillTable(document, c.otherContext);
+        KeySelector dialog(KeyEntry(), document.get(), 0);
         EXPECT_EQ(marksOf(dialog)->markedKeys().contains("button47"), c.marked);
         if (c.marked && c.sameContextOnly) {
             EXPECT_TRUE(
@@ -110,9 +108,10 @@ TEST(KeysInUse, sameContextModeCountsOnlyHoldersThatMeetTheEditedCommand)
 TEST(KeysInUse, optionOffMarksNothing)
 {
     TestSupport::CleanState state;
+    TestDocument document;
     Preferences::setShowKeysInUse(false);
-    fillTable();
-    KeySelector dialog;
+    fillTable(document);
+    KeySelector dialog(KeyEntry(), document.get(), 0);
     EXPECT_TRUE(marksOf(dialog)->markedKeys().isEmpty());
     EXPECT_TRUE(key(dialog, "button47")->toolTip().isEmpty());
     EXPECT_EQ(dialog.findChild<QWidget *>(QStringLiteral("inUseMark")), nullptr);
@@ -121,9 +120,10 @@ TEST(KeysInUse, optionOffMarksNothing)
 TEST(KeysInUse, markedKeysKeepTheirTooltipWhileTooltipsAreOff)
 {
     TestSupport::CleanState state;
-    KeyStates::Tips = false;
-    fillTable();
-    KeySelector dialog;
+    TestDocument document;
+    Options::tips = false;
+    fillTable(document);
+    KeySelector dialog(KeyEntry(), document.get(), 0);
     QObject *tooltips = dialog.findChild<ToolTipSwitch *>(QStringLiteral("toolTip1"));
     ASSERT_NE(tooltips, nullptr);
     QWidget *marked = key(dialog, "button47");
@@ -140,10 +140,11 @@ TEST(KeysInUse, markedKeysKeepTheirTooltipWhileTooltipsAreOff)
 TEST(KeysInUse, tooltipNamesTheFirstHoldersAndCountsTheRest)
 {
     TestSupport::CleanState state;
-    fillTable();
+    TestDocument document;
+    fillTable(document);
     for (int i = 0; i < 12; ++i)
-        CommandTable::add(QStringLiteral("Name=Extra_%1").arg(i), {CommandTable::key("41")});
-    KeySelector dialog;
+        document.add(QStringLiteral("Name=Extra_%1").arg(i), {TestTable::key("41")});
+    KeySelector dialog(KeyEntry(), document.get(), 0);
     const QStringList lines = key(dialog, "button47")->toolTip().split('\n');
     ASSERT_EQ(lines.size(), 1 + KeysInUse::NamedHolders + 1);
     EXPECT_EQ(lines.at(2), "Extra 0 (Map 1)");

@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "settingssupport.h"
 #include "ui/main/picturefile.h"
 
 #include <QFile>

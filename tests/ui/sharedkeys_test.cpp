@@ -1,10 +1,10 @@
 #include "featuresupport.h"
+#include "model/commanddocument.h"
 
-#include "app/keystates.h"
-#include "app/preferences.h"
-#include "app/programfolder.h"
-#include "app/variables.h"
-#include "model/commandkeys.h"
+#include "model/commandtable.h"
+#include "settings/options.h"
+#include "settings/preferences.h"
+#include "settings/programfolder.h"
 #include "ui/common/picturebutton.h"
 #include "ui/sharedkeys/sharedkeyswindow.h"
 
@@ -45,10 +45,10 @@ void loadWithContexts(Form1 &form, const QList<ContextCommand> &commands)
         for (int k = 0; k < commands[i].keys.size(); ++k)
             lines << line(k, commands[i].keys[k]);
     }
-    Variables::filePath = ProgramFolder::file(QStringLiteral("/commands_en.cfg"));
-    TestSupport::writeBytes(Variables::filePath, TestSupport::crlf(lines));
+    Options::commandFile = ProgramFolder::file(QStringLiteral("/commands_en.cfg"));
+    TestSupport::writeBytes(Options::commandFile, TestSupport::crlf(lines));
     form.ReadCommandFile();
-    ASSERT_EQ(KeyStates::IndexCount, commands.size());
+    ASSERT_EQ(form.document->commandCount(), commands.size());
 }
 
 // Six commands: A is held by two Game commands and, past the sixth line, by
@@ -183,16 +183,15 @@ TEST(SharedKeysWindow, followsTheTableAsItChanges)
 
     // A change made while the window is closed shows when it opens again.
     window.close();
-    h.form.changeKeyLines("Import", {{3, CommandKeys::keyLines(3), {}}});
+    h.form.changeKeyLines("Import", {{3, h.form.document->keys(3), {}}});
     EXPECT_TRUE(window.isHidden());
     openOverview(h.form);
     EXPECT_EQ(treeText(window.treeShared).size(), 9);
     EXPECT_EQ(window.lblSummary->text(), "3 shared combinations, 1 of them in a common context");
 
     // File, Open of another file.
-    Variables::clearTable();
+    h.form.document->clear();
     h.form.listBox1->clear();
-    KeyStates::IndexCount = KeyStates::KeyCount = 0;
     loadWithContexts(h.form,
                      {{"One", "Ctxt=1", {"0x41,,\"A\""}}, {"Two", "Ctxt=1", {"0x41,,\"A\""}}});
     EXPECT_EQ(
@@ -217,10 +216,10 @@ TEST(SharedKeysWindow, activatingAHolderSelectsItsCommandAndSlot)
     QTest::mouseDClick(window.treeShared->viewport(), Qt::LeftButton, {}, rect.center());
     EXPECT_EQ(h.form.selectedRow(), 2);
     EXPECT_TRUE(h.form.radKey1->isChecked());
-    EXPECT_EQ(KeyStates::Index, 2);
-    EXPECT_EQ(KeyStates::RadioState, 1);
-    EXPECT_EQ(KeyStates::KeyState, 0x70);
-    EXPECT_TRUE(KeyStates::CtrlState);
+    EXPECT_EQ(h.form.selectedCommand, 2);
+    EXPECT_EQ(h.form.selectedSlot, 1);
+    EXPECT_EQ(h.form.keyState.code, 0x70);
+    EXPECT_TRUE(h.form.keyState.ctrl);
     EXPECT_FALSE(h.form.button2->isHidden());
     EXPECT_EQ(h.form.statCmdName->text(), "Museum Next");
 
@@ -229,15 +228,15 @@ TEST(SharedKeysWindow, activatingAHolderSelectsItsCommandAndSlot)
     window.btnGoTo->click();
     EXPECT_EQ(h.form.selectedRow(), 2);
     EXPECT_TRUE(h.form.radKey0->isChecked());
-    EXPECT_EQ(KeyStates::RadioState, 0);
-    EXPECT_EQ(KeyStates::KeyState, 0x42);
+    EXPECT_EQ(h.form.selectedSlot, 0);
+    EXPECT_EQ(h.form.keyState.code, 0x42);
 
     // A line past the sixth has no slot: its command is shown with its first
     // slot current, as a refresh of a full command leaves it.
     window.treeShared->setCurrentIndex(holderItem(window.treeShared, "A (x41)", "Spectate"));
     QTest::keyClick(window.treeShared, Qt::Key_Return);
     EXPECT_EQ(h.form.selectedRow(), 5);
-    EXPECT_EQ(KeyStates::RadioState, 0);
+    EXPECT_EQ(h.form.selectedSlot, 0);
 
     // A combination row is no holder: nothing happens, and the buttons say so.
     window.treeShared->setCurrentIndex(window.treeShared->model()->index(0, 0));
@@ -252,7 +251,7 @@ TEST(SharedKeysWindow, clearingAHolderAsksThenRemovesItsKeyMap)
     Harness h;
     loadWithContexts(h.form, Fixture);
     SharedKeysWindow &window = openOverview(h.form);
-    const int keyMaps = KeyStates::KeyCount;
+    const int keyMaps = h.form.document->keyCount();
 
     // No keeps everything.
     window.treeShared->setCurrentIndex(holderItem(window.treeShared, "CTRL F1 (x70)", "Zoom In"));
@@ -265,8 +264,8 @@ TEST(SharedKeysWindow, clearingAHolderAsksThenRemovesItsKeyMap)
     EXPECT_EQ(question.buttons, Dialogs::Buttons::YesNo);
     EXPECT_EQ(question.icon, Dialogs::Icon::Warning);
     EXPECT_EQ(question.defaultButton, Dialogs::Answer::No);
-    EXPECT_EQ(KeyStates::KeyCount, keyMaps);
-    EXPECT_FALSE(KeyStates::ModifiedState);
+    EXPECT_EQ(h.form.document->keyCount(), keyMaps);
+    EXPECT_FALSE(h.form.document->isModified());
     EXPECT_EQ(treeText(window.treeShared), AllRows);
 
     // Yes, with the Delete key: the line goes, the rest move up, the table
@@ -275,9 +274,9 @@ TEST(SharedKeysWindow, clearingAHolderAsksThenRemovesItsKeyMap)
     h.dialogs.answerMessage(Dialogs::Answer::Yes);
     QTest::keyClick(window.treeShared, Qt::Key_Delete);
     EXPECT_EQ(h.dialogs.messages().size(), 1);
-    EXPECT_EQ(CommandKeys::keyLines(0), QStringList({"Key0=0x41,,\"A\""}));
-    EXPECT_EQ(KeyStates::KeyCount, keyMaps - 1);
-    EXPECT_TRUE(KeyStates::ModifiedState);
+    EXPECT_EQ(h.form.document->keys(0), QStringList({"Key0=0x41,,\"A\""}));
+    EXPECT_EQ(h.form.document->keyCount(), keyMaps - 1);
+    EXPECT_TRUE(h.form.document->isModified());
     EXPECT_EQ(h.form.statModified->text(), "Modified");
     EXPECT_EQ(h.form.label3->text(), QStringLiteral("KeyMaps: %1").arg(keyMaps - 1));
     EXPECT_EQ(window.rows().size(), 3);
@@ -286,8 +285,8 @@ TEST(SharedKeysWindow, clearingAHolderAsksThenRemovesItsKeyMap)
     window.treeShared->setCurrentIndex(holderItem(window.treeShared, "A (x41)", "Spectate"));
     h.dialogs.answerMessage(Dialogs::Answer::Yes);
     window.btnClearHolder->click();
-    EXPECT_EQ(CommandKeys::keyLines(5).size(), 6);
-    EXPECT_EQ(Variables::ExtraKeys.at(5), QStringList());
+    EXPECT_EQ(h.form.document->keys(5).size(), 6);
+    EXPECT_EQ(h.form.document->keys(5).mid(6), QStringList());
 }
 
 TEST(SharedKeysWindow, keyboardReachesEveryControlInOrder)

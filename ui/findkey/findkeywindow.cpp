@@ -1,11 +1,11 @@
 #include "ui/findkey/findkeywindow.h"
 
-#include "app/keystates.h"
 #include "model/combinationindex.h"
+#include "model/commanddocument.h"
 #include "model/keynames.h"
+#include "settings/options.h"
 #include "ui/common/dialogs.h"
 #include "ui/keyselector/directinput.h"
-#include "ui/main/form1.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -21,9 +21,11 @@ constexpr quint16 VkControl = 17;
 
 } // namespace
 
-FindKeyWindow::FindKeyWindow(Form1 *form)
-    : QWidget(form, Qt::Tool)
-    , m_form(form)
+FindKeyWindow::FindKeyWindow(CommandDocument *document, std::function<int()> currentCommand,
+                             QWidget *parent)
+    : QWidget(parent, Qt::Tool)
+    , m_document(document)
+    , m_currentCommand(std::move(currentCommand))
 {
     setObjectName(QStringLiteral("FindKeyWindow"));
     setWindowTitle(QStringLiteral("Find Key Map"));
@@ -102,7 +104,7 @@ void FindKeyWindow::showCombination()
     lblFindKey->setText(m_code == 0
                             ? QStringLiteral("(no key yet)")
                             : KeyNames::keyText(m_code, false, false, chkFindCtrl->isChecked(),
-                                                chkFindShift->isChecked(), KeyStates::Nationality));
+                                                chkFindShift->isChecked(), Options::nationality));
     btnFindKeyNext->setEnabled(m_code != 0);
 }
 
@@ -111,11 +113,11 @@ void FindKeyWindow::findNext()
     if (m_code == 0)
         return;
     CombinationIndex index;
-    index.build();
+    index.build(m_document->table());
     const QList<KeyHolder> &holders =
         index.holders(Combination::of(m_code, chkFindCtrl->isChecked(), chkFindShift->isChecked()));
 
-    const int current = m_form->selectedRow();
+    const int current = m_currentCommand ? m_currentCommand() : -1;
     // After "Search Complete" the scan starts at the top again; otherwise
     // after the command on display, as Find goes on after its last match.
     const int start = m_fromTop || current < 0 ? 0 : current + 1;
@@ -130,8 +132,8 @@ void FindKeyWindow::findNext()
     }
     m_fromTop = false;
     if (found)
-        m_form->showKeyLine(found->command, found->position);
-    if (!found || found->command == KeyStates::IndexCount - 1) {
+        emit showRequested(found->command, found->position);
+    if (!found || found->command == m_document->commandCount() - 1) {
         Dialogs::notice(this, QStringLiteral("Search Complete"), QStringLiteral("Find"));
         m_fromTop = true;
     }

@@ -2,8 +2,10 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class DirectInputButton;
-class Form1;
+class CommandDocument;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -15,7 +17,10 @@ class FindKeyWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FindKeyWindow(Form1 *form);
+    // currentCommand tells which command the main window has on display
+    // (-1 for none): the search goes on after it.
+    FindKeyWindow(CommandDocument *document, std::function<int()> currentCommand,
+                  QWidget *parent = nullptr);
 
     // The key the search looks for, as if it had been pressed on the input
     // button (Control and Shift toggle their boxes).
@@ -35,10 +40,16 @@ public:
     QPushButton *btnFindKeyNext = nullptr;
     QPushButton *btnFindKeyDone = nullptr;
 
+signals:
+    // The command holding the combination is to be shown, that key line as
+    // the current slot.
+    void showRequested(int command, int position);
+
 private:
     void showCombination();
 
-    Form1 *m_form;
+    CommandDocument *m_document;
+    std::function<int()> m_currentCommand;
     quint16 m_code = 0;
     bool m_fromTop = false;
 };

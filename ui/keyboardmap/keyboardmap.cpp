@@ -1,8 +1,8 @@
 #include "ui/keyboardmap/keyboardmap.h"
 
-#include "app/keystates.h"
 #include "model/keynames.h"
 #include "model/textfile.h"
+#include "settings/options.h"
 #include "ui/common/fonts.h"
 #include "ui/keyselector/keytable.h"
 
@@ -439,7 +439,7 @@ FileResult writePdf(const Sheet &sheet, const QString &path)
         writer.setPageLayout(a4Landscape());
         writer.setResolution(300);
         writer.setTitle(QStringLiteral("Keyboard map of ") + QFileInfo(sheet.file).fileName());
-        writer.setCreator(QStringLiteral("Tolvane ") + KeyStates::Version);
+        writer.setCreator(QStringLiteral("Tolvane ") + Version);
         QPainter painter(&writer);
         if (!painter.isActive())
             return FileResult::failure(

@@ -18,6 +18,8 @@ class QSizeF;
 // of the commands that hold each key on that layer. Written as a PDF, or as
 // one PNG picture per layer. Everything it draws comes in a Sheet, so the
 // pages never read the command table themselves.
+class CommandTable;
+
 namespace KeyboardMap {
 
 enum class Layer { Plain, Ctrl, Shift, CtrlShift };
@@ -74,9 +76,9 @@ FileResult writePdf(const Sheet &sheet, const QString &path);
 FileResult writePngs(const Sheet &sheet, const QString &path);
 QString pngPath(const QString &path, Layer layer);
 
-// The holdings of the command table as it stands (tablesheet.cpp): the one
-// place that reads the table for the map.
-QList<Holding> holdingsOfTable();
+// The holdings of a command table (tablesheet.cpp): the one place that
+// reads the table for the map.
+QList<Holding> holdingsOf(const CommandTable &table);
 
 // tolvane --keyboard-map FILE OUT (keyboardmapjob.cpp): reads FILE and writes
 // its PDF to OUT; 0 when done, 2 when FILE can't be read or OUT written.

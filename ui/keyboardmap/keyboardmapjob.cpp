@@ -1,6 +1,5 @@
 #include "ui/keyboardmap/keyboardmap.h"
 
-#include "app/variables.h"
 #include "model/commandfile.h"
 
 #include <QTextStream>
@@ -9,15 +8,15 @@ namespace KeyboardMap {
 
 int runJob(const QString &file, const QString &out, QTextStream &err)
 {
-    Variables::clearTable();
-    if (const FileResult result = CommandFile::read(file); !result) {
+    CommandTable table;
+    if (const FileResult result = CommandFile::read(file, table); !result) {
         err << "tolvane: can't read the command file " << result.error << Qt::endl;
         return 2;
     }
     // A US keyboard whatever the settings say, as --shared-keys names its
     // keys: the pages must not depend on the machine that drew them.
     constexpr int Us = 0;
-    const Sheet sheet{Us, file, QDate::currentDate(), holdingsOfTable()};
+    const Sheet sheet{Us, file, QDate::currentDate(), holdingsOf(table)};
     if (const FileResult result = writePdf(sheet, out); !result) {
         err << "tolvane: can't write the keyboard map " << result.error << Qt::endl;
         return 2;

@@ -1,19 +1,19 @@
 #include "ui/keyboardmap/keyboardmap.h"
 
-#include "app/keystates.h"
 #include "model/combinationindex.h"
+#include "model/commandtable.h"
 #include "model/sharedkeymaps.h"
 
 #include <QSet>
 
 namespace KeyboardMap {
 
-QList<Holding> holdingsOfTable()
+QList<Holding> holdingsOf(const CommandTable &table)
 {
     CombinationIndex index;
-    index.build();
+    index.build(table);
     QSet<quint32> clashes;
-    for (const SharedKeyMaps::Row &row : SharedKeyMaps::rowsInFileOrder(index, false)) {
+    for (const SharedKeyMaps::Row &row : SharedKeyMaps::rowsInFileOrder(table, index, false)) {
         if (row.clash)
             clashes.insert(row.combination);
     }
@@ -30,7 +30,7 @@ QList<Holding> holdingsOfTable()
         // combination twice is named once.
         for (const KeyHolder &holder : index.holders(combination)) {
             if (holder.command != previous)
-                holding.names.append(KeyStates::LBlist.value(holder.command));
+                holding.names.append(table.displayName(holder.command));
             previous = holder.command;
         }
         holdings.append(std::move(holding));

@@ -1,6 +1,6 @@
 #include "ui/keyselector/directinput.h"
 
-#include "app/keystates.h"
+#include "settings/options.h"
 #include "ui/keyselector/directinput_native.h"
 #include "ui/keyselector/keytable.h"
 
@@ -139,7 +139,7 @@ quint16 virtualKey(const QKeyEvent &event, int nationality)
 bool isAltKey(const QKeyEvent &event)
 {
     return event.key() == Qt::Key_Alt || event.key() == Qt::Key_AltGr
-        || isAlt(Native::code(event, KeyStates::Nationality));
+        || isAlt(Native::code(event, Options::nationality));
 }
 
 } // namespace DirectInput
@@ -159,7 +159,7 @@ void DirectInputButton::keyPressEvent(QKeyEvent *event)
     event->accept();
     if (event->isAutoRepeat())
         return;
-    const quint16 code = DirectInput::virtualKey(*event, KeyStates::Nationality);
+    const quint16 code = DirectInput::virtualKey(*event, Options::nationality);
     if (code == DirectInput::VkControl) {
         m_controlPressTime = event->timestamp();
     } else if (DirectInput::isAltKey(*event) && m_pressed.contains(DirectInput::VkControl)
@@ -179,7 +179,7 @@ void DirectInputButton::keyReleaseEvent(QKeyEvent *event)
     // Only a key pressed here counts. The release of the Enter or Esc that
     // closed a message box, or of the Tab that brought the focus here, comes
     // to the button without its press and is no key of the user's.
-    const quint16 code = DirectInput::virtualKey(*event, KeyStates::Nationality);
+    const quint16 code = DirectInput::virtualKey(*event, Options::nationality);
     if (!m_pressed.remove(code))
         return;
     emit keyReleased(code);

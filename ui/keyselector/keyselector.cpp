@@ -1,10 +1,11 @@
 #include "ui/keyselector/keyselector.h"
 
-#include "app/keystates.h"
-#include "app/preferences.h"
+#include "model/commanddocument.h"
 #include "model/keycodec.h"
 #include "model/keynames.h"
 #include "model/sharedkeys.h"
+#include "settings/options.h"
+#include "settings/preferences.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/fonts.h"
 #include "ui/common/picturebutton.h"
@@ -77,25 +78,28 @@ PictureButton *bottomButton(QWidget *parent, const char *name, const QString &te
 
 } // namespace
 
-KeySelector::KeySelector(QWidget *parent)
+KeySelector::KeySelector(const KeyEntry &entry, CommandDocument *document, int command,
+                         QWidget *parent)
     : QDialog(parent)
+    , m_entry(entry)
+    , m_document(document)
+    , m_command(command)
+    , m_contexts(document->table())
 {
     setObjectName(QStringLiteral("KeySelector"));
     setWindowTitle(QStringLiteral(" Key Selector"));
     createControls();
 
-    toolTip1->setActive(KeyStates::Tips);
+    toolTip1->setActive(Options::tips);
 
-    const int index = KeyStates::Index;
-    const QString name =
-        index >= 0 && index < KeyStates::LBlist.size() ? KeyStates::LBlist.at(index) : QString();
-    setWindowTitle(QStringLiteral(" KeySelector: Set keymap for ") + name);
+    setWindowTitle(QStringLiteral(" KeySelector: Set keymap for ")
+                   + document->displayName(command));
 
     button17->hide();
     button101->hide();
     applyNationality();
     openOn();
-    keysInUse = new KeysInUse(this, m_keys, checkBox1, checkBox2, m_contexts);
+    keysInUse = new KeysInUse(this, document, command, m_keys, checkBox1, checkBox2, m_contexts);
 }
 
 void KeySelector::createControls()
@@ -229,7 +233,7 @@ void KeySelector::createKeyButtons()
 
 void KeySelector::applyNationality()
 {
-    const int nationality = KeyStates::Nationality;
+    const int nationality = Options::nationality;
     if (nationality == 0)
         btnUKspc->hide();
     else if (nationality == 1 || nationality == German)
@@ -256,30 +260,29 @@ void KeySelector::openOn()
     button17->hide();
     // One box at a time: each change handler first sets the other boxes from
     // the key state, so no flag is lost before its own box is set.
-    checkBox2->setChecked(KeyStates::ShiftState);
-    checkBox1->setChecked(KeyStates::CtrlState);
-    checkBox4->setChecked(KeyStates::CrewState);
-    checkBox3->setChecked(KeyStates::RepeatState);
+    checkBox2->setChecked(m_entry.shift);
+    checkBox1->setChecked(m_entry.ctrl);
+    checkBox4->setChecked(m_entry.crew);
+    checkBox3->setChecked(m_entry.repeat);
     SharedCombination = false;
-    SelectKeyCode(KeyStates::KeyState);
+    SelectKeyCode(m_entry.code);
 }
 
 void KeySelector::SelectKeyCode(quint16 KeyCode) { textBox3->setText(FindKeyStates(KeyCode)); }
 
 QString KeySelector::FindKeyStates(quint16 KeyCode)
 {
-    KeyStates::CtrlState = checkBox1->isChecked();
-    KeyStates::CrewState = checkBox4->isChecked();
-    KeyStates::ShiftState = checkBox2->isChecked();
-    KeyStates::RepeatState = checkBox3->isChecked();
-    QString text =
-        KeyNames::keyText(KeyCode, KeyStates::CrewState, KeyStates::RepeatState,
-                          KeyStates::CtrlState, KeyStates::ShiftState, KeyStates::Nationality);
+    m_entry.ctrl = checkBox1->isChecked();
+    m_entry.crew = checkBox4->isChecked();
+    m_entry.shift = checkBox2->isChecked();
+    m_entry.repeat = checkBox3->isChecked();
+    QString text = KeyNames::keyText(KeyCode, m_entry.crew, m_entry.repeat, m_entry.ctrl,
+                                     m_entry.shift, Options::nationality);
     if (KeyCode == 0)
         return text;
 
     button101->show();
-    KeyStates::KeyState = KeyCode;
+    m_entry.code = KeyCode;
     SharedCombination = false;
     CheckRedundant();
     return text;
@@ -292,7 +295,7 @@ void KeySelector::CheckRedundant()
     for (QLineEdit *line : lines)
         line->clear();
 
-    const SharedKeys::Hits hits = SharedKeys::find(KeyCodec::keyState(), KeyStates::Index, 3,
+    const SharedKeys::Hits hits = SharedKeys::find(m_document->table(), m_entry, m_command, 3,
                                                    Preferences::sameContextOnly(), &m_contexts);
     for (qsizetype i = 0; i < hits.names.size() && i < 3; ++i)
         lines[i]->setText(SharedPrefix + hits.names.at(i));
@@ -302,10 +305,9 @@ void KeySelector::CheckRedundant()
 
 void KeySelector::ClearRedundant()
 {
-    // The clearing lowers KeyStates::KeyCount itself.
-    ClearedChanges = SharedKeys::clear(KeyCodec::keyState(), KeyStates::Index,
-                                       Preferences::sameContextOnly(), &m_contexts)
-                         .changes;
+    // The key count falls with every line removed.
+    ClearedChanges = m_document->clearCombination(m_entry, m_command,
+                                                  Preferences::sameContextOnly(), &m_contexts);
     m_redundanciesCleared = true;
     button17->hide();
 }
@@ -331,7 +333,7 @@ void KeySelector::button17_Click()
 void KeySelector::button72_Click()
 {
     checkBox2->setChecked(!checkBox2->isChecked());
-    SelectKeyCode(KeyStates::KeyState);
+    SelectKeyCode(m_entry.code);
 }
 
 void KeySelector::button73_Click() { button72_Click(); }
@@ -339,7 +341,7 @@ void KeySelector::button73_Click() { button72_Click(); }
 void KeySelector::button77_Click()
 {
     checkBox1->setChecked(!checkBox1->isChecked());
-    SelectKeyCode(KeyStates::KeyState);
+    SelectKeyCode(m_entry.code);
 }
 
 void KeySelector::button78_Click() { button77_Click(); }
@@ -349,7 +351,7 @@ void KeySelector::btnUKspc_Click()
     // Only UK and German boards have the key; under any other nationality a
     // click selects nothing rather than blanking the chosen key's name.
     const KeyTable::KeyButton *key = KeyTable::find(u"btnUKspc");
-    if (key && key->code(KeyStates::Nationality) != 0)
+    if (key && key->code(Options::nationality) != 0)
         keyButton_Click(*key);
 }
 
@@ -365,7 +367,7 @@ void KeySelector::btnTypeKey_KeyUp(quint16 KeyCode)
     else if (KeyCode == VkShift)
         toggleModifier(checkBox2, KeyCode, QStringLiteral("Pressed Shift"));
     else {
-        if (KeyStates::CheckKeyCode)
+        if (Options::checkKeyCode)
             Dialogs::message(this, QString::number(KeyCode), QStringLiteral("Pressed key"));
         SelectKeyCode(KeyCode);
     }
@@ -374,35 +376,35 @@ void KeySelector::btnTypeKey_KeyUp(quint16 KeyCode)
 void KeySelector::toggleModifier(QCheckBox *box, quint16 code, const QString &title)
 {
     box->setChecked(!box->isChecked());
-    if (KeyStates::CheckKeyCode)
+    if (Options::checkKeyCode)
         Dialogs::message(this, QString::number(code), title);
-    SelectKeyCode(KeyStates::KeyState);
+    SelectKeyCode(m_entry.code);
 }
 
-void KeySelector::setOtherBoxesFromKeyState(const QCheckBox *changed)
+void KeySelector::setOtherBoxesFromEntry(const QCheckBox *changed)
 {
     if (changed != checkBox1)
-        checkBox1->setChecked(KeyStates::CtrlState);
+        checkBox1->setChecked(m_entry.ctrl);
     if (changed != checkBox2)
-        checkBox2->setChecked(KeyStates::ShiftState);
+        checkBox2->setChecked(m_entry.shift);
     if (changed != checkBox3)
-        checkBox3->setChecked(KeyStates::RepeatState);
+        checkBox3->setChecked(m_entry.repeat);
     if (changed != checkBox4)
-        checkBox4->setChecked(KeyStates::CrewState);
-    SelectKeyCode(KeyStates::KeyState);
+        checkBox4->setChecked(m_entry.crew);
+    SelectKeyCode(m_entry.code);
 }
 
-void KeySelector::checkBox1_CheckedChanged() { setOtherBoxesFromKeyState(checkBox1); }
+void KeySelector::checkBox1_CheckedChanged() { setOtherBoxesFromEntry(checkBox1); }
 
-void KeySelector::checkBox2_CheckedChanged() { setOtherBoxesFromKeyState(checkBox2); }
+void KeySelector::checkBox2_CheckedChanged() { setOtherBoxesFromEntry(checkBox2); }
 
-void KeySelector::checkBox3_CheckedChanged() { setOtherBoxesFromKeyState(checkBox3); }
+void KeySelector::checkBox3_CheckedChanged() { setOtherBoxesFromEntry(checkBox3); }
 
-void KeySelector::checkBox4_CheckedChanged() { setOtherBoxesFromKeyState(checkBox4); }
+void KeySelector::checkBox4_CheckedChanged() { setOtherBoxesFromEntry(checkBox4); }
 
 void KeySelector::keyButton_Click(const KeyTable::KeyButton &key)
 {
-    SelectKeyCode(key.code(KeyStates::Nationality));
+    SelectKeyCode(key.code(Options::nationality));
 }
 
 void KeySelector::keyPressEvent(QKeyEvent *event)

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "model/commandkeys.h"
+#include "model/commandtable.h"
 #include "model/contexts.h"
+#include "model/keycodec.h"
 
 #include <QDialog>
 #include <QList>
 
+class CommandDocument;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -18,30 +20,35 @@ namespace KeyTable {
 struct KeyButton;
 }
 
-// The modal on-screen keyboard on which one keymap is composed. It starts from
-// the key state of KeyStates, edits it in place, and checks the command table
-// of Variables for other commands using the same combination. The result is
-// Accepted for "Accept Key Map" and for "Clear Redundancies" answered Yes,
-// Rejected for "Cancel" and the close box.
+// The modal on-screen keyboard on which one keymap of a command is composed.
+// It starts from a key entry and hands back the one composed (keyEntry()),
+// and checks the document's table for other commands using the same
+// combination. The result is Accepted for "Accept Key Map" and for "Clear
+// Redundancies" answered Yes, Rejected for "Cancel" and the close box.
 class KeySelector : public QDialog
 {
     Q_OBJECT
 public:
-    explicit KeySelector(QWidget *parent = nullptr);
+    KeySelector(const KeyEntry &entry, CommandDocument *document, int command,
+                QWidget *parent = nullptr);
+
+    // The entry as composed so far: the accepted one once the dialog closed
+    // with Accepted.
+    const KeyEntry &keyEntry() const { return m_entry; }
 
     // True when the last check found another command using the combination.
     static inline bool SharedCombination = false;
 
     // Shows the combination for the key code in the blue display.
     void SelectKeyCode(quint16 KeyCode);
-    // Copies the four boxes into the key state and returns the combination
-    // text; a key code other than 0 also becomes the key state's code, shows
-    // "Accept Key Map" and reruns the shared check.
+    // Copies the four boxes into the entry and returns the combination text;
+    // a key code other than 0 also becomes the entry's code, shows "Accept
+    // Key Map" and reruns the shared check.
     QString FindKeyStates(quint16 KeyCode);
     // Fills the three shared lines and shows "Clear Redundancies" when another
-    // command uses the key state's combination. Leaves the key state alone.
+    // command uses the entry's combination. Leaves the entry alone.
     void CheckRedundant();
-    // Removes the key state's combination from every other command (with
+    // Removes the entry's combination from every other command (with
     // Shared Keys: Same Context Only, from those sharing a context with the
     // edited one) and keeps what it changed in ClearedChanges.
     void ClearRedundant();
@@ -77,7 +84,7 @@ private:
     void createKeyButtons();
     void applyNationality();
     void openOn();
-    void setOtherBoxesFromKeyState(const QCheckBox *changed);
+    void setOtherBoxesFromEntry(const QCheckBox *changed);
     void toggleModifier(QCheckBox *box, quint16 code, const QString &title);
 
     QLineEdit *textBox1 = nullptr;
@@ -97,6 +104,9 @@ private:
     ToolTipSwitch *toolTip1 = nullptr;
     QList<QPair<const KeyTable::KeyButton *, PictureButton *>> m_keys;
     bool m_redundanciesCleared = false;
+    KeyEntry m_entry;
+    CommandDocument *m_document;
+    int m_command;
     // The commands' contexts, parsed once for the dialog's life instead of
     // at every key the user picks; the table's Ctxt lines stay as they are
     // while it is open.

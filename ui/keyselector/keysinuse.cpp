@@ -1,7 +1,8 @@
 #include "ui/keyselector/keysinuse.h"
 
-#include "app/keystates.h"
-#include "app/preferences.h"
+#include "model/commanddocument.h"
+#include "settings/options.h"
+#include "settings/preferences.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
 #include "ui/keyselector/keytable.h"
@@ -47,22 +48,24 @@ protected:
 
 } // namespace
 
-KeysInUse::KeysInUse(QWidget *dialog, const Keys &keys, QCheckBox *control, QCheckBox *shift,
+KeysInUse::KeysInUse(QWidget *dialog, const CommandDocument *document, int editedCommand,
+                     const Keys &keys, QCheckBox *control, QCheckBox *shift,
                      Contexts::Cache &contexts)
     : QObject(dialog)
+    , m_document(document)
     , m_keys(keys)
     , m_control(control)
     , m_shift(shift)
     , m_contexts(contexts)
     , m_enabled(Preferences::showKeysInUse())
     , m_sameContext(Preferences::sameContextOnly())
-    , m_edited(KeyStates::Index)
+    , m_edited(editedCommand)
 {
     setObjectName(QStringLiteral("keysInUse"));
     m_marks.resize(m_keys.size(), nullptr);
     if (!m_enabled)
         return;
-    m_index.build();
+    m_index.build(document->table());
     // Connected after the dialog's own handlers, so a toggle has been
     // composed by the time the marks follow.
     connect(control, &QCheckBox::toggled, this, &KeysInUse::refresh);
@@ -76,7 +79,7 @@ void KeysInUse::refresh()
         return;
     const bool ctrl = m_control->isChecked();
     const bool shift = m_shift->isChecked();
-    const int nationality = KeyStates::Nationality;
+    const int nationality = Options::nationality;
     for (qsizetype i = 0; i < m_keys.size(); ++i) {
         const auto &[key, button] = m_keys.at(i);
         const quint16 code = key->role == KeyTable::Role::Key ? key->code(nationality) : 0;
@@ -101,9 +104,7 @@ QString KeysInUse::holdersText(const SharedKeyMaps::Others &others) const
 {
     QStringList lines;
     for (const KeyHolder &holder : others.first) {
-        QString line = holder.command < KeyStates::LBlist.size()
-            ? KeyStates::LBlist.at(holder.command)
-            : QString();
+        QString line = m_document->displayName(holder.command);
         line += QStringLiteral(" (") + SharedKeyMaps::positionText(holder.position);
         if (m_sameContext)
             line += QStringLiteral(", ") + Contexts::names(m_contexts.of(holder.command));

@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QString>
 
+class CommandDocument;
 class PictureButton;
 class QCheckBox;
 class QWidget;
@@ -29,10 +30,11 @@ public:
     using Keys = QList<QPair<const KeyTable::KeyButton *, PictureButton *>>;
 
     // Reads Preferences::showKeysInUse and sameContextOnly; with the option
-    // off it neither reads the table nor marks anything. The contexts are the
-    // dialog's, which outlives this.
-    KeysInUse(QWidget *dialog, const Keys &keys, QCheckBox *control, QCheckBox *shift,
-              Contexts::Cache &contexts);
+    // off it neither reads the table nor marks anything. The holders are
+    // other commands of the document than the edited one; the contexts are
+    // the dialog's, which outlives this.
+    KeysInUse(QWidget *dialog, const CommandDocument *document, int editedCommand, const Keys &keys,
+              QCheckBox *control, QCheckBox *shift, Contexts::Cache &contexts);
 
     // Marks the keys for the boxes' current state.
     void refresh();
@@ -46,6 +48,7 @@ public:
 private:
     QString holdersText(const SharedKeyMaps::Others &others) const;
 
+    const CommandDocument *m_document;
     Keys m_keys;
     QList<QWidget *> m_marks; // one per key, created when first needed
     QCheckBox *m_control;

@@ -1,8 +1,10 @@
 #include "ui/main/form1.h"
 
-#include "app/formcolors.h"
-#include "app/keystates.h"
-#include "app/preferences.h"
+#include "model/commanddocument.h"
+#include "settings/formcolors.h"
+#include "settings/options.h"
+#include "settings/preferences.h"
+#include "ui/common/documentundo.h"
 #include "ui/common/fonts.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
@@ -22,7 +24,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QUndoStack>
 
 using Fonts::arial;
 
@@ -30,7 +31,7 @@ Form1::Form1(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("  Tolvane Version ") + KeyStates::Version);
+    setWindowTitle(QStringLiteral("  Tolvane Version ") + Version);
     setWindowIcon(
         QIcon(QPixmap::fromImage(BuiltInPicture::read(QStringLiteral(":/pictures/tolvane.pam")))));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -38,9 +39,15 @@ Form1::Form1(QWidget *parent)
                    | Qt::WindowCloseButtonHint);
     setFont(arial(9.75));
 
+    document = new CommandDocument(this);
     buildControls();
     buildMenu();
     buildStatusBar();
+    // The undo history marks the document modified and unmodified as it
+    // moves away from and back to its clean state.
+    connect(document, &CommandDocument::modifiedChanged, this, [this](bool modified) {
+        statModified->setText(modified ? QStringLiteral("Modified") : QStringLiteral("Unmodified"));
+    });
 
     // The window takes exactly the size of its parts: the menu bar, the
     // 701 x 584 client area and the 22-pixel status bar.

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "model/commandkeys.h"
+#include "model/commandtable.h"
+#include "model/keycodec.h"
 #include "ui/main/keylinesstep.h"
 
 #include <QMainWindow>
 #include <QPixmap>
 #include <array>
 
+class CommandDocument;
+class DocumentUndo;
 struct CommandSet;
 class FindKeyWindow;
 class FormBackground;
@@ -21,7 +24,6 @@ class QListWidget;
 class QMenu;
 class QRadioButton;
 class QStatusBar;
-class QUndoStack;
 
 // The main window: the command list, the six keymap slots of the selected
 // command, the file commands and the options. Every control and menu entry is
@@ -43,19 +45,20 @@ public:
     void ValidateFiles();
     void ReadSettings();
     void WriteSettings();
-    // True when the user chose a file, which is then Variables::filePath.
+    // True when the user chose a file, which is then the command file of the
+    // settings and of the document.
     bool GetPathname();
 
-    // Reads the command file at Variables::filePath into the (empty) command
-    // table and fills the command list; saves the table back to it (false,
-    // after the "File save:" box, when the save failed or was refused).
+    // Reads the command file at the document's path into the document and
+    // fills the command list; saves the document back to it (false, after
+    // the "File save:" box, when the save failed or was refused).
     void ReadCommandFile();
     bool WriteCommandFile();
     // Whether the table holds a command file's content: false from the start
     // until a reading succeeds, and again after one that failed. Only such a
     // table is saved or offered for saving; otherwise a save would replace
     // the file with an empty list.
-    bool fileRead() const { return m_fileRead; }
+    bool fileRead() const;
 
     // Command selection and the keymap slots.
     void listBox1_SelectedIndexChanged(); // the command list
@@ -84,6 +87,21 @@ public:
     // Applies one set to the controls and menu entries by objectName; returns
     // the names it could not find (none, unless the table and the window part).
     QStringList applyTexts(bool german);
+
+    // The command file being edited, which this window owns; the other
+    // windows and the Key Selector are handed it.
+    CommandDocument *document = nullptr;
+
+    // The key state: the decoded entry of the current slot, which the Key
+    // Selector starts from and hands back accepted.
+    KeyEntry keyState;
+    // The command on display (-1 before any) and its current slot (0 to 5).
+    int selectedCommand = -1;
+    int selectedSlot = 0;
+    // The help page on display.
+    int helpPage = 0;
+    // The row of the last match of Find (0 before any).
+    int searchPosition = -1;
 
     // The colour scheme: the colour file and applying FormColors to the controls.
     void ReadColors();
@@ -197,15 +215,15 @@ public:
     // Undo and redo (form1_undo.cpp): Edit > Undo and Redo.
     // The KeyMaps count and the selection as they stand.
     StepSide stepSide() const;
+    // Shows the table after a step was undone or redone: the counts, and the
+    // selection of side.
+    void showStepSide(const StepSide &side);
     // Ends a change already made to the table, whichever way it came: marks
     // the table modified, shows it, pushes the undo step and tells the
     // windows that follow the table. changes hold the touched commands' key
     // lines before and after, before the side it started from.
     void finishKeyLinesChange(const QString &name, QList<KeyLinesChange> changes,
                               const StepSide &before);
-    // Puts the key lines of changes back to their after (or before) lines and
-    // brings back the count and the selection of side; used by the steps.
-    void applyStepSide(const QList<KeyLinesChange> &changes, bool after, const StepSide &side);
     // The texts of the two entries name the next step in the interface language.
     void refreshUndoEntries();
 
@@ -333,8 +351,8 @@ public:
 
     // Edit > Undo and Redo. Every change of the command table is one step on
     // undoStack; the stack's clean state, set at each read and save, is the
-    // modified state.
-    QUndoStack *undoStack = nullptr;
+    // document's modified state.
+    DocumentUndo *undoStack = nullptr;
     QAction *menuItemUndoSeparator = nullptr;
     QAction *menuItemUndo = nullptr;
     QAction *menuItemRedo = nullptr;
@@ -347,11 +365,6 @@ public:
     // Created when first asked for; they live as long as the window.
     SharedKeysWindow *sharedKeysWindow = nullptr;
     FindKeyWindow *findKeyWindow = nullptr;
-
-signals:
-    // The command table was read or its key lines changed: windows that show
-    // the table (the Shared Key Maps overview) read it again.
-    void tableChanged();
 
 protected:
     // Closing by the frame while the table is modified offers to save first.
@@ -395,10 +408,9 @@ private:
 
     // True while Exit closes the window, so the frame-close question is skipped.
     bool m_exiting = false;
-    bool m_fileRead = false;
     // The language the undo entries name their steps in.
     bool m_germanTexts = false;
-    // Whether KeyStates::SearchPos holds the row of the last match. Row 0 is
+    // Whether searchPosition holds the row of the last match. Row 0 is
     // also the "from the top" mark, so the position alone cannot tell.
     bool m_searchAfterMatch = false;
 };

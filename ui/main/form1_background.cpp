@@ -1,8 +1,8 @@
 #include "ui/main/form1.h"
 
-#include "app/keystates.h"
-#include "app/programfolder.h"
 #include "model/fileresult.h"
+#include "settings/options.h"
+#include "settings/programfolder.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/builtinpicture.h"
 #include "ui/main/formbackground.h"
@@ -42,21 +42,21 @@ void Form1::removeBackgroundPicture() { background->setPicture(QPixmap()); }
 
 void Form1::ApplyBackgroundAtStartup()
 {
-    if (!KeyStates::Background) {
+    if (!Options::background) {
         menuItem24->setChecked(false);
         removeBackgroundPicture();
         return;
     }
     menuItem24->setChecked(true);
-    const QString path =
-        KeyStates::BackPath.isEmpty() ? ProgramFolder::defaultBackground() : KeyStates::BackPath;
+    const QString path = Options::backgroundPath.isEmpty() ? ProgramFolder::defaultBackground()
+                                                           : Options::backgroundPath;
     // The window keeps the picture it was built with. A file that is there
     // but can't be shown keeps its path: the user may mend the file.
     if (loadBackgroundPicture(path) == BackgroundLoad::Missing) {
         Dialogs::notice(this,
                         QStringLiteral("Background file not found in: ") + ProgramFolder::path(),
                         QStringLiteral("File not found"));
-        KeyStates::BackPath.clear();
+        Options::backgroundPath.clear();
     }
 }
 
@@ -71,14 +71,14 @@ void Form1::menuItem24_Click_1()
     if (menuItem24->isChecked()) {
         menuItem24->setChecked(false);
         removeBackgroundPicture();
-        KeyStates::Background = false;
+        Options::background = false;
         return;
     }
     menuItem24->setChecked(true);
-    KeyStates::Background = true;
+    Options::background = true;
     // BackPath as it stands: after a failed start-up it is empty, and the
     // default picture is not tried in its place.
-    const BackgroundLoad load = loadBackgroundPicture(KeyStates::BackPath);
+    const BackgroundLoad load = loadBackgroundPicture(Options::backgroundPath);
     if (load != BackgroundLoad::Shown)
         removeBackgroundPicture();
     if (load == BackgroundLoad::Missing)
@@ -91,17 +91,17 @@ void Form1::menuItem24_Click_1()
 void Form1::menuItem52_Click()
 {
     const QString defaultPath = ProgramFolder::defaultBackground();
-    const QString title = KeyStates::Nationality == 2
+    const QString title = Options::nationality == 2
         ? QStringLiteral("Pfad zum Hintergrundbild angeben")
         : QStringLiteral("Select path to Background File");
     openFileDialog1Folder = ProgramFolder::path();
     const std::optional<QString> chosen =
         Dialogs::openFile(this, title, QStringLiteral("Background file "), QStringLiteral("*.bmp"),
                           openFileDialog1Folder, QString());
-    KeyStates::BackPath = chosen ? *chosen : defaultPath;
+    Options::backgroundPath = chosen ? *chosen : defaultPath;
     // Shown whatever the Background Image option says; the option is left alone.
-    if (loadBackgroundPicture(KeyStates::BackPath) == BackgroundLoad::Missing)
+    if (loadBackgroundPicture(Options::backgroundPath) == BackgroundLoad::Missing)
         Dialogs::notice(this,
-                        QStringLiteral("Background file not found in: ") + KeyStates::BackPath,
+                        QStringLiteral("Background file not found in: ") + Options::backgroundPath,
                         FileNotFound);
 }

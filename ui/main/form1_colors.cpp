@@ -1,7 +1,7 @@
 #include "ui/main/form1.h"
 
-#include "app/formcolors.h"
-#include "model/colorfile.h"
+#include "settings/colorfile.h"
+#include "settings/formcolors.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/formbackground.h"
 #include "ui/main/formcolor.h"

@@ -1,11 +1,10 @@
 #include "ui/main/form1.h"
 
-#include "app/keystates.h"
-#include "app/variables.h"
-#include "model/commandfile.h"
+#include "model/commanddocument.h"
 #include "model/gamefilesearch.h"
-#include "model/keycodec.h"
+#include "settings/options.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/documentundo.h"
 #include "ui/common/picturebutton.h"
 
 #include <QCloseEvent>
@@ -16,7 +15,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QUndoStack>
 
 namespace {
 
@@ -43,15 +41,15 @@ QString oneLine(QString path)
 
 bool Form1::GetPathname()
 {
-    const QString title = KeyStates::Nationality == 2
+    const QString title = Options::nationality == 2
         ? QStringLiteral("Pfad zur Command-Datei angeben")
         : QStringLiteral("Select path to Command File");
     // Start beside the last command file; without one, offer the folders in
     // which the game's command files were found.
     QString folder = openFileDialog1Folder;
     QStringList places;
-    const QFileInfo last(Variables::filePath);
-    if (!Variables::filePath.isEmpty() && last.absoluteDir().exists())
+    const QFileInfo last(Options::commandFile);
+    if (!Options::commandFile.isEmpty() && last.absoluteDir().exists())
         folder = last.absolutePath();
     else
         places = foundCommandFolders();
@@ -71,22 +69,30 @@ bool Form1::GetPathname()
                         QStringLiteral("Select path to Command File"));
         chosen.reset();
     }
-    if (chosen)
-        Variables::filePath = *chosen;
+    if (chosen) {
+        Options::commandFile = *chosen;
+        document->setPath(*chosen);
+    }
     WriteSettings();
-    statPath->setText(Variables::filePath);
+    statPath->setText(Options::commandFile);
     return chosen.has_value();
 }
 
 void Form1::ReadCommandFile()
 {
-    const FileResult result = CommandFile::read(Variables::filePath);
-    m_fileRead = result.ok;
+    document->setPath(Options::commandFile);
+    const FileResult result = document->read();
+    {
+        // The rows of the table just replaced go; that is no selection by the
+        // user.
+        const QSignalBlocker blocker(listBox1);
+        listBox1->clear();
+    }
     // One call for all rows: a large file must not cost one layout per row.
-    listBox1->addItems(KeyStates::LBlist.mid(listBox1->count()));
+    listBox1->addItems(document->displayNames());
     // Edit and Clear (and so Clear Redundancies) work on a file's commands only.
-    button1->setEnabled(m_fileRead);
-    button2->setEnabled(m_fileRead);
+    button1->setEnabled(document->isLoaded());
+    button2->setEnabled(document->isLoaded());
     if (result) {
         showCounts();
         button1->hide();
@@ -100,16 +106,15 @@ void Form1::ReadCommandFile()
     undoStack->clear();
     setModified(false);
     statCmdName->clear();
-    emit tableChanged();
 }
 
 bool Form1::WriteCommandFile()
 {
-    if (!m_fileRead) {
-        const QString refusal = Variables::filePath.isEmpty()
+    if (!document->isLoaded()) {
+        const QString refusal = document->path().isEmpty()
             ? QStringLiteral("No command file is open, so there is nothing to save.")
             : FileResult::describe(
-                Variables::filePath,
+                document->path(),
                 QStringLiteral("This file could not be read, so the list holds "
                                "none of its commands. Nothing was saved: "
                                "saving would replace the file with an empty "
@@ -117,7 +122,7 @@ bool Form1::WriteCommandFile()
         Dialogs::notice(this, refusal, QStringLiteral("File save:"));
         return false;
     }
-    if (const FileResult result = CommandFile::write(Variables::filePath); !result) {
+    if (const FileResult result = document->save(); !result) {
         Dialogs::notice(this, result.error, QStringLiteral("File save:"));
         return false;
     }
@@ -127,7 +132,9 @@ bool Form1::WriteCommandFile()
     return true;
 }
 
-bool Form1::unsavedEdits() const { return m_fileRead && KeyStates::ModifiedState; }
+bool Form1::fileRead() const { return document->isLoaded(); }
+
+bool Form1::unsavedEdits() const { return document->isLoaded() && document->isModified(); }
 
 bool Form1::offerToSave(const QString &title)
 {
@@ -158,8 +165,8 @@ void Form1::menuItem6_Click()
         const QSignalBlocker blocker(listBox1);
         listBox1->clear();
     }
-    Variables::clearTable();
-    ClearKeyStates();
+    document->clear();
+    keyState = KeyEntry();
 
     labCurrent->hide();
     groupBox1->hide();

@@ -1,7 +1,8 @@
 #include "ui/main/form1.h"
 
-#include "app/keystates.h"
+#include "model/commanddocument.h"
 #include "model/commandsearch.h"
+#include "settings/options.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/picturebutton.h"
 
@@ -67,7 +68,7 @@ void Form1::btnFindDone_Click()
 
 void Form1::txtFind_Enter()
 {
-    KeyStates::SearchPos = 0;
+    searchPosition = 0;
     m_searchAfterMatch = false;
 }
 
@@ -76,18 +77,18 @@ void Form1::btnFindNext_Click()
     const QString text = txtFind->text();
     if (text.isEmpty())
         return;
-    const CommandSearch::Step step = CommandSearch::step(
-        KeyStates::LBlist, KeyStates::IndexCount,
-        CommandSearch::startRow(KeyStates::SearchPos, m_searchAfterMatch), text);
+    const CommandSearch::Step step =
+        CommandSearch::step(document->displayNames(), document->commandCount(),
+                            CommandSearch::startRow(searchPosition, m_searchAfterMatch), text);
     if (step.row >= 0) {
-        KeyStates::SearchPos = step.row;
+        searchPosition = step.row;
         m_searchAfterMatch = true;
         // Selecting the row shows its command as a click on it would.
         listBox1->setCurrentRow(step.row);
     }
     if (step.complete) {
         Dialogs::notice(this, QStringLiteral("Search Complete"), QStringLiteral("Find"));
-        KeyStates::SearchPos = 0;
+        searchPosition = 0;
         m_searchAfterMatch = false;
     }
 }

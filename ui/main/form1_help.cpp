@@ -1,6 +1,6 @@
 #include "ui/main/form1.h"
 
-#include "app/keystates.h"
+#include "settings/options.h"
 #include "ui/common/picturebutton.h"
 #include "ui/main/helppages.h"
 
@@ -80,7 +80,7 @@ void Form1::openHelpEntry(const QAction *entry)
 
 void Form1::refreshHelp()
 {
-    if (const std::optional<HelpPages::Page> page = HelpPages::page(KeyStates::HelpPage)) {
+    if (const std::optional<HelpPages::Page> page = HelpPages::page(helpPage)) {
         lblHelp01->setText(page->title);
         lblHelp02->setText(page->text);
     }
@@ -91,11 +91,11 @@ void Form1::openHelpPage(int page)
     btnPrevious->show();
     btnNext->show();
     btnDone->show();
-    KeyStates::HelpPage = page;
+    helpPage = page;
     refreshHelp();
 }
 
-void Form1::menuItem3_Click() { openHelpPage(KeyStates::HelpPage); }
+void Form1::menuItem3_Click() { openHelpPage(helpPage); }
 
 void Form1::menuItem10_Click() { openHelpEntry(menuItem10); }
 void Form1::menuItem11_Click() { openHelpEntry(menuItem11); }
@@ -116,13 +116,13 @@ void Form1::menuItem22_Click() { openHelpEntry(menuItem22); }
 
 void Form1::btnPrevious_Click()
 {
-    KeyStates::HelpPage = HelpPages::previous(KeyStates::HelpPage);
+    helpPage = HelpPages::previous(helpPage);
     refreshHelp();
 }
 
 void Form1::btnNext_Click()
 {
-    KeyStates::HelpPage = HelpPages::next(KeyStates::HelpPage);
+    helpPage = HelpPages::next(helpPage);
     refreshHelp();
 }
 
@@ -133,5 +133,5 @@ void Form1::btnDone_Click()
     btnDone->hide();
     lblHelp01->clear();
     lblHelp02->clear();
-    KeyStates::HelpPage = 0;
+    helpPage = 0;
 }

@@ -1,10 +1,10 @@
 #include "ui/main/form1.h"
 
-#include "app/keystates.h"
-#include "app/variables.h"
+#include "model/commanddocument.h"
 #include "model/commandfile.h"
 #include "model/commandpairing.h"
 #include "model/commandset.h"
+#include "settings/options.h"
 #include "ui/common/dialogs.h"
 #include "ui/import/comparekeymaps.h"
 #include "ui/import/importpreview.h"
@@ -38,9 +38,9 @@ std::optional<OtherFile> askForCommandFile(QWidget *parent, const QString &engli
                                            const QString &germanTitle)
 {
     const QString folder =
-        Variables::filePath.isEmpty() ? QString() : QFileInfo(Variables::filePath).absolutePath();
+        Options::commandFile.isEmpty() ? QString() : QFileInfo(Options::commandFile).absolutePath();
     const std::optional<QString> path = Dialogs::openFile(
-        parent, KeyStates::Nationality == 2 ? germanTitle : englishTitle,
+        parent, Options::nationality == 2 ? germanTitle : englishTitle,
         QStringLiteral("KeyCommand file "), QStringLiteral("commands_??.cfg"), folder, QString());
     if (!path)
         return std::nullopt;
@@ -88,7 +88,7 @@ void Form1::menuImportKeys_Click()
     const QString &path = other->path;
     const CommandSet &there = other->commands;
 
-    const CommandSet here = CommandSet::fromTable();
+    const CommandSet here = CommandSet::of(document->table());
     const CommandPairing::Result pairing = CommandPairing::pair(here, there);
     if (pairing.differing.isEmpty()) {
         Dialogs::message(this,
@@ -102,7 +102,7 @@ void Form1::menuImportKeys_Click()
         return;
     }
 
-    ImportPreview preview(path, keyMapRows(here, there, pairing.differing, KeyStates::Nationality),
+    ImportPreview preview(path, keyMapRows(here, there, pairing.differing, Options::nationality),
                           displayNames(there, pairing.onlyThere), pairing.onlyHere.size(), this);
     if (Dialogs::exec(preview) != QDialog::Accepted)
         return;
@@ -122,13 +122,13 @@ void Form1::menuCompare_Click()
 void Form1::compareWithBackup()
 {
     const QString title = QStringLiteral("Compare with Backup");
-    if (Variables::filePath.isEmpty()) {
+    if (document->path().isEmpty()) {
         Dialogs::message(
             this, QStringLiteral("No command file is open, so there is no backup to compare with."),
             title, Dialogs::Buttons::Ok, Dialogs::Icon::Information);
         return;
     }
-    const QString backup = CommandFile::backupPath(Variables::filePath);
+    const QString backup = CommandFile::backupPath(document->path());
     if (!QFileInfo(backup).isFile()) {
         Dialogs::message(this,
                          QStringLiteral("There is no backup of this file yet:\n%1\n\n"
@@ -158,9 +158,9 @@ void Form1::showComparison(const CommandSet &there, const QString &otherName)
     // The table changes under the window with every restore, so each time
     // the comparison is made again from the table as it now is.
     const auto compare = [&] {
-        here = CommandSet::fromTable();
+        here = CommandSet::of(document->table());
         const CommandPairing::Result pairing = CommandPairing::pair(here, there);
-        window.setComparison(keyMapRows(here, there, pairing.differing, KeyStates::Nationality),
+        window.setComparison(keyMapRows(here, there, pairing.differing, Options::nationality),
                              displayNames(here, pairing.onlyHere),
                              displayNames(there, pairing.onlyThere));
     };

@@ -1,8 +1,8 @@
 #include "ui/main/form1.h"
 
-#include "app/keystates.h"
-#include "app/programfolder.h"
-#include "app/variables.h"
+#include "model/commanddocument.h"
+#include "settings/options.h"
+#include "settings/programfolder.h"
 #include "ui/common/dialogs.h"
 #include "ui/keyboardmap/keyboardmap.h"
 
@@ -17,8 +17,8 @@ void Form1::menuKeyboardMap_Click()
                           ProgramFolder::listFolder(), QStringLiteral("KeyboardMap"));
     if (!chosen)
         return;
-    const KeyboardMap::Sheet sheet{KeyStates::Nationality, Variables::filePath,
-                                   QDate::currentDate(), KeyboardMap::holdingsOfTable()};
+    const KeyboardMap::Sheet sheet{Options::nationality, document->path(), QDate::currentDate(),
+                                   KeyboardMap::holdingsOf(document->table())};
     // A suffix typed by hand wins over the format chosen in the list.
     const auto endsWith = [&chosen](const char *suffix) {
         return chosen->path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);

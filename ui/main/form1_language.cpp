@@ -1,6 +1,6 @@
 #include "ui/main/form1.h"
 
-#include "app/keystates.h"
+#include "settings/options.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
 
@@ -124,7 +124,7 @@ void Form1::setNationality(int nationality)
     menuItem31->setChecked(nationality == 0);
     menuItem32->setChecked(nationality == 1);
     menuItem35->setChecked(nationality == 2);
-    KeyStates::Nationality = nationality;
+    Options::nationality = nationality;
     // The slots already shown keep their texts until the next refresh.
     if (nationality == 2)
         SetGerman();

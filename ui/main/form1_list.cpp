@@ -1,9 +1,9 @@
 #include "ui/main/form1.h"
 
-#include "app/keystates.h"
-#include "app/programfolder.h"
+#include "model/commanddocument.h"
 #include "model/commandlist.h"
-#include "model/keycodec.h"
+#include "settings/options.h"
+#include "settings/programfolder.h"
 #include "ui/common/dialogs.h"
 
 #include <QDir>
@@ -13,7 +13,9 @@ void Form1::WriteCommandList(const QString &FileName)
     // The list decodes entries on its own, so a failure leaves the key state
     // of the current slot as it was.
     const QString path = ProgramFolder::listFile(FileName);
-    if (const FileResult result = CommandList::write(path); !result) {
+    if (const FileResult result =
+            CommandList::write(path, document->table(), document->path(), Options::nationality);
+        !result) {
         Dialogs::notice(this, result.error, QStringLiteral("File save:"));
         return;
     }
@@ -23,8 +25,8 @@ void Form1::WriteCommandList(const QString &FileName)
     if (!ProgramFolder::isPortable())
         done += QStringLiteral(":\n") + QDir::toNativeSeparators(path);
     Dialogs::notice(this, done, QStringLiteral("List Saved"));
-    ClearKeyStates();
-    if (KeyStates::Index >= 0)
+    keyState = KeyEntry();
+    if (selectedCommand >= 0)
         RefreshForm1();
 }
 

@@ -1,7 +1,7 @@
 #include "ui/main/form1.h"
 
-#include "app/keystates.h"
-#include "app/preferences.h"
+#include "settings/options.h"
+#include "settings/preferences.h"
 #include "ui/common/tooltipswitch.h"
 
 #include <QAction>
@@ -10,7 +10,7 @@ void Form1::menuItem33_Click()
 {
     const bool on = !menuItem33->isChecked();
     menuItem33->setChecked(on);
-    KeyStates::CheckKeyCode = on;
+    Options::checkKeyCode = on;
 }
 
 void Form1::menuItem54_Click()
@@ -18,7 +18,7 @@ void Form1::menuItem54_Click()
     const bool on = !menuItem54->isChecked();
     toolTip1->setActive(on);
     menuItem54->setChecked(on);
-    KeyStates::Tips = on;
+    Options::tips = on;
 }
 
 void Form1::menuSameContext_Click()

@@ -1,7 +1,7 @@
 #include "ui/main/form1.h"
 
-#include "app/keystates.h"
-#include "app/preferences.h"
+#include "settings/options.h"
+#include "settings/preferences.h"
 #include "ui/findkey/findkeywindow.h"
 #include "ui/sharedkeys/sharedkeyswindow.h"
 
@@ -18,8 +18,11 @@ void Form1::connectSharedKeys()
 
 void Form1::menuSharedKeys_Click()
 {
-    if (!sharedKeysWindow)
-        sharedKeysWindow = new SharedKeysWindow(this);
+    if (!sharedKeysWindow) {
+        sharedKeysWindow = new SharedKeysWindow(document, this);
+        connect(sharedKeysWindow, &SharedKeysWindow::showRequested, this, &Form1::showKeyLine);
+        connect(sharedKeysWindow, &SharedKeysWindow::changeRequested, this, &Form1::changeKeyLines);
+    }
     sharedKeysWindow->show();
     sharedKeysWindow->raise();
     sharedKeysWindow->activateWindow();
@@ -27,8 +30,11 @@ void Form1::menuSharedKeys_Click()
 
 void Form1::menuFindKey_Click()
 {
-    if (!findKeyWindow)
-        findKeyWindow = new FindKeyWindow(this);
+    if (!findKeyWindow) {
+        findKeyWindow = new FindKeyWindow(
+            document, [this] { return selectedRow(); }, this);
+        connect(findKeyWindow, &FindKeyWindow::showRequested, this, &Form1::showKeyLine);
+    }
     findKeyWindow->show();
     findKeyWindow->raise();
     findKeyWindow->activateWindow();

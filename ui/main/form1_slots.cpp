@@ -1,10 +1,9 @@
 #include "ui/main/form1.h"
 
-#include "app/keystates.h"
-#include "app/variables.h"
-#include "model/commandkeys.h"
+#include "model/commanddocument.h"
 #include "model/keycodec.h"
 #include "model/keynames.h"
+#include "settings/options.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
@@ -21,13 +20,13 @@
 namespace {
 
 // Slot s of command i; nothing for an empty slot, and also for a command the
-// table does not hold (a read that failed half-way leaves the lists uneven).
-std::optional<QString> slotEntry(int slot, int command)
+// table does not hold.
+std::optional<QString> slotEntry(const CommandDocument &document, int slot, int command)
 {
-    const LineList &lines = Variables::KeyLine(slot);
-    if (command < 0 || command >= lines.size())
+    const QStringList &keys = document.keys(command);
+    if (slot < 0 || slot >= 6 || slot >= keys.size())
         return std::nullopt;
-    return lines[command];
+    return keys.at(slot);
 }
 
 // Entries this short are kept and counted, but never decoded or shown.
@@ -43,18 +42,18 @@ int Form1::selectedRow() const
 
 QString Form1::emptySlotText() const
 {
-    return KeyStates::Nationality == 2 ? QStringLiteral("<leer>") : QStringLiteral("<empty>");
+    return Options::nationality == 2 ? QStringLiteral("<leer>") : QStringLiteral("<empty>");
 }
 
 void Form1::showCounts()
 {
-    label2->setText(QStringLiteral("Commands: ") + QString::number(KeyStates::IndexCount));
-    label3->setText(QStringLiteral("KeyMaps: ") + QString::number(KeyStates::KeyCount));
+    label2->setText(QStringLiteral("Commands: ") + QString::number(document->commandCount()));
+    label3->setText(QStringLiteral("KeyMaps: ") + QString::number(document->keyCount()));
 }
 
 void Form1::setModified(bool modified)
 {
-    KeyStates::ModifiedState = modified;
+    document->setModified(modified);
     statModified->setText(modified ? QStringLiteral("Modified") : QStringLiteral("Unmodified"));
 }
 
@@ -71,16 +70,16 @@ void Form1::RefreshForm1()
     if (row < 0)
         return;
 
-    ClearKeyStates();
+    keyState = KeyEntry();
     for (int k = 0; k < 6; ++k) {
         labKeyDisp[k]->clear();
         radKey[k]->hide();
     }
-    KeyStates::Index = row;
+    selectedCommand = row;
 
     int filled = 0;
     for (int k = 0; k < 6; ++k) {
-        if (slotEntry(k, row))
+        if (slotEntry(*document, k, row))
             ++filled;
     }
     if (filled == 0) {
@@ -93,13 +92,13 @@ void Form1::RefreshForm1()
     }
 
     for (int k = 0; k < 6; ++k) {
-        const std::optional<QString> entry = slotEntry(k, row);
+        const std::optional<QString> entry = slotEntry(*document, k, row);
         if (!displayable(entry))
             continue;
-        ParseKey(*entry);
-        labKeyDisp[k]->setText(KeyNames::keyText(KeyStates::KeyState, KeyStates::CrewState,
-                                                 KeyStates::RepeatState, KeyStates::CtrlState,
-                                                 KeyStates::ShiftState, KeyStates::Nationality));
+        KeyCodec::decodeInto(*entry, keyState);
+        labKeyDisp[k]->setText(KeyNames::keyText(keyState.code, keyState.crew, keyState.repeat,
+                                                 keyState.ctrl, keyState.shift,
+                                                 Options::nationality));
         radKey[k]->show();
         if (k == 0) {
             labCurrent->show();
@@ -116,15 +115,15 @@ void Form1::RefreshForm1()
         }
     }
 
-    if (KeyStates::Index >= 0 && KeyStates::Index < KeyStates::LBlist.size())
-        statCmdName->setText(KeyStates::LBlist.at(KeyStates::Index));
+    if (document->holds(selectedCommand))
+        statCmdName->setText(document->displayName(selectedCommand));
 }
 
 void Form1::showFurtherKeyLines(int row)
 {
     // The slots show six lines at most; the panel's tooltip is the one place
     // that can tell of the others without moving a control.
-    const qsizetype further = CommandKeys::keyLines(row).size() - 6;
+    const qsizetype further = document->keys(row).size() - 6;
     // Shown even while ToolTips is off: it tells of the command's keys, not
     // of how a control is used, and nothing else in the window tells of them.
     statCmdName->setProperty(ToolTipSwitch::AlwaysShown, further > 0);
@@ -147,24 +146,24 @@ void Form1::makeCurrentSlot(int row, int slot)
         selectSlot(slot);
     else
         radKey[slot]->setChecked(true);
-    KeyStates::Index = row;
-    KeyStates::RadioState = slot;
+    selectedCommand = row;
+    selectedSlot = slot;
 }
 
 void Form1::selectSlot(int slot)
 {
     const int row = selectedRow();
-    ClearKeyStates();
-    const std::optional<QString> entry = slotEntry(slot, row);
+    keyState = KeyEntry();
+    const std::optional<QString> entry = slotEntry(*document, slot, row);
     if (entry) {
         button2->show();
         if (displayable(entry))
-            ParseKey(*entry);
+            KeyCodec::decodeInto(*entry, keyState);
     } else {
         button2->hide();
     }
-    KeyStates::Index = row;
-    KeyStates::RadioState = slot;
+    selectedCommand = row;
+    selectedSlot = slot;
 }
 
 void Form1::radKey0_CheckedChanged_1() { selectSlot(0); }
@@ -183,33 +182,38 @@ void Form1::button1_Click()
     // The dialog changes neither the selection nor the edited command; Clear
     // Redundancies reports what it did to the others.
     const StepSide before = stepSide();
-    const QStringList editedBefore = CommandKeys::keyLines(KeyStates::Index);
-    KeySelector dialog(this);
+    const int slot = selectedSlot;
+    const int command = selectedCommand;
+    const QStringList editedBefore = document->keys(command);
+    KeySelector dialog(keyState, document, command, this);
     const bool accepted = Dialogs::exec(dialog) == QDialog::Accepted;
-    const int slot = KeyStates::RadioState;
-    const int command = KeyStates::Index;
-    if (command < 0 || command >= Variables::KeyLine(slot).size())
+    if (!document->holds(command))
         return;
 
     if (accepted) {
+        keyState = dialog.keyEntry();
         // A new entry never inherits the mouse-capture flags of the old one.
-        KeyStates::mState = false;
-        KeyStates::nState = false;
-        if (!slotEntry(slot, command))
-            ++KeyStates::KeyCount;
-        Variables::KeyLine(slot)[command] = BuildKey(QString());
+        keyState.m = false;
+        keyState.n = false;
+        QStringList keys = document->keys(command);
+        const QString entry = KeyCodec::build(slot, keyState, Options::nationality);
+        if (slot < keys.size())
+            keys[slot] = entry;
+        else
+            keys.append(entry);
+        document->setKeys(command, keys);
 
         QList<KeyLinesChange> changes = dialog.ClearedChanges;
-        changes.prepend({command, editedBefore, CommandKeys::keyLines(command)});
+        changes.prepend({command, editedBefore, document->keys(command)});
         finishKeyLinesChange(dialog.redundanciesCleared() ? StepName::ClearRedundancies
                                                           : StepName::EditKeyMap,
                              std::move(changes), before);
     } else {
         // Undo whatever was toggled in the dialog.
-        ClearKeyStates();
-        const std::optional<QString> entry = slotEntry(slot, command);
+        keyState = KeyEntry();
+        const std::optional<QString> entry = slotEntry(*document, slot, command);
         if (displayable(entry))
-            ParseKey(*entry);
+            KeyCodec::decodeInto(*entry, keyState);
     }
 }
 
@@ -218,21 +222,21 @@ void Form1::button2_Click()
     if (!Dialogs::ask(this, QStringLiteral("Do you want to clear the selected Key Map?"),
                       QStringLiteral("Clear Selected Key Map"), Dialogs::Icon::Warning))
         return;
-    const int command = KeyStates::Index;
-    const int slot = KeyStates::RadioState;
-    if (command < 0 || command >= Variables::KeyLine(5).size())
+    const int command = selectedCommand;
+    const int slot = selectedSlot;
+    if (!document->holds(command))
         return;
 
     const StepSide before = stepSide();
-    const QStringList linesBefore = CommandKeys::keyLines(command);
+    const QStringList linesBefore = document->keys(command);
     // The later lines move up, the first past the sixth into slot 6, as a
     // save and a fresh read would place them; KeyCount follows.
-    if (slotEntry(slot, command)) {
+    if (slotEntry(*document, slot, command)) {
         int position = 0;
         for (int j = 0; j < slot; ++j)
-            position += slotEntry(j, command) ? 1 : 0;
-        CommandKeys::removeKeyLine(command, position);
+            position += slotEntry(*document, j, command) ? 1 : 0;
+        document->removeKey(command, position);
     }
-    finishKeyLinesChange(StepName::ClearKeyMap,
-                         {{command, linesBefore, CommandKeys::keyLines(command)}}, before);
+    finishKeyLinesChange(StepName::ClearKeyMap, {{command, linesBefore, document->keys(command)}},
+                         before);
 }

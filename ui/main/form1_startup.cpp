@@ -1,10 +1,8 @@
 #include "ui/main/form1.h"
 
-#include "app/keystates.h"
-#include "app/programfolder.h"
-#include "app/variables.h"
-#include "model/commandfile.h"
-#include "model/settingsfile.h"
+#include "settings/options.h"
+#include "settings/programfolder.h"
+#include "settings/settingsfile.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
@@ -25,30 +23,30 @@ void Form1::Form1_Load(const QString &startFile)
     // it replaces the settings' path, and asks nothing while it exists.
     const auto takeStartFile = [&startFile] {
         if (!startFile.isEmpty())
-            Variables::filePath = QFileInfo(startFile).absoluteFilePath();
+            Options::commandFile = QFileInfo(startFile).absoluteFilePath();
     };
     if (QFile::exists(SettingsFile::path())) {
         ReadSettings();
         takeStartFile();
-        if (!QFile::exists(Variables::filePath))
+        if (!QFile::exists(Options::commandFile))
             GetPathname();
-        statPath->setText(Variables::filePath);
+        statPath->setText(Options::commandFile);
     } else {
         takeStartFile();
-        statPath->setText(Variables::filePath);
+        statPath->setText(Options::commandFile);
     }
-    if (!QFile::exists(Variables::filePath)) {
+    if (!QFile::exists(Options::commandFile)) {
         GetPathname();
-        KeyStates::BackPath = ProgramFolder::defaultBackground();
+        Options::backgroundPath = ProgramFolder::defaultBackground();
         WriteSettings();
-        statPath->setText(Variables::filePath);
+        statPath->setText(Options::commandFile);
     }
 
-    switch (KeyStates::Nationality) {
+    switch (Options::nationality) {
     case 0:
     case 1:
-        menuItem31->setChecked(KeyStates::Nationality == 0);
-        menuItem32->setChecked(KeyStates::Nationality == 1);
+        menuItem31->setChecked(Options::nationality == 0);
+        menuItem32->setChecked(Options::nationality == 1);
         menuItem35->setChecked(false);
         SetEnglish();
         break;

@@ -1,7 +1,7 @@
 #include "ui/main/form1.h"
 
-#include "app/keystates.h"
-#include "model/keycodec.h"
+#include "model/commanddocument.h"
+#include "ui/common/documentundo.h"
 #include "ui/common/picturebutton.h"
 
 #include <QAction>
@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QUndoStack>
 
 namespace {
 
@@ -58,7 +57,7 @@ QString entryText(const QString &verb, const QString &germanVerb, const QString 
 
 void Form1::buildUndo()
 {
-    undoStack = new QUndoStack(this);
+    undoStack = new DocumentUndo(document, this);
     undoStack->setObjectName(QStringLiteral("undoStack"));
 
     menuItemUndoSeparator = menuItem25->addSeparator();
@@ -77,8 +76,6 @@ void Form1::buildUndo()
     connect(undoStack, &QUndoStack::canRedoChanged, this, &Form1::refreshUndoEntries);
     connect(undoStack, &QUndoStack::undoTextChanged, this, &Form1::refreshUndoEntries);
     connect(undoStack, &QUndoStack::redoTextChanged, this, &Form1::refreshUndoEntries);
-    connect(undoStack, &QUndoStack::cleanChanged, this,
-            [this](bool clean) { setModified(!clean); });
     refreshUndoEntries();
 }
 
@@ -96,7 +93,7 @@ void Form1::refreshUndoEntries()
 
 StepSide Form1::stepSide() const
 {
-    return {KeyStates::KeyCount, {selectedRow(), KeyStates::Index, KeyStates::RadioState}};
+    return {document->keyCount(), {selectedRow(), selectedCommand, selectedSlot}};
 }
 
 void Form1::finishKeyLinesChange(const QString &name, QList<KeyLinesChange> changes,
@@ -108,8 +105,9 @@ void Form1::finishKeyLinesChange(const QString &name, QList<KeyLinesChange> chan
     // A step that changed no line still marks the table modified, as the
     // change it stands for did; it just keeps nothing.
     changes.removeIf([](const KeyLinesChange &change) { return change.before == change.after; });
-    undoStack->push(new KeyLinesStep(this, name, std::move(changes), before, stepSide()));
-    emit tableChanged();
+    undoStack->push(new KeyLinesStep(document, name, std::move(changes), before, stepSide(),
+                                     [this](const StepSide &side) { showStepSide(side); }));
+    document->finishChange();
 }
 
 void Form1::changeKeyLines(const QString &stepName, const QList<KeyLinesChange> &changes)
@@ -124,28 +122,17 @@ void Form1::changeKeyLines(const QString &stepName, const QList<KeyLinesChange> 
     for (const KeyLinesChange &change : changes) {
         KeyLinesChange &step = made.emplaceBack();
         step.command = change.command;
-        step.before = CommandKeys::keyLines(change.command);
-        CommandKeys::setKeyLines(change.command, change.after);
-        step.after = CommandKeys::keyLines(change.command);
+        step.before = document->keys(change.command);
+        document->setKeys(change.command, change.after);
+        step.after = document->keys(change.command);
     }
     finishKeyLinesChange(stepName, std::move(made), before);
 }
 
-void Form1::applyStepSide(const QList<KeyLinesChange> &changes, bool after, const StepSide &side)
+void Form1::showStepSide(const StepSide &side)
 {
-    if (after) {
-        for (const KeyLinesChange &change : changes)
-            CommandKeys::setKeyLines(change.command, change.after);
-    } else {
-        for (qsizetype i = changes.size() - 1; i >= 0; --i)
-            CommandKeys::setKeyLines(changes[i].command, changes[i].before);
-    }
-    // The count is a running counter, not the number of lines: it comes back
-    // as it stood.
-    KeyStates::KeyCount = side.keyCount;
     showCounts();
     restoreSelection(side.selection);
-    emit tableChanged();
 }
 
 void Form1::restoreSelection(const SlotSelection &selection)
@@ -165,7 +152,7 @@ void Form1::restoreSelection(const SlotSelection &selection)
             const QSignalBlocker blocker(listBox1);
             listBox1->selectionModel()->clear();
         }
-        ClearKeyStates();
+        keyState = KeyEntry();
         labCurrent->hide();
         groupBox1->hide();
         for (int k = 0; k < 6; ++k) {
@@ -176,6 +163,6 @@ void Form1::restoreSelection(const SlotSelection &selection)
         button2->hide();
         statCmdName->clear();
     }
-    KeyStates::Index = selection.index;
-    KeyStates::RadioState = selection.slot;
+    selectedCommand = selection.command;
+    selectedSlot = selection.slot;
 }

@@ -1,6 +1,6 @@
 #include "ui/main/formcolor.h"
 
-#include "app/formcolors.h"
+#include "settings/formcolors.h"
 
 #include <algorithm>
 

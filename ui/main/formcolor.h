@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/formcolors.h"
+#include "settings/formcolors.h"
 
 #include <QColor>
 

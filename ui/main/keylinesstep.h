@@ -1,10 +1,12 @@
 #pragma once
 
-#include "model/commandkeys.h"
+#include "model/commandtable.h"
 
 #include <QUndoCommand>
 
-class Form1;
+#include <functional>
+
+class CommandDocument;
 
 // The names of the undo steps; German entries translate them by these names
 // (form1_undo.cpp).
@@ -17,12 +19,11 @@ inline const QString RestoreKeyMaps = QStringLiteral("Restore Key Maps");
 } // namespace StepName
 
 // Where the user stands in the main window: the selected row of the command
-// list (-1 for none), and the command and slot of KeyStates::Index and
-// KeyStates::RadioState.
+// list (-1 for none), and the command and slot on display.
 struct SlotSelection
 {
     int row = -1;
-    int index = -1;
+    int command = -1;
     int slot = 0;
     bool operator==(const SlotSelection &) const = default;
 };
@@ -35,17 +36,20 @@ struct StepSide
     bool operator==(const StepSide &) const = default;
 };
 
-// One change of the command table as a step of the main window's undo stack.
-// It keeps only the key lines of the commands the change touched, before and
-// after (the lines share their text with the table), and the count and the
+// One change of the command table as a step of the undo history. It keeps
+// only the key lines of the commands the change touched, before and after
+// (the lines share their text with the table), and the count and the
 // selection on either side: a step costs the same on a table of any size.
 class KeyLinesStep : public QUndoCommand
 {
 public:
+    // Shows the document after the step was applied, standing at a side.
+    using Show = std::function<void(const StepSide &)>;
+
     // The change has already been made when the step is pushed, so the redo
     // that QUndoStack::push runs at once does nothing.
-    KeyLinesStep(Form1 *form, const QString &name, QList<KeyLinesChange> changes,
-                 const StepSide &before, const StepSide &after);
+    KeyLinesStep(CommandDocument *document, const QString &name, QList<KeyLinesChange> changes,
+                 const StepSide &before, const StepSide &after, Show show);
 
     void undo() override;
     void redo() override;
@@ -55,9 +59,14 @@ public:
     const StepSide &after() const { return m_after; }
 
 private:
-    Form1 *m_form;
+    // Puts the key lines of the changes to their after (or before) lines and
+    // the key count back as it stood at that side.
+    void apply(bool after);
+
+    CommandDocument *m_document;
     QList<KeyLinesChange> m_changes;
     StepSide m_before;
     StepSide m_after;
+    Show m_show;
     bool m_applied = true;
 };

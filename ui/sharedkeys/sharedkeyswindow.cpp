@@ -1,11 +1,11 @@
 #include "ui/sharedkeys/sharedkeyswindow.h"
 
-#include "app/keystates.h"
-#include "app/preferences.h"
-#include "model/commandkeys.h"
+#include "model/commanddocument.h"
 #include "model/keynames.h"
+#include "settings/options.h"
+#include "settings/preferences.h"
 #include "ui/common/dialogs.h"
-#include "ui/main/form1.h"
+#include "ui/main/keylinesstep.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -22,9 +22,9 @@ constexpr qsizetype ExpandAllLines = 5000;
 
 } // namespace
 
-SharedKeysWindow::SharedKeysWindow(Form1 *form)
-    : QWidget(form, Qt::Window)
-    , m_form(form)
+SharedKeysWindow::SharedKeysWindow(CommandDocument *document, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_document(document)
     , m_model(new SharedKeysModel(this))
 {
     setObjectName(QStringLiteral("SharedKeysWindow"));
@@ -88,7 +88,7 @@ SharedKeysWindow::SharedKeysWindow(Form1 *form)
     connect(btnGoTo, &QPushButton::clicked, this, &SharedKeysWindow::goToHolder);
     connect(btnClearHolder, &QPushButton::clicked, this, &SharedKeysWindow::clearHolder);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(form, &Form1::tableChanged, this, &SharedKeysWindow::rebuild);
+    connect(document, &CommandDocument::tableChanged, this, &SharedKeysWindow::rebuild);
     updateButtons();
     // The list is what the keyboard user came for.
     treeShared->setFocus();
@@ -121,9 +121,9 @@ void SharedKeysWindow::fill()
     const int keepPosition = kept ? kept->position : -1;
 
     CombinationIndex index;
-    index.build();
-    m_model->setRows(SharedKeyMaps::rows(index, chkSameContext->isChecked()),
-                     KeyStates::Nationality);
+    index.build(m_document->table());
+    m_model->setRows(SharedKeyMaps::rows(m_document->table(), index, chkSameContext->isChecked()),
+                     Options::nationality);
     // Opened up, every holder is on view; but laying out hundreds of
     // thousands of lines takes seconds, so a large table opens with only the
     // first combination open (Right or * opens the others).
@@ -182,7 +182,7 @@ void SharedKeysWindow::goToHolder()
     const SharedKeyMaps::Holder *holder = currentHolder();
     if (!holder)
         return;
-    m_form->showKeyLine(holder->command, holder->position);
+    emit showRequested(holder->command, holder->position);
 }
 
 void SharedKeysWindow::clearHolder()
@@ -199,13 +199,13 @@ void SharedKeysWindow::clearHolder()
         return;
     KeyLinesChange change;
     change.command = command;
-    change.before = CommandKeys::keyLines(command);
+    change.before = m_document->keys(command);
     change.after = change.before;
     if (position < 0 || position >= change.after.size())
         return;
     change.after.removeAt(position);
     // The window rebuilds itself through the table's change notice.
-    m_form->changeKeyLines(StepName::ClearKeyMap, {change});
+    emit changeRequested(StepName::ClearKeyMap, {change});
 }
 
 bool SharedKeysWindow::eventFilter(QObject *watched, QEvent *event)

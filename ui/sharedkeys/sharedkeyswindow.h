@@ -1,11 +1,12 @@
 #pragma once
 
+#include "model/commandtable.h"
 #include "model/sharedkeymaps.h"
 #include "ui/sharedkeys/sharedkeysmodel.h"
 
 #include <QWidget>
 
-class Form1;
+class CommandDocument;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -13,13 +14,14 @@ class QTreeView;
 
 // Shared Key Maps: every combination that two or more commands hold, one
 // branch per combination with its holders below. It stays open beside the
-// main window and follows the command table as it changes; a holder can be
-// shown in the main window or have its key map cleared from here.
+// main window and follows the document's table as it changes; a holder can
+// be shown in the main window or have its key map cleared from here (the
+// main window does both on its signals, the clearing as an undo step).
 class SharedKeysWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SharedKeysWindow(Form1 *form);
+    explicit SharedKeysWindow(CommandDocument *document, QWidget *parent = nullptr);
 
     // Reads the command table again and rebuilds the rows, keeping the
     // selected holder where it still exists. While the window is hidden the
@@ -43,6 +45,12 @@ public:
     QPushButton *btnClearHolder = nullptr;
     QPushButton *btnClose = nullptr;
 
+signals:
+    // The holder's command is to be shown, its key line as the current slot.
+    void showRequested(int command, int position);
+    // The change is to be made to the table, as one step named stepName.
+    void changeRequested(const QString &stepName, const QList<KeyLinesChange> &changes);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -54,7 +62,7 @@ private:
     // The holder the current line stands for, or nullptr for a combination.
     const SharedKeyMaps::Holder *currentHolder() const;
 
-    Form1 *m_form;
+    CommandDocument *m_document;
     SharedKeysModel *m_model;
     bool m_stale = true;
 };

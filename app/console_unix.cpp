@@ -1,7 +1,0 @@
-#include "app/console.h"
-
-// A program on Linux or macOS inherits its streams from whatever started it.
-ConsoleAttachment::ConsoleAttachment() = default;
-ConsoleAttachment::~ConsoleAttachment() = default;
-
-bool drawingNeedsOffscreenPlatform() { return true; }

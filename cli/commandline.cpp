@@ -1,0 +1,169 @@
+#include "cli/commandline.h"
+
+#include "settings/options.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QIODevice>
+#include <QTextStream>
+
+namespace CommandLine {
+
+namespace {
+
+struct Parser
+{
+    QCommandLineParser parser;
+    QCommandLineOption sharedKeys{QStringLiteral("shared-keys"),
+                                  QStringLiteral("Print every key combination that two or more "
+                                                 "commands of FILE share, then exit.")};
+    QCommandLineOption sameContext{QStringLiteral("same-context"),
+                                   QStringLiteral("With --shared-keys: only commands that share "
+                                                  "a context.")};
+    QCommandLineOption importKeys{QStringLiteral("import-keys"),
+                                  QStringLiteral("Take over the key maps of the commands of FROM "
+                                                 "into FILE and save FILE, then exit."),
+                                  QStringLiteral("FROM")};
+    QCommandLineOption keyboardMap{QStringLiteral("keyboard-map"),
+                                   QStringLiteral("Draw the keys of FILE on a US keyboard into "
+                                                  "the PDF file OUT, one page each for no "
+                                                  "modifier, Ctrl, Shift and Ctrl+Shift, then "
+                                                  "exit: tolvane --keyboard-map FILE OUT.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Print the version and exit.")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Print this help and exit.")};
+
+    Parser()
+    {
+        parser.setApplicationDescription(
+            QStringLiteral("Edits the key commands of Silent Hunter III (commands_XX.cfg)."));
+        parser.addOptions({sharedKeys, sameContext, importKeys, keyboardMap, version, help});
+        parser.addPositionalArgument(QStringLiteral("FILE"),
+                                     QStringLiteral("The command file to open or work on."),
+                                     QStringLiteral("[FILE]"));
+        parser.addPositionalArgument(QStringLiteral("OUT"),
+                                     QStringLiteral("With --keyboard-map: the PDF file to write."),
+                                     QStringLiteral("[OUT]"));
+    }
+};
+
+} // namespace
+
+Request parse(const QStringList &arguments)
+{
+    Parser p;
+    Request request;
+    if (!p.parser.parse(arguments)) {
+        request.job = Job::Error;
+        request.message = p.parser.errorText();
+        return request;
+    }
+    const QStringList positional = p.parser.positionalArguments();
+    if (p.parser.isSet(p.help)) {
+        request.job = Job::Help;
+        request.message = p.parser.helpText();
+        return request;
+    }
+    if (p.parser.isSet(p.version)) {
+        request.job = Job::Version;
+        request.message = QStringLiteral("Tolvane ") + Version;
+        return request;
+    }
+    const auto fail = [&request](const QString &message) {
+        request.job = Job::Error;
+        request.message = message;
+        return request;
+    };
+    if (int(p.parser.isSet(p.sharedKeys)) + int(p.parser.isSet(p.importKeys))
+            + int(p.parser.isSet(p.keyboardMap))
+        > 1)
+        return fail(QStringLiteral(
+            "--shared-keys, --import-keys and --keyboard-map can't be used together."));
+    if (p.parser.isSet(p.sameContext) && !p.parser.isSet(p.sharedKeys))
+        return fail(QStringLiteral("--same-context goes with --shared-keys."));
+    if (p.parser.isSet(p.keyboardMap)) {
+        if (positional.size() != 2)
+            return fail(QStringLiteral("--keyboard-map needs FILE and OUT."));
+        request.job = Job::KeyboardMap;
+        request.files = positional;
+        return request;
+    }
+    if (positional.size() > 1)
+        return fail(QStringLiteral("Only one FILE can be given."));
+    if (p.parser.isSet(p.sharedKeys)) {
+        if (positional.isEmpty())
+            return fail(QStringLiteral("--shared-keys needs a FILE."));
+        request.job = Job::SharedKeys;
+        request.files = positional;
+        request.sameContext = p.parser.isSet(p.sameContext);
+        return request;
+    }
+    if (p.parser.isSet(p.importKeys)) {
+        if (positional.isEmpty())
+            return fail(QStringLiteral("--import-keys needs FROM and FILE."));
+        request.job = Job::ImportKeys;
+        request.files = {p.parser.value(p.importKeys), positional.constFirst()};
+        return request;
+    }
+    request.files = positional;
+    return request;
+}
+
+namespace {
+
+Job jobOf(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return parse(arguments).job;
+}
+
+} // namespace
+
+bool runsWithoutWindow(int argc, char **argv) { return jobOf(argc, argv) != Job::Window; }
+
+bool drawsPages(int argc, char **argv) { return jobOf(argc, argv) == Job::KeyboardMap; }
+
+namespace {
+
+int runJob(const Request &request, QTextStream &out, QTextStream &err, KeyboardMapJob keyboardMap)
+{
+    switch (request.job) {
+    case Job::SharedKeys:
+        return sharedKeys(request.files.constFirst(), request.sameContext, out, err);
+    case Job::ImportKeys: return importKeys(request.files.at(0), request.files.at(1), out, err);
+    case Job::KeyboardMap:
+        if (keyboardMap)
+            return keyboardMap(request.files.at(0), request.files.at(1), err);
+        err << "tolvane: this build can't draw a keyboard map" << Qt::endl;
+        return 2;
+    case Job::Version:
+    case Job::Help: out << request.message << Qt::endl; return 0;
+    case Job::Error:
+        err << "tolvane: " << request.message << Qt::endl
+            << "Try 'tolvane --help' for more information." << Qt::endl;
+        return 2;
+    case Job::Window: break;
+    }
+    return 0;
+}
+
+} // namespace
+
+int run(const Request &request, QTextStream &out, QTextStream &err, KeyboardMapJob keyboardMap)
+{
+    const int code = runJob(request, out, err, keyboardMap);
+    // Output lost to a full disk or a closed file must not pass for a job
+    // done: a script would go on with a listing that is not there.
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return code;
+    const QString reason = out.device() ? out.device()->errorString() : QString();
+    err << "tolvane: can't write to standard output" << (reason.isEmpty() ? "" : ": ") << reason
+        << Qt::endl;
+    return code != 0 ? code : 1;
+}
+
+} // namespace CommandLine

@@ -1,0 +1,48 @@
+#include "cli/commandline.h"
+
+#include "model/commandfile.h"
+#include "model/commandpairing.h"
+#include "model/commandset.h"
+
+#include <QDir>
+#include <QTextStream>
+
+namespace CommandLine {
+
+int importKeys(const QString &from, const QString &file, QTextStream &out, QTextStream &err)
+{
+    const auto fail = [&err](const QString &message) {
+        err << "tolvane: " << message << Qt::endl;
+        return 2;
+    };
+
+    CommandSet source;
+    if (const FileResult result = CommandSet::read(from, source); !result)
+        return fail(QStringLiteral("can't read the file to import from: ") + result.error);
+
+    // FILE is read as File, Open reads it and saved as File, Save saves it.
+    CommandTable table;
+    if (const FileResult result = CommandFile::read(file, table); !result)
+        return fail(QStringLiteral("can't read the file to import into: ") + result.error);
+
+    const CommandSet target = CommandSet::of(table);
+    const CommandPairing::Result pairing = CommandPairing::pair(target, source);
+    const QList<KeyLinesChange> changes =
+        CommandPairing::takeOver(target, source, pairing.differing);
+    for (const KeyLinesChange &change : changes)
+        table.setKeys(change.command, change.after);
+
+    // Nothing taken over, nothing written: a second run must not replace the
+    // backup of the file as it was before the first.
+    if (!changes.isEmpty()) {
+        if (const FileResult result = CommandFile::write(file, table); !result)
+            return fail(QStringLiteral("can't save the file, it is left as it was: ")
+                        + result.error);
+    }
+
+    out << changes.size() << " commands changed, " << pairing.onlyThere.size() << " commands of "
+        << QDir::toNativeSeparators(from) << " not found" << Qt::endl;
+    return 0;
+}
+
+} // namespace CommandLine

@@ -1,0 +1,54 @@
+#include "settings/preferences.h"
+
+#include "model/filecheck.h"
+#include "settings/programfolder.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace Preferences {
+
+namespace {
+
+const QString SameContextKey = QStringLiteral("SharedKeys/SameContextOnly");
+const QString KeysInUseKey = QStringLiteral("KeySelector/ShowKeysInUse");
+
+// The file holds a few short lines. QSettings reads the whole file, and
+// waits for ever on a FIFO, so anything but a regular file of a sensible size
+// is left alone: neither read nor written, and the defaults apply.
+constexpr qint64 MaxFileSize = qint64(64) * 1024;
+
+bool usable(const QString &file)
+{
+    return FileCheck::regularFile(file).ok && QFileInfo(file).size() <= MaxFileSize;
+}
+
+bool value(const QString &key, bool fallback)
+{
+    const QString file = path();
+    if (!usable(file))
+        return fallback;
+    const QSettings settings(file, QSettings::IniFormat);
+    return settings.value(key, fallback).toBool();
+}
+
+void setValue(const QString &key, bool on)
+{
+    const QString file = path();
+    if (!usable(file))
+        return;
+    QSettings settings(file, QSettings::IniFormat);
+    settings.setValue(key, on);
+}
+
+} // namespace
+
+QString path() { return ProgramFolder::settingsFile(QStringLiteral("/Tolvane.ini")); }
+
+bool sameContextOnly() { return value(SameContextKey, false); }
+void setSameContextOnly(bool on) { setValue(SameContextKey, on); }
+
+bool showKeysInUse() { return value(KeysInUseKey, true); }
+void setShowKeysInUse(bool on) { setValue(KeysInUseKey, on); }
+
+} // namespace Preferences

@@ -1,0 +1,134 @@
+#include "settings/colorfile.h"
+#include "settings/formcolors.h"
+#include "settingssupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::array<int, FormColors::ComponentCount> current()
+{
+    std::array<int, FormColors::ComponentCount> values{};
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = *FormColors::fields()[i];
+    return values;
+}
+
+QByteArray fileOf(const QString &version, const std::array<int, FormColors::ComponentCount> &values)
+{
+    QStringList lines{version};
+    for (int value : values)
+        lines << QString::number(value);
+    return TestSupport::crlf(lines);
+}
+
+} // namespace
+
+TEST(ColorFile, missingFile_isCreatedWithDefaultsAndRead)
+{
+    TestSupport::CleanState state;
+    ASSERT_TRUE(ColorFile::readColors().ok);
+    EXPECT_EQ(current(), FormColors::defaults());
+    const QByteArray expected =
+        "1.3\r\n255\r\n0\r\n46\r\n96\r\n255\r\n0\r\n191\r\n255\r\n255\r\n255\r\n255\r\n255\r\n"
+        "255\r\n240\r\n248\r\n255\r\n255\r\n240\r\n248\r\n255\r\n255\r\n173\r\n216\r\n230\r\n"
+        "255\r\n0\r\n255\r\n255\r\n255\r\n240\r\n255\r\n255\r\n255\r\n45\r\n0\r\n90\r\n"
+        "255\r\n248\r\n248\r\n255\r\n255\r\n45\r\n0\r\n90\r\n255\r\n255\r\n255\r\n255\r\n";
+    EXPECT_EQ(TestSupport::readBytes(ColorFile::path()), expected);
+}
+
+TEST(ColorFile, writeColorsThenRead_roundTrip)
+{
+    TestSupport::CleanState state;
+    std::array<int, FormColors::ComponentCount> values{};
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = int(i * 5);
+    for (size_t i = 0; i < values.size(); ++i)
+        *FormColors::fields()[i] = values[i];
+    ASSERT_TRUE(ColorFile::writeColors().ok);
+    EXPECT_EQ(TestSupport::readBytes(ColorFile::path()), fileOf("1.3", values));
+
+    FormColors::reset();
+    ASSERT_TRUE(ColorFile::readColors().ok);
+    EXPECT_EQ(current(), values);
+}
+
+TEST(ColorFile, writeDefaultColors_leavesFormColorsAlone)
+{
+    TestSupport::CleanState state;
+    FormColors::CKforeR = 7;
+    ASSERT_TRUE(ColorFile::writeDefaultColors().ok);
+    EXPECT_EQ(FormColors::CKforeR, 7);
+    EXPECT_EQ(TestSupport::readBytes(ColorFile::path()), fileOf("1.3", FormColors::defaults()));
+}
+
+TEST(ColorFile, read_missingLinesAreZero_blanksAndSignsAccepted)
+{
+    TestSupport::CleanState state;
+    for (int *field : FormColors::fields())
+        *field = 99;
+    TestSupport::writeBytes(ColorFile::path(), "1.3\n 12 \r+34\r\n-5\n");
+    ASSERT_TRUE(ColorFile::readColors().ok);
+    std::array<int, FormColors::ComponentCount> expected{};
+    expected[0] = 12;
+    expected[1] = 34;
+    expected[2] = -5;
+    EXPECT_EQ(current(), expected);
+
+    TestSupport::writeBytes(ColorFile::path(), "1.3\r\n");
+    ASSERT_TRUE(ColorFile::readColors().ok);
+    EXPECT_EQ(current(), (std::array<int, FormColors::ComponentCount>{}));
+}
+
+TEST(ColorFile, read_stopsAtABadLine_keepingWhatWasRead)
+{
+    const std::pair<const char *, const char *> cases[] = {{"word", "red"},
+                                                           {"empty", ""},
+                                                           {"above 16 bits", "32768"},
+                                                           {"below 16 bits", "-32769"},
+                                                           {"fraction", "1.5"}};
+    for (const auto &[what, bad] : cases) {
+        SCOPED_TRACE(what);
+        TestSupport::CleanState state;
+        for (int *field : FormColors::fields())
+            *field = 99;
+        TestSupport::writeBytes(ColorFile::path(), TestSupport::crlf({"1.3", "1", "2", bad, "4"}));
+        const FileResult result = ColorFile::readColors();
+        ASSERT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.contains("Line 4")) << result.error.toStdString();
+        EXPECT_EQ(FormColors::formBackA, 1);
+        EXPECT_EQ(FormColors::formBackR, 2);
+        EXPECT_EQ(FormColors::formBackG, 99);
+        EXPECT_EQ(FormColors::FBTextB, 99);
+    }
+}
+
+TEST(ColorFile, read_anOverlongLineStopsTheReading_keepingWhatWasRead)
+{
+    TestSupport::CleanState state;
+    for (int *field : FormColors::fields())
+        *field = 99;
+    TestSupport::writeBytes(ColorFile::path(),
+                            TestSupport::crlf({"1.3", "1", "2", QString(1025, u' ') + "3", "4"}));
+    const FileResult result = ColorFile::readColors();
+    ASSERT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains("Line 4 is longer than")) << result.error.toStdString();
+    EXPECT_EQ(FormColors::formBackR, 2);
+    EXPECT_EQ(FormColors::formBackG, 99);
+}
+
+TEST(ColorFile, unwritableFile_isReportedAndColoursKept)
+{
+    TestSupport::CleanState state;
+    ASSERT_TRUE(QDir(state.folder()).mkdir("FormColors.cfg"));
+    FormColors::HTextG = 3;
+    EXPECT_FALSE(ColorFile::writeColors().ok);
+    EXPECT_FALSE(ColorFile::writeDefaultColors().ok);
+    const FileResult result = ColorFile::readColors();
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(FormColors::HTextG, 3);
+}
