@@ -209,7 +209,7 @@ TEST_F(Form1Startup, otherVersionFiles_areDeletedAndStartIsFirstStart)
     load();
 
     EXPECT_EQ(ofKind(dialogs.calls(), Call::Kind::OpenFile).size(), 1);
-    EXPECT_EQ(Options::nationality, 0);
+    EXPECT_EQ(Options::nationality, Nationality::US);
     EXPECT_EQ(FormColors::formBackB, 96);
     EXPECT_EQ(form->background->color(), QColor(0, 46, 96));
     EXPECT_EQ(form->label2->palette().color(QPalette::WindowText), QColor(0, 191, 255));

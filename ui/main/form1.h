@@ -2,6 +2,7 @@
 
 #include "model/commandtable.h"
 #include "model/keycodec.h"
+#include "model/nationality.h"
 #include "ui/main/keylinesstep.h"
 
 #include <QMainWindow>
@@ -399,7 +400,7 @@ private:
     void buildUndo();
     void restoreSelection(const SlotSelection &selection);
 
-    void setNationality(int nationality);
+    void setNationality(Nationality nationality);
     void chooseColor(int colour, const QColor &current);
     void connectFind();
     void connectHelp();
