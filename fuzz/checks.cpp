@@ -232,21 +232,19 @@ QString FuzzChecks::colorFile(QByteArrayView bytes)
     if (!ColorFile::readColors())
         return {};
 
-    std::array<int, FormColors::ComponentCount> values{};
-    for (size_t i = 0; i < values.size(); ++i)
-        values[i] = *FormColors::fields()[i];
+    const FormColors::Scheme values = FormColors::colors;
     if (const FileResult result = ColorFile::writeColors(); !result)
         return QStringLiteral("writing the colours failed: ") + result.error;
 
     FormColors::reset();
     if (const FileResult result = ColorFile::readColors(); !result)
         return QStringLiteral("the written colours do not read: ") + result.error;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (*FormColors::fields()[i] != values[i])
+    for (int k = 0; k < FormColors::ComponentCount; ++k) {
+        if (FormColors::component(FormColors::colors, k) != FormColors::component(values, k))
             return QStringLiteral("colour component %1 was %2, reads back as %3")
-                .arg(i)
-                .arg(values[i])
-                .arg(*FormColors::fields()[i]);
+                .arg(k)
+                .arg(FormColors::component(values, k))
+                .arg(FormColors::component(FormColors::colors, k));
     }
     return {};
 }

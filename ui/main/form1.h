@@ -3,6 +3,7 @@
 #include "model/commandtable.h"
 #include "model/keycodec.h"
 #include "model/nationality.h"
+#include "settings/formcolors.h"
 #include "ui/main/keylinesstep.h"
 
 #include <QMainWindow>
@@ -376,8 +377,8 @@ private:
     void buildMenu();
     void buildStatusBar();
     void connectHandlers();
-    // Applies 48 colour components in the order of the colour file.
-    void applyColorComponents(const std::array<int, 48> &components);
+    // Gives every control the colour of its role in the scheme.
+    void applyColorScheme(const FormColors::Scheme &scheme);
 
     // Steps shared by the handlers of the slots.
     void selectSlot(int slot);
@@ -401,7 +402,7 @@ private:
     void restoreSelection(const SlotSelection &selection);
 
     void setNationality(Nationality nationality);
-    void chooseColor(int colour, const QColor &current);
+    void chooseColor(ColorRole role, const QColor &current);
     void connectFind();
     void connectHelp();
     void connectSharedKeys();
