@@ -83,7 +83,8 @@ void BM_ReadSettingsFile(benchmark::State &state)
     }
     const auto readOnce = [] {
         return SettingsFile::read().ok && Options::commandFile == "/games/commands_en.cfg"
-            && Options::nationality == 1 && Options::backgroundPath == "/games/back.bmp";
+            && Options::nationality == Nationality::UK
+            && Options::backgroundPath == "/games/back.bmp";
     };
     for (auto _ : state) {
         if (!readOnce())

@@ -37,7 +37,7 @@ void BM_ComposeCommandList(benchmark::State &state)
 {
     const CommandTable commands = table(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(CommandList::compose(commands, QString(), 0));
+        benchmark::DoNotOptimize(CommandList::compose(commands, QString(), Nationality::US));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ComposeCommandList)->Arg(500)->Arg(100000)->Unit(benchmark::kMillisecond);

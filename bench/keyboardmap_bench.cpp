@@ -22,7 +22,7 @@ void exportSample(benchmark::State &state,
     QTemporaryDir folder;
     const QString target = folder.filePath(QLatin1String(name));
     for (auto _ : state) {
-        const KeyboardMap::Sheet sheet{0, sample, QDate(2026, 1, 1),
+        const KeyboardMap::Sheet sheet{Nationality::US, sample, QDate(2026, 1, 1),
                                        KeyboardMap::holdingsOf(table)};
         if (!write(sheet, target)) {
             state.SkipWithError("the map can't be written");

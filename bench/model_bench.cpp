@@ -39,9 +39,9 @@ QString generatedFile(int commands)
               << QStringLiteral("Name=Generated_Command_%1").arg(i) << QStringLiteral("Ctxt=1");
         const int code = 0x41 + i % 26;
         lines << KeyCodec::build(
-            0, KeyEntry{quint16(code), i % 2 == 0, i % 3 == 0, false, i % 5 == 0}, 0);
+            0, KeyEntry{quint16(code), i % 2 == 0, i % 3 == 0, false, i % 5 == 0}, Nationality::US);
         if (i % 4 == 0)
-            lines << KeyCodec::build(1, KeyEntry{quint16(0x70 + i % 12)}, 0);
+            lines << KeyCodec::build(1, KeyEntry{quint16(0x70 + i % 12)}, Nationality::US);
         lines << QString();
     }
     // An empty path makes every benchmark of the file skip with "read failed".
@@ -65,7 +65,8 @@ QString generated1252File(int commands)
         writer.append(QStringLiteral("[Cmd%1]").arg(i));
         writer.append(QStringLiteral("Name=Erzeugter_Befehl_\u00C4_%1").arg(i));
         writer.append(u"Ctxt=1");
-        writer.append(KeyCodec::build(0, KeyEntry{quint16(0x41 + i % 26), i % 2 == 0}, 2));
+        writer.append(
+            KeyCodec::build(0, KeyEntry{quint16(0x41 + i % 26), i % 2 == 0}, Nationality::German));
         writer.append(u"");
     }
     if (!TextFile::writeBytes(path, writer.take()))
@@ -315,7 +316,8 @@ void BM_BuildEntry(benchmark::State &state)
     }
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(KeyCodec::build(int(i % 6), decoded[i], int(i % 3)));
+        benchmark::DoNotOptimize(
+            KeyCodec::build(int(i % 6), decoded[i], static_cast<Nationality>(i % 3)));
         i = (i + 1) % decoded.size();
     }
     state.SetItemsProcessed(state.iterations());
@@ -326,8 +328,8 @@ void BM_KeyText(benchmark::State &state)
     quint16 code = 0;
     int nationality = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            KeyNames::keyText(code, code & 1, code & 2, code & 4, code & 8, nationality));
+        benchmark::DoNotOptimize(KeyNames::keyText(code, code & 1, code & 2, code & 4, code & 8,
+                                                   static_cast<Nationality>(nationality)));
         code = quint16((code + 1) % 256);
         if (code == 0)
             nationality = (nationality + 1) % 3;

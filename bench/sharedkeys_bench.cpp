@@ -37,7 +37,7 @@ const CommandTable &generatedTable(int commands)
         for (int k = 0; k < keys; ++k) {
             const int n = (i * 7 + k * 13) % 600;
             lines << KeyCodec::build(k, KeyEntry{quint16(0x30 + n % 200), n % 3 == 1, n % 3 == 2},
-                                     0);
+                                     Nationality::US);
         }
     }
     return *made.insert(commands, tableOf(lines));

@@ -22,9 +22,8 @@ int sharedKeys(const QString &file, bool sameContext, QTextStream &out, QTextStr
     index.build(table);
     // The US names, whatever the settings say: the output is meant for
     // scripts and for comparing files, so it must not depend on the machine.
-    constexpr int Us = 0;
     for (const SharedKeys::Shared &shared : SharedKeys::overview(table, index, sameContext)) {
-        out << Combination::text(shared.combination, Us);
+        out << Combination::text(shared.combination, Nationality::US);
         for (const int command : shared.commands)
             out << '\t' << table.displayName(command);
         out << '\n';

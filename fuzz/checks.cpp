@@ -144,7 +144,7 @@ QString FuzzChecks::keyEntry(QByteArrayView bytes)
     entry.n = byte(2) & 16;
     entry.m = byte(2) & 32;
     const int slot = byte(0) % 6;
-    const int nationality = int(byte(3)) - 128;
+    const auto nationality = static_cast<Nationality>(int(byte(3)) - 128);
     const QString built = KeyCodec::build(slot, entry, nationality);
     if (const KeyEntry back = KeyCodec::decode(built); !(back == entry))
         return QStringLiteral("the entry built as %1 decodes to code %2").arg(built).arg(back.code);
@@ -189,7 +189,7 @@ QString FuzzChecks::settingsFile(QByteArrayView bytes)
         return {};
 
     const QString filePath = Options::commandFile;
-    const int nationality = Options::nationality;
+    const Nationality nationality = Options::nationality;
     const bool background = Options::background;
     const QString backPath = Options::backgroundPath;
     if (const FileResult result = SettingsFile::write(); !result)
@@ -208,10 +208,10 @@ QString FuzzChecks::settingsFile(QByteArrayView bytes)
         return QStringLiteral(
                    "the settings differ after the round trip: \"%1\" %2 %3 \"%4\" -> \"%5\" %6 %7 \"%8\"")
             .arg(filePath)
-            .arg(nationality)
+            .arg(static_cast<int>(nationality))
             .arg(background)
             .arg(backPath, Options::commandFile)
-            .arg(Options::nationality)
+            .arg(static_cast<int>(Options::nationality))
             .arg(Options::background)
             .arg(Options::backgroundPath);
     return {};
@@ -232,21 +232,19 @@ QString FuzzChecks::colorFile(QByteArrayView bytes)
     if (!ColorFile::readColors())
         return {};
 
-    std::array<int, FormColors::ComponentCount> values{};
-    for (size_t i = 0; i < values.size(); ++i)
-        values[i] = *FormColors::fields()[i];
+    const FormColors::Scheme values = FormColors::colors;
     if (const FileResult result = ColorFile::writeColors(); !result)
         return QStringLiteral("writing the colours failed: ") + result.error;
 
     FormColors::reset();
     if (const FileResult result = ColorFile::readColors(); !result)
         return QStringLiteral("the written colours do not read: ") + result.error;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (*FormColors::fields()[i] != values[i])
+    for (int k = 0; k < FormColors::ComponentCount; ++k) {
+        if (FormColors::component(FormColors::colors, k) != FormColors::component(values, k))
             return QStringLiteral("colour component %1 was %2, reads back as %3")
-                .arg(i)
-                .arg(values[i])
-                .arg(*FormColors::fields()[i]);
+                .arg(k)
+                .arg(FormColors::component(values, k))
+                .arg(FormColors::component(FormColors::colors, k));
     }
     return {};
 }

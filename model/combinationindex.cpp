@@ -3,7 +3,7 @@
 #include "model/commandtable.h"
 #include "model/keynames.h"
 
-QString Combination::text(quint32 combination, int nationality)
+QString Combination::text(quint32 combination, Nationality nationality)
 {
     return KeyNames::keyText(code(combination), false, false, ctrl(combination), shift(combination),
                              nationality);

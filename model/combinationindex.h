@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/keycodec.h"
+#include "model/nationality.h"
 
 #include <QHash>
 #include <QList>
@@ -25,7 +26,7 @@ inline bool shift(quint32 combination) { return combination & 0x20000u; }
 
 // The combination as the Key Selector names it, without the Crew and Repeat
 // words that play no part in it: "CTRL SHIFT P (x50)".
-QString text(quint32 combination, int nationality);
+QString text(quint32 combination, Nationality nationality);
 
 } // namespace Combination
 

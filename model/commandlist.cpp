@@ -6,7 +6,7 @@
 
 namespace CommandList {
 
-QStringList compose(const CommandTable &table, const QString &filePath, int nationality)
+QStringList compose(const CommandTable &table, const QString &filePath, Nationality nationality)
 {
     QStringList lines{QStringLiteral("   COMMAND LIST"), QStringLiteral("   ============"),
                       QString(), QStringLiteral("File: ") + filePath, QString()};
@@ -29,7 +29,7 @@ QStringList compose(const CommandTable &table, const QString &filePath, int nati
 }
 
 FileResult write(const QString &path, const CommandTable &table, const QString &filePath,
-                 int nationality)
+                 Nationality nationality)
 {
     return TextFile::writeLines(path, compose(table, filePath, nationality));
 }

@@ -2,6 +2,7 @@
 
 #include "model/commandtable.h"
 #include "model/fileresult.h"
+#include "model/nationality.h"
 
 #include <QStringList>
 
@@ -12,10 +13,10 @@ namespace CommandList {
 // The lines of the list for the table of the command file at filePath, key
 // names in the given keyboard nationality. The lines past the sixth follow
 // the six slots in the same form, numbered on ("Keymap 7: ").
-QStringList compose(const CommandTable &table, const QString &filePath, int nationality);
+QStringList compose(const CommandTable &table, const QString &filePath, Nationality nationality);
 
 // Writes that list to path (replacing it, never appending).
 FileResult write(const QString &path, const CommandTable &table, const QString &filePath,
-                 int nationality);
+                 Nationality nationality);
 
 } // namespace CommandList

@@ -48,7 +48,7 @@ KeyEntry KeyCodec::decode(QStringView line)
     return entry;
 }
 
-QString KeyCodec::build(int slot, const KeyEntry &entry, int nationality)
+QString KeyCodec::build(int slot, const KeyEntry &entry, Nationality nationality)
 {
     QString flags;
     if (entry.crew)

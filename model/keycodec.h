@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/nationality.h"
+
 #include <QString>
 
 // One decoded key entry: the key code and the six flags of a "Key" line.
@@ -41,6 +43,6 @@ void decodeInto(QStringView line, KeyEntry &entry);
 KeyEntry decode(QStringView line);
 
 // A new key entry for the slot, its help text the entry label in quotes.
-QString build(int slot, const KeyEntry &entry, int nationality);
+QString build(int slot, const KeyEntry &entry, Nationality nationality);
 
 } // namespace KeyCodec

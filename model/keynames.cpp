@@ -2,17 +2,14 @@
 
 namespace {
 
-constexpr int German = 2;
-
 // Codes below 91 that have a name of their own; the German keyboard names
 // seven of them differently, other nationalities beyond the three know only
 // the names common to all.
-QString specialName(quint16 code, int nationality)
+QString specialName(quint16 code, Nationality nationality)
 {
-    const bool usOrUk = nationality == 0 || nationality == 1;
-    const bool german = nationality == German;
+    const bool german = nationality == Nationality::German;
     auto byNationality = [&](const char *english, const QString &germanName) -> QString {
-        if (usOrUk)
+        if (isEnglish(nationality))
             return QString::fromLatin1(english);
         if (german)
             return germanName;
@@ -43,7 +40,7 @@ QString specialName(quint16 code, int nationality)
     }
 }
 
-QString tableName(quint16 code, int nationality)
+QString tableName(quint16 code, Nationality nationality)
 {
     if (code >= 96 && code <= 105)
         return QStringLiteral("NumPad ") + QString::number(code - 96);
@@ -81,10 +78,10 @@ QString tableName(quint16 code, int nationality)
         {223, {u"<UNKNOWN>", u"`", nullptr}},
         {226, {nullptr, nullptr, u"<"}},
     };
-    if (nationality >= 0 && nationality <= 2) {
+    if (isKnown(nationality)) {
         for (const Row &row : rows) {
             if (row.code == code) {
-                const char16_t *name = row.names[nationality];
+                const char16_t *name = row.names[tableIndex(nationality)];
                 return name ? QString::fromUtf16(name) : KeyNames::Unknown;
             }
         }
@@ -94,7 +91,7 @@ QString tableName(quint16 code, int nationality)
 
 } // namespace
 
-QString KeyNames::keyName(quint16 code, int nationality)
+QString KeyNames::keyName(quint16 code, Nationality nationality)
 {
     if (code == 0)
         return {};
@@ -120,17 +117,17 @@ QString KeyNames::hexCode(quint16 code)
     return hex;
 }
 
-QString KeyNames::ctrlWord(int nationality)
+QString KeyNames::ctrlWord(Nationality nationality)
 {
-    if (nationality == 0 || nationality == 1)
+    if (isEnglish(nationality))
         return QStringLiteral("CTRL ");
-    if (nationality == German)
+    if (nationality == Nationality::German)
         return QStringLiteral("STRG ");
     return {};
 }
 
 QString KeyNames::keyText(quint16 code, bool crew, bool repeat, bool ctrl, bool shift,
-                          int nationality)
+                          Nationality nationality)
 {
     QString text;
     if (crew)
@@ -146,7 +143,7 @@ QString KeyNames::keyText(quint16 code, bool crew, bool repeat, bool ctrl, bool 
     return text;
 }
 
-QString KeyNames::entryLabel(quint16 code, bool ctrl, bool shift, int nationality)
+QString KeyNames::entryLabel(quint16 code, bool ctrl, bool shift, Nationality nationality)
 {
     QString text;
     if (ctrl)

@@ -14,14 +14,13 @@ namespace {
 // file is read no further than its 49 lines of this length can reach.
 constexpr qsizetype MaxLineBytes = 1024;
 
-template<typename Values>
-FileResult writeValues(const Values &values)
+FileResult writeScheme(const FormColors::Scheme &scheme)
 {
     QStringList lines;
     lines.reserve(FormColors::ComponentCount + 1);
     lines.append(Version);
-    for (const auto &value : values)
-        lines.append(QString::number(value));
+    for (int k = 0; k < FormColors::ComponentCount; ++k)
+        lines.append(QString::number(FormColors::component(scheme, k)));
     const QString file = ColorFile::path();
     if (const FileResult result = TextFile::writeLines(file, lines); !result)
         return FileResult::failure(FileResult::describe(file, result.error));
@@ -48,14 +47,13 @@ FileResult ColorFile::readColors()
     const QStringList &lines = head.lines;
 
     // Line 1 is the version stamp; the components follow on lines 2 to 49.
-    const auto &fields = FormColors::fields();
     for (int i = 0; i < FormColors::ComponentCount; ++i) {
         const qsizetype index = i + 1;
         if (index == head.overlong)
             return FileResult::failure(
                 FileResult::describe(file, TextFile::overlongLine(index + 1, MaxLineBytes)));
         if (index >= lines.size()) {
-            *fields[static_cast<size_t>(i)] = 0;
+            FormColors::component(FormColors::colors, i) = 0;
             continue;
         }
         const std::optional<int> value = DecimalText::toInt16(lines[index]);
@@ -65,18 +63,11 @@ FileResult ColorFile::readColors()
                 QStringLiteral("Line %1, \"%2\", is not a whole number from -32768 to 32767.")
                     .arg(index + 1)
                     .arg(lines[index])));
-        *fields[static_cast<size_t>(i)] = *value;
+        FormColors::component(FormColors::colors, i) = *value;
     }
     return FileResult::success();
 }
 
-FileResult ColorFile::writeColors()
-{
-    std::array<int, FormColors::ComponentCount> values{};
-    const auto &fields = FormColors::fields();
-    for (size_t i = 0; i < values.size(); ++i)
-        values[i] = *fields[i];
-    return writeValues(values);
-}
+FileResult ColorFile::writeColors() { return writeScheme(FormColors::colors); }
 
-FileResult ColorFile::writeDefaultColors() { return writeValues(FormColors::defaults()); }
+FileResult ColorFile::writeDefaultColors() { return writeScheme(FormColors::defaults()); }

@@ -1,40 +1,59 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
-// The twelve colours of the main window, four components each (alpha, red,
-// green, blue). All zero until the colour file has been read.
+// The twelve colours of the main window, in the order of the colour file.
+enum class ColorRole {
+    FormBackground,
+    CommandsKeymaps,
+    CommandListFind,
+    KeymapTitle,
+    KeymapText,
+    EditMapGroup,
+    HelpTitle,
+    HelpText,
+    CommandListBackground,
+    CommandListText,
+    FindBoxBackground,
+    FindBoxText,
+};
+
+// One colour as the file stores it: alpha, red, green, blue, each any 16-bit
+// number (a hand-edited file may hold one beyond 0..255).
+struct Argb
+{
+    int a = 0, r = 0, g = 0, b = 0;
+
+    friend bool operator==(const Argb &, const Argb &) = default;
+};
+
+// The colours of the main window. All zero until the colour file has been read.
 class FormColors
 {
 public:
     FormColors() = delete;
 
-    static inline int formBackA = 0, formBackR = 0, formBackG = 0, formBackB = 0;
-    static inline int CKforeA = 0, CKforeR = 0, CKforeG = 0, CKforeB = 0;
-    static inline int CLforeA = 0, CLforeR = 0, CLforeG = 0, CLforeB = 0;
-    static inline int KTitleA = 0, KTitleR = 0, KTitleG = 0, KTitleB = 0;
-    static inline int KTextA = 0, KTextR = 0, KTextG = 0, KTextB = 0;
-    static inline int EMGA = 0, EMGR = 0, EMGG = 0, EMGB = 0;
-    static inline int HTitleA = 0, HTitleR = 0, HTitleG = 0, HTitleB = 0;
-    static inline int HTextA = 0, HTextR = 0, HTextG = 0, HTextB = 0;
-    static inline int CLBackA = 0, CLBackR = 0, CLBackG = 0, CLBackB = 0;
-    static inline int CLTextA = 0, CLTextR = 0, CLTextG = 0, CLTextB = 0;
-    static inline int FBBackA = 0, FBBackR = 0, FBBackG = 0, FBBackB = 0;
-    static inline int FBTextA = 0, FBTextR = 0, FBTextG = 0, FBTextB = 0;
-
     static constexpr int ColorCount = 12;
     static constexpr int ComponentCount = ColorCount * 4;
 
-    // The 48 fields in the order of the colour file: colour by colour, each as
-    // alpha, red, green, blue.
-    static const std::array<int *, ComponentCount> &fields();
+    using Scheme = std::array<Argb, ColorCount>;
 
-    // The default components, in the same order.
-    static const std::array<int, ComponentCount> &defaults();
+    static inline Scheme colors{};
 
-    // Puts every field back to zero, as at program start.
-    static void reset();
+    static Argb &color(ColorRole role) { return colors[static_cast<std::size_t>(role)]; }
 
-    // Sets every field to its default.
-    static void setDefaults();
+    // Component k of 0 to 47 in the order of the colour file: colour by
+    // colour, each as alpha, red, green, blue.
+    static int &component(Scheme &scheme, int k);
+    static int component(const Scheme &scheme, int k);
+
+    // The default colours.
+    static const Scheme &defaults();
+
+    // Puts every colour back to zero, as at program start.
+    static void reset() { colors = {}; }
+
+    // Sets every colour to its default.
+    static void setDefaults() { colors = defaults(); }
 };

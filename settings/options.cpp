@@ -2,7 +2,7 @@
 
 void Options::reset()
 {
-    nationality = 0;
+    nationality = Nationality::US;
     checkKeyCode = false;
     background = true;
     backgroundPath.clear();

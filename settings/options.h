@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/nationality.h"
+
 #include <QString>
 
 // The options of the program, the same for every window: the keyboard
@@ -11,9 +13,9 @@ class Options
 public:
     Options() = delete;
 
-    // Keyboard nationality: 0 US, 1 UK, 2 German. The settings file may hold
-    // any other number, which changes neither the menu nor the language.
-    static inline int nationality = 0;
+    // Keyboard nationality. The settings file may hold any other number,
+    // which changes neither the menu nor the language.
+    static inline Nationality nationality = Nationality::US;
     // Check KeyCode: show the raw code of a typed key (this run only).
     static inline bool checkKeyCode = false;
     // The background picture of the main window is on, and its path (empty

@@ -95,9 +95,9 @@ FileResult SettingsFile::read()
                 file,
                 QStringLiteral("Line 3, \"%1\", is not a whole number from -32768 to 32767.")
                     .arg(*text)));
-        Options::nationality = *nationality;
+        Options::nationality = static_cast<Nationality>(*nationality);
     } else {
-        Options::nationality = 0;
+        Options::nationality = Nationality::US;
     }
 
     if (FileResult result = overlong(4); !result)
@@ -121,9 +121,10 @@ FileResult SettingsFile::read()
 FileResult SettingsFile::write()
 {
     const QString file = path();
-    const QStringList lines = {
-        Version, oneLineOrEmpty(Options::commandFile), QString::number(Options::nationality),
-        DecimalText::fromBool(Options::background), oneLineOrEmpty(Options::backgroundPath)};
+    const QStringList lines = {Version, oneLineOrEmpty(Options::commandFile),
+                               QString::number(static_cast<int>(Options::nationality)),
+                               DecimalText::fromBool(Options::background),
+                               oneLineOrEmpty(Options::backgroundPath)};
     if (const FileResult result = TextFile::writeLines(file, lines); !result)
         return FileResult::failure(FileResult::describe(file, result.error));
     return FileResult::success();

@@ -68,12 +68,12 @@ TEST(CombinationIndex, shared_needsTwoDifferentCommands)
 
 TEST(CombinationIndex, text_isTheKeySelectorsWithoutCrewAndRepeat)
 {
-    EXPECT_EQ(Combination::text(Combination::of(0x50, true, true), 0),
+    EXPECT_EQ(Combination::text(Combination::of(0x50, true, true), Nationality::US),
               QStringLiteral("CTRL SHIFT P (x50)"));
-    EXPECT_EQ(Combination::text(Combination::of(0x2E, true, false), 2),
+    EXPECT_EQ(Combination::text(Combination::of(0x2E, true, false), Nationality::German),
               QStringLiteral("STRG Entf (x2E)"));
-    EXPECT_EQ(Combination::text(Combination::of(0x0C, false, false), 0),
+    EXPECT_EQ(Combination::text(Combination::of(0x0C, false, false), Nationality::US),
               QStringLiteral("KeyPad Center (x0C)"));
-    EXPECT_EQ(Combination::text(Combination::of(0x5B, false, true), 1),
+    EXPECT_EQ(Combination::text(Combination::of(0x5B, false, true), Nationality::UK),
               QStringLiteral("SHIFT <UNKNOWN> (x5B)"));
 }

@@ -11,8 +11,6 @@ using TextEncoding::Encoding;
 
 namespace {
 
-constexpr int German = 2;
-
 // The bytes of one line in the encoding, without the mark and, unless asked
 // for, without the line end.
 QByteArray encoded(const QString &line, Encoding encoding, bool withoutEnd = true)
@@ -57,7 +55,7 @@ int commandWithName(const CommandTable &table, const QString &name)
 void assignKey(CommandTable &table, int command, int slot, quint16 code)
 {
     QStringList keys = table.keys(command);
-    const QString entry = KeyCodec::build(slot, KeyEntry{code}, German);
+    const QString entry = KeyCodec::build(slot, KeyEntry{code}, Nationality::German);
     if (slot < keys.size())
         keys[slot] = entry;
     else

@@ -62,11 +62,12 @@ TEST(CommandList, writesEveryCommandWithItsSlotTexts_perNationality)
 {
     struct Case
     {
-        int nationality;
+        Nationality nationality;
         const char *ctrl, *del, *home;
     };
-    for (const Case &c : {Case{0, "CTRL ", "Delete", "Home"}, Case{2, "STRG ", "Entf", "Pos1"}}) {
-        SCOPED_TRACE(c.nationality);
+    for (const Case &c : {Case{Nationality::US, "CTRL ", "Delete", "Home"},
+                          Case{Nationality::German, "STRG ", "Entf", "Pos1"}}) {
+        SCOPED_TRACE(static_cast<int>(c.nationality));
         TestSupport::TempFolder state;
         const QString path = state.file(QStringLiteral("CommandList.txt"));
         // A longer list from before is replaced, not appended to.
@@ -89,7 +90,7 @@ TEST(CommandList, linesPastTheSixth_followTheSlotsNumberedOn)
     t.add(QStringLiteral("Name=Eight_keys"), eight);
     t.add(QStringLiteral("Name=After"));
 
-    const QStringList lines = CommandList::compose(t.table(), FilePath, 0);
+    const QStringList lines = CommandList::compose(t.table(), FilePath, Nationality::US);
     const QString rule(57, u'_');
     EXPECT_EQ(lines.mid(5),
               (QStringList{rule, "", " Command: Eight keys", " --------", "Keymap 1: 1 (x31)",
@@ -101,7 +102,7 @@ TEST(CommandList, linesPastTheSixth_followTheSlotsNumberedOn)
 
 TEST(CommandList, withoutCommands_holdsTheHeaderOnly)
 {
-    EXPECT_EQ(CommandList::compose(CommandTable(), QString(), 0),
+    EXPECT_EQ(CommandList::compose(CommandTable(), QString(), Nationality::US),
               QStringList({"   COMMAND LIST", "   ============", "", "File: ", ""}));
 }
 
@@ -111,8 +112,8 @@ TEST(CommandList, writeIntoAFolderThatIsAFile_reportsThePlatformError)
     const QString notAFolder = state.file(QStringLiteral("plain"));
     TestSupport::writeBytes(notAFolder, "x");
 
-    const FileResult result =
-        CommandList::write(notAFolder + QStringLiteral("/CommandList.txt"), fixture(), FilePath, 0);
+    const FileResult result = CommandList::write(notAFolder + QStringLiteral("/CommandList.txt"),
+                                                 fixture(), FilePath, Nationality::US);
 
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.isEmpty());

@@ -5,6 +5,9 @@
 
 namespace {
 
+// A number the settings file may hold that is none of the three nationalities.
+constexpr auto OtherNationality = static_cast<Nationality>(3);
+
 KeyEntry entry(quint16 code, const char *flags)
 {
     KeyEntry e;
@@ -78,18 +81,18 @@ TEST(KeyCodec, build_writesSlotUpperHexFlagsInFixedOrderAndQuotedLabel)
     {
         int slot;
         KeyEntry entry;
-        int nationality;
+        Nationality nationality;
         const char *line;
     };
     const Case cases[] = {
-        {2, entry(112, "Cc"), 0, "Key2=0x70,Cc,\"CTRL F1\""},
-        {0, entry(5, ""), 0, "Key0=0x05,,\"Mouse Wheel\""},
-        {5, entry(0xBE, "mnRscC"), 1, "Key5=0xBE,CcsRnm,\"CTRL SHIFT .\""},
-        {1, entry(65, "sR"), 2, "Key1=0x41,sR,\"SHIFT A\""},
-        {3, entry(46, "c"), 2, "Key3=0x2E,c,\"STRG Entf\""},
-        {3, entry(46, "c"), 3, "Key3=0x2E,c,\".\""},
-        {0, entry(0, "cs"), 1, "Key0=0x00,cs,\"CTRL SHIFT \""},
-        {4, entry(0x1A2, ""), 0, "Key4=0x1A2,,\"<UNKNOWN>\""},
+        {2, entry(112, "Cc"), Nationality::US, "Key2=0x70,Cc,\"CTRL F1\""},
+        {0, entry(5, ""), Nationality::US, "Key0=0x05,,\"Mouse Wheel\""},
+        {5, entry(0xBE, "mnRscC"), Nationality::UK, "Key5=0xBE,CcsRnm,\"CTRL SHIFT .\""},
+        {1, entry(65, "sR"), Nationality::German, "Key1=0x41,sR,\"SHIFT A\""},
+        {3, entry(46, "c"), Nationality::German, "Key3=0x2E,c,\"STRG Entf\""},
+        {3, entry(46, "c"), OtherNationality, "Key3=0x2E,c,\".\""},
+        {0, entry(0, "cs"), Nationality::UK, "Key0=0x00,cs,\"CTRL SHIFT \""},
+        {4, entry(0x1A2, ""), Nationality::US, "Key4=0x1A2,,\"<UNKNOWN>\""},
     };
     for (const Case &c : cases)
         EXPECT_EQ(KeyCodec::build(c.slot, c.entry, c.nationality), QString::fromUtf8(c.line))
@@ -107,9 +110,10 @@ TEST(KeyCodec, buildThenDecode_givesBackEveryCodeAndFlagSet)
                              bool(bits & 8),
                              bool(bits & 16),
                              bool(bits & 32)};
-            for (int nationality : {0, 2}) {
+            for (const Nationality nationality : {Nationality::US, Nationality::German}) {
                 ASSERT_EQ(KeyCodec::decode(KeyCodec::build(1, e, nationality)), e)
-                    << "code " << code << " flags " << bits << " nationality " << nationality;
+                    << "code " << code << " flags " << bits << " nationality "
+                    << static_cast<int>(nationality);
             }
         }
     }

@@ -8,13 +8,16 @@
 
 namespace {
 
+// A number the settings file may hold that is none of the three nationalities.
+constexpr auto OtherNationality = static_cast<Nationality>(3);
+
 struct NameCase
 {
     quint16 code;
     const char *us;
     const char *uk;
     const char *german;
-    const char *other; // nationality 3
+    const char *other; // OtherNationality
 };
 
 } // namespace
@@ -70,9 +73,10 @@ TEST(KeyNames, keyName_perNationality)
     };
     for (const NameCase &c : cases) {
         const char *names[] = {c.us, c.uk, c.german, c.other};
-        for (int nationality = 0; nationality < 4; ++nationality)
-            EXPECT_EQ(KeyNames::keyName(c.code, nationality), QString::fromUtf8(names[nationality]))
-                << "code " << c.code << " nationality " << nationality;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(KeyNames::keyName(c.code, static_cast<Nationality>(i)),
+                      QString::fromUtf8(names[i]))
+                << "code " << c.code << " nationality " << i;
     }
 }
 
@@ -84,9 +88,11 @@ TEST(KeyNames, codesWhoseCharacterIsAControlCharacter_areNamedByTheirCode)
         {0x01, "0x01"}, {0x07, "0x07"}, {0x0A, "0x0A"}, {0x0B, "0x0B"}, {0x10, "0x10"},
         {0x11, "0x11"}, {0x12, "0x12"}, {0x1A, "0x1A"}, {0x1F, "0x1F"},
     };
-    for (int nationality = 0; nationality < 4; ++nationality) {
+    for (const Nationality nationality :
+         {Nationality::US, Nationality::UK, Nationality::German, OtherNationality}) {
         for (const auto &[code, name] : cases) {
-            SCOPED_TRACE(std::to_string(code) + " nationality " + std::to_string(nationality));
+            SCOPED_TRACE(std::to_string(code) + " nationality "
+                         + std::to_string(static_cast<int>(nationality)));
             EXPECT_EQ(KeyNames::keyName(code, nationality), QString::fromLatin1(name));
             EXPECT_EQ(KeyNames::keyText(code, false, true, true, false, nationality),
                       QStringLiteral("(Repeat) ") + KeyNames::ctrlWord(nationality) + name + " (x"
@@ -105,8 +111,8 @@ TEST(KeyNames, codesWhoseCharacterIsAControlCharacter_areNamedByTheirCode)
             })) << code;
         }
     }
-    EXPECT_EQ(KeyNames::keyName(0x0D, 0), QStringLiteral("Enter"));
-    EXPECT_EQ(KeyNames::keyName(0x1B, 2), QStringLiteral("Esc"));
+    EXPECT_EQ(KeyNames::keyName(0x0D, Nationality::US), QStringLiteral("Enter"));
+    EXPECT_EQ(KeyNames::keyName(0x1B, Nationality::German), QStringLiteral("Esc"));
 }
 
 TEST(KeyNames, keyTextAndEntryLabel_composeFlagsNameAndCode)
@@ -115,22 +121,23 @@ TEST(KeyNames, keyTextAndEntryLabel_composeFlagsNameAndCode)
     {
         quint16 code;
         bool crew, repeat, ctrl, shift;
-        int nationality;
+        Nationality nationality;
         const char *text;
         const char *label;
     };
     const Case cases[] = {
-        {112, true, false, true, false, 0, "(Crew) CTRL F1 (x70)", "CTRL F1"},
-        {65, false, false, false, true, 2, "SHIFT A (x41)", "SHIFT A"},
-        {65, true, true, true, true, 2, "(Crew) (Repeat) STRG SHIFT A (x41)", "STRG SHIFT A"},
-        {65, false, false, true, false, 3, "A (x41)", "A"},
-        {0, false, false, true, true, 1, "CTRL SHIFT ", "CTRL SHIFT "},
-        {0, true, true, false, false, 0, "(Crew) (Repeat) ", ""},
-        {91, false, false, false, false, 0, "<UNKNOWN> (x5B)", "<UNKNOWN>"},
-        {223, false, false, false, false, 2, "<UNKNOWN> (xDF)", "<UNKNOWN>"},
-        {226, false, false, false, false, 0, "<UNKNOWN> (xE2)", "<UNKNOWN>"},
-        {5, false, false, false, false, 1, "Mouse Wheel (x05)", "Mouse Wheel"},
-        {192, false, false, false, false, 2, "\u00D6 (xC0)", "\u00D6"},
+        {112, true, false, true, false, Nationality::US, "(Crew) CTRL F1 (x70)", "CTRL F1"},
+        {65, false, false, false, true, Nationality::German, "SHIFT A (x41)", "SHIFT A"},
+        {65, true, true, true, true, Nationality::German, "(Crew) (Repeat) STRG SHIFT A (x41)",
+         "STRG SHIFT A"},
+        {65, false, false, true, false, OtherNationality, "A (x41)", "A"},
+        {0, false, false, true, true, Nationality::UK, "CTRL SHIFT ", "CTRL SHIFT "},
+        {0, true, true, false, false, Nationality::US, "(Crew) (Repeat) ", ""},
+        {91, false, false, false, false, Nationality::US, "<UNKNOWN> (x5B)", "<UNKNOWN>"},
+        {223, false, false, false, false, Nationality::German, "<UNKNOWN> (xDF)", "<UNKNOWN>"},
+        {226, false, false, false, false, Nationality::US, "<UNKNOWN> (xE2)", "<UNKNOWN>"},
+        {5, false, false, false, false, Nationality::UK, "Mouse Wheel (x05)", "Mouse Wheel"},
+        {192, false, false, false, false, Nationality::German, "\u00D6 (xC0)", "\u00D6"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(KeyNames::keyText(c.code, c.crew, c.repeat, c.ctrl, c.shift, c.nationality),

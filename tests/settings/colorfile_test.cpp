@@ -9,13 +9,16 @@
 
 namespace {
 
-std::array<int, FormColors::ComponentCount> current()
+// The components of a scheme in the order of the file's lines.
+std::array<int, FormColors::ComponentCount> linesOf(const FormColors::Scheme &scheme)
 {
     std::array<int, FormColors::ComponentCount> values{};
-    for (size_t i = 0; i < values.size(); ++i)
-        values[i] = *FormColors::fields()[i];
+    for (int k = 0; k < FormColors::ComponentCount; ++k)
+        values[static_cast<size_t>(k)] = FormColors::component(scheme, k);
     return values;
 }
+
+std::array<int, FormColors::ComponentCount> current() { return linesOf(FormColors::colors); }
 
 QByteArray fileOf(const QString &version, const std::array<int, FormColors::ComponentCount> &values)
 {
@@ -31,7 +34,7 @@ TEST(ColorFile, missingFile_isCreatedWithDefaultsAndRead)
 {
     TestSupport::CleanState state;
     ASSERT_TRUE(ColorFile::readColors().ok);
-    EXPECT_EQ(current(), FormColors::defaults());
+    EXPECT_EQ(FormColors::colors, FormColors::defaults());
     const QByteArray expected =
         "1.3\r\n255\r\n0\r\n46\r\n96\r\n255\r\n0\r\n191\r\n255\r\n255\r\n255\r\n255\r\n255\r\n"
         "255\r\n240\r\n248\r\n255\r\n255\r\n240\r\n248\r\n255\r\n255\r\n173\r\n216\r\n230\r\n"
@@ -46,8 +49,8 @@ TEST(ColorFile, writeColorsThenRead_roundTrip)
     std::array<int, FormColors::ComponentCount> values{};
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = int(i * 5);
-    for (size_t i = 0; i < values.size(); ++i)
-        *FormColors::fields()[i] = values[i];
+    for (int k = 0; k < FormColors::ComponentCount; ++k)
+        FormColors::component(FormColors::colors, k) = values[static_cast<size_t>(k)];
     ASSERT_TRUE(ColorFile::writeColors().ok);
     EXPECT_EQ(TestSupport::readBytes(ColorFile::path()), fileOf("1.3", values));
 
@@ -59,17 +62,17 @@ TEST(ColorFile, writeColorsThenRead_roundTrip)
 TEST(ColorFile, writeDefaultColors_leavesFormColorsAlone)
 {
     TestSupport::CleanState state;
-    FormColors::CKforeR = 7;
+    FormColors::color(ColorRole::CommandsKeymaps).r = 7;
     ASSERT_TRUE(ColorFile::writeDefaultColors().ok);
-    EXPECT_EQ(FormColors::CKforeR, 7);
-    EXPECT_EQ(TestSupport::readBytes(ColorFile::path()), fileOf("1.3", FormColors::defaults()));
+    EXPECT_EQ(FormColors::color(ColorRole::CommandsKeymaps).r, 7);
+    EXPECT_EQ(TestSupport::readBytes(ColorFile::path()),
+              fileOf("1.3", linesOf(FormColors::defaults())));
 }
 
 TEST(ColorFile, read_missingLinesAreZero_blanksAndSignsAccepted)
 {
     TestSupport::CleanState state;
-    for (int *field : FormColors::fields())
-        *field = 99;
+    FormColors::colors.fill({99, 99, 99, 99});
     TestSupport::writeBytes(ColorFile::path(), "1.3\n 12 \r+34\r\n-5\n");
     ASSERT_TRUE(ColorFile::readColors().ok);
     std::array<int, FormColors::ComponentCount> expected{};
@@ -93,42 +96,40 @@ TEST(ColorFile, read_stopsAtABadLine_keepingWhatWasRead)
     for (const auto &[what, bad] : cases) {
         SCOPED_TRACE(what);
         TestSupport::CleanState state;
-        for (int *field : FormColors::fields())
-            *field = 99;
+        FormColors::colors.fill({99, 99, 99, 99});
         TestSupport::writeBytes(ColorFile::path(), TestSupport::crlf({"1.3", "1", "2", bad, "4"}));
         const FileResult result = ColorFile::readColors();
         ASSERT_FALSE(result.ok);
         EXPECT_TRUE(result.error.contains("Line 4")) << result.error.toStdString();
-        EXPECT_EQ(FormColors::formBackA, 1);
-        EXPECT_EQ(FormColors::formBackR, 2);
-        EXPECT_EQ(FormColors::formBackG, 99);
-        EXPECT_EQ(FormColors::FBTextB, 99);
+        EXPECT_EQ(FormColors::color(ColorRole::FormBackground).a, 1);
+        EXPECT_EQ(FormColors::color(ColorRole::FormBackground).r, 2);
+        EXPECT_EQ(FormColors::color(ColorRole::FormBackground).g, 99);
+        EXPECT_EQ(FormColors::color(ColorRole::FindBoxText).b, 99);
     }
 }
 
 TEST(ColorFile, read_anOverlongLineStopsTheReading_keepingWhatWasRead)
 {
     TestSupport::CleanState state;
-    for (int *field : FormColors::fields())
-        *field = 99;
+    FormColors::colors.fill({99, 99, 99, 99});
     TestSupport::writeBytes(ColorFile::path(),
                             TestSupport::crlf({"1.3", "1", "2", QString(1025, u' ') + "3", "4"}));
     const FileResult result = ColorFile::readColors();
     ASSERT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains("Line 4 is longer than")) << result.error.toStdString();
-    EXPECT_EQ(FormColors::formBackR, 2);
-    EXPECT_EQ(FormColors::formBackG, 99);
+    EXPECT_EQ(FormColors::color(ColorRole::FormBackground).r, 2);
+    EXPECT_EQ(FormColors::color(ColorRole::FormBackground).g, 99);
 }
 
 TEST(ColorFile, unwritableFile_isReportedAndColoursKept)
 {
     TestSupport::CleanState state;
     ASSERT_TRUE(QDir(state.folder()).mkdir("FormColors.cfg"));
-    FormColors::HTextG = 3;
+    FormColors::color(ColorRole::HelpText).g = 3;
     EXPECT_FALSE(ColorFile::writeColors().ok);
     EXPECT_FALSE(ColorFile::writeDefaultColors().ok);
     const FileResult result = ColorFile::readColors();
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.isEmpty());
-    EXPECT_EQ(FormColors::HTextG, 3);
+    EXPECT_EQ(FormColors::color(ColorRole::HelpText).g, 3);
 }

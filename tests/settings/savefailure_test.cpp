@@ -168,7 +168,7 @@ QList<SaveCase> saveCases()
         settings.prepare = [=](const QString &folder) {
             TestSupport::writeBytes(QDir(folder).filePath("Tolvane.cfg"),
                                     "1.3\r\nold.cfg\r\n0\r\nFalse\r\n\r\n");
-            Options::nationality = 2;
+            Options::nationality = Nationality::German;
             // A path is short, but nothing in the format keeps it short.
             Options::commandFile = large
                 ? QStringLiteral("/games/") + QString(40000, u'x') + QStringLiteral(".cfg")

@@ -20,7 +20,7 @@ TEST(SettingsFile, write_givesFiveCrLfLines)
 {
     TestSupport::CleanState state;
     Options::commandFile = "/games/sh3/commands_en.cfg";
-    Options::nationality = 2;
+    Options::nationality = Nationality::German;
     Options::background = false;
     Options::backgroundPath = "/pictures/sea.bmp";
     ASSERT_TRUE(SettingsFile::write().ok);
@@ -60,13 +60,13 @@ TEST(SettingsFile, read_acceptsWhatAHandEditedFileMayHold)
         SCOPED_TRACE(c.what);
         TestSupport::CleanState state;
         Options::commandFile = "old";
-        Options::nationality = 7;
+        Options::nationality = static_cast<Nationality>(7);
         Options::backgroundPath = "old";
         Options::background = !c.background;
         TestSupport::writeBytes(SettingsFile::path(), c.bytes);
         ASSERT_TRUE(SettingsFile::read().ok);
         EXPECT_EQ(Options::commandFile, c.path);
-        EXPECT_EQ(Options::nationality, c.nationality);
+        EXPECT_EQ(static_cast<int>(Options::nationality), c.nationality);
         EXPECT_EQ(Options::background, c.background);
         EXPECT_EQ(Options::backgroundPath, c.backPath);
     }
@@ -92,7 +92,7 @@ TEST(SettingsFile, read_stopsAtALineThatIsNoValue_keepingWhatWasRead)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         TestSupport::CleanState state;
-        Options::nationality = 7;
+        Options::nationality = static_cast<Nationality>(7);
         Options::background = true;
         Options::backgroundPath = "/old.bmp";
         TestSupport::writeBytes(SettingsFile::path(), c.bytes);
@@ -100,7 +100,7 @@ TEST(SettingsFile, read_stopsAtALineThatIsNoValue_keepingWhatWasRead)
         ASSERT_FALSE(result.ok);
         EXPECT_TRUE(result.error.contains(c.errorNames)) << result.error.toStdString();
         EXPECT_EQ(Options::commandFile, "/new.cfg");
-        EXPECT_EQ(Options::nationality, c.nationality);
+        EXPECT_EQ(static_cast<int>(Options::nationality), c.nationality);
         EXPECT_TRUE(Options::background);
         EXPECT_EQ(Options::backgroundPath, "/old.bmp");
     }
@@ -206,7 +206,7 @@ TEST(SettingsFile, read_takesOnlyItsFiveLines_andStopsAtAnOverlongOne)
         SCOPED_TRACE(c.what);
         TestSupport::CleanState state;
         Options::commandFile = "old";
-        Options::nationality = 7;
+        Options::nationality = static_cast<Nationality>(7);
         Options::backgroundPath = "/old.bmp";
         TestSupport::writeBytes(SettingsFile::path(), c.bytes);
         const FileResult result = SettingsFile::read();
@@ -215,7 +215,7 @@ TEST(SettingsFile, read_takesOnlyItsFiveLines_andStopsAtAnOverlongOne)
             EXPECT_TRUE(result.error.contains(c.error)) << result.error.toStdString();
         }
         EXPECT_EQ(Options::commandFile, c.path);
-        EXPECT_EQ(Options::nationality, c.nationality);
+        EXPECT_EQ(static_cast<int>(Options::nationality), c.nationality);
         EXPECT_EQ(Options::backgroundPath, c.error ? "/old.bmp" : "/new.bmp");
     }
 }
@@ -233,7 +233,7 @@ TEST(SettingsFile, write_failureLeavesFileAndReportsText)
 TEST(SettingsFile, write_aPathWithALineBreakIsNotWritten_theFileKeepsItsFiveLines)
 {
     TestSupport::CleanState state;
-    Options::nationality = 2;
+    Options::nationality = Nationality::German;
     Options::background = true;
     // Past the longest line the reader takes, counted in UTF-8 bytes.
     const QString tooLong(SettingsFile::MaxLineBytes / 2 + 1, QChar(0xE9));
@@ -247,10 +247,10 @@ TEST(SettingsFile, write_aPathWithALineBreakIsNotWritten_theFileKeepsItsFiveLine
 
         // The next start reads no path, and keeps the nationality and background.
         Options::commandFile = "old";
-        Options::nationality = 0;
+        Options::nationality = Nationality::US;
         ASSERT_TRUE(SettingsFile::read().ok);
         EXPECT_TRUE(Options::commandFile.isEmpty());
-        EXPECT_EQ(Options::nationality, 2);
+        EXPECT_EQ(Options::nationality, Nationality::German);
         EXPECT_TRUE(Options::background);
     }
 }

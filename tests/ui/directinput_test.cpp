@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,7 +97,7 @@ protected:
     TestDocument document;
     std::unique_ptr<KeySelector> dialog;
 
-    void open(int nationality)
+    void open(Nationality nationality)
     {
         Options::nationality = nationality;
         if (document->commandCount() == 0)
@@ -137,7 +139,7 @@ protected:
 
 struct Physical
 {
-    int nationality;
+    Nationality nationality;
     quint32 scan;
     const char16_t *cap; // the label of the on-screen key for the same key
     const char *button;
@@ -145,94 +147,94 @@ struct Physical
 
 // Real keys of each layout and the on-screen key that carries the same cap.
 const Physical physicalKeys[] = {
-    {0, X::Q, u"Q", "button37"},
-    {0, X::Y, u"Y", "button40"},
-    {0, X::Z, u"Z", "button66"},
-    {0, X::A, u"A", "button47"},
-    {0, X::D1, u"1", "button25"},
-    {0, X::D0, u"0", "button32"},
-    {0, X::Grave, u"`", "button18"},
-    {0, X::Minus, u"-", "button31"},
-    {0, X::Equal, u"=", "button30"},
-    {0, X::LeftBrace, u"[", "button43"},
-    {0, X::RightBrace, u"]", "button50"},
-    {0, X::Backslash, u"\\", "button49"},
-    {0, X::Semicolon, u";", "button61"},
-    {0, X::Apostrophe, u"'", "button60"},
-    {0, X::Comma, u",", "button67"},
-    {0, X::Dot, u".", "button62"},
-    {0, X::Slash, u"/", "button74"},
-    {0, X::Esc, u"Esc", "button1"},
-    {0, X::F5, u"F5", "button9"},
-    {0, X::F12, u"F12", "button10"},
-    {0, X::Pause, u"Pause", "button15"},
-    {0, X::ScrollLock, u"ScrLck", "button16"},
-    {0, X::NumLock, u"NumLck", "button14"},
-    {0, X::CapsLock, u"CapLck", "button48"},
-    {0, X::Space, u"Space", "button71"},
-    {0, X::Backspace, u"Backspace", "button34"},
-    {0, X::Enter, u"Enter", "button59"},
-    {0, X::KpEnter, u"Enter", "button95"},
-    {0, X::Insert, u"Insert", "button81"},
-    {0, X::Delete, u"Delete", "button84"},
-    {0, X::Home, u"Home", "button80"},
-    {0, X::End, u"End", "button83"},
-    {0, X::PageUp, u"PgUp", "button79"},
-    {0, X::PageDown, u"PgDn", "button82"},
-    {0, X::Kp7, u"7", "button87"},
-    {0, X::Kp8, u"8", "button86"},
-    {0, X::Kp9, u"9", "button85"},
-    {0, X::Kp4, u"4", "button90"},
-    {0, X::Kp5, u"5", "button89"},
-    {0, X::Kp6, u"6", "button88"},
-    {0, X::Kp1, u"1", "button93"},
-    {0, X::Kp2, u"2", "button92"},
-    {0, X::Kp3, u"3", "button91"},
-    {0, X::Kp0, u"0", "button76"},
-    {0, X::KpDot, u".", "button75"},
-    {0, X::KpSlash, u"/", "button21"},
-    {0, X::KpAsterisk, u"*", "button20"},
-    {0, X::KpMinus, u"-", "button19"},
-    {0, X::KpPlus, u"+", "button94"},
+    {Nationality::US, X::Q, u"Q", "button37"},
+    {Nationality::US, X::Y, u"Y", "button40"},
+    {Nationality::US, X::Z, u"Z", "button66"},
+    {Nationality::US, X::A, u"A", "button47"},
+    {Nationality::US, X::D1, u"1", "button25"},
+    {Nationality::US, X::D0, u"0", "button32"},
+    {Nationality::US, X::Grave, u"`", "button18"},
+    {Nationality::US, X::Minus, u"-", "button31"},
+    {Nationality::US, X::Equal, u"=", "button30"},
+    {Nationality::US, X::LeftBrace, u"[", "button43"},
+    {Nationality::US, X::RightBrace, u"]", "button50"},
+    {Nationality::US, X::Backslash, u"\\", "button49"},
+    {Nationality::US, X::Semicolon, u";", "button61"},
+    {Nationality::US, X::Apostrophe, u"'", "button60"},
+    {Nationality::US, X::Comma, u",", "button67"},
+    {Nationality::US, X::Dot, u".", "button62"},
+    {Nationality::US, X::Slash, u"/", "button74"},
+    {Nationality::US, X::Esc, u"Esc", "button1"},
+    {Nationality::US, X::F5, u"F5", "button9"},
+    {Nationality::US, X::F12, u"F12", "button10"},
+    {Nationality::US, X::Pause, u"Pause", "button15"},
+    {Nationality::US, X::ScrollLock, u"ScrLck", "button16"},
+    {Nationality::US, X::NumLock, u"NumLck", "button14"},
+    {Nationality::US, X::CapsLock, u"CapLck", "button48"},
+    {Nationality::US, X::Space, u"Space", "button71"},
+    {Nationality::US, X::Backspace, u"Backspace", "button34"},
+    {Nationality::US, X::Enter, u"Enter", "button59"},
+    {Nationality::US, X::KpEnter, u"Enter", "button95"},
+    {Nationality::US, X::Insert, u"Insert", "button81"},
+    {Nationality::US, X::Delete, u"Delete", "button84"},
+    {Nationality::US, X::Home, u"Home", "button80"},
+    {Nationality::US, X::End, u"End", "button83"},
+    {Nationality::US, X::PageUp, u"PgUp", "button79"},
+    {Nationality::US, X::PageDown, u"PgDn", "button82"},
+    {Nationality::US, X::Kp7, u"7", "button87"},
+    {Nationality::US, X::Kp8, u"8", "button86"},
+    {Nationality::US, X::Kp9, u"9", "button85"},
+    {Nationality::US, X::Kp4, u"4", "button90"},
+    {Nationality::US, X::Kp5, u"5", "button89"},
+    {Nationality::US, X::Kp6, u"6", "button88"},
+    {Nationality::US, X::Kp1, u"1", "button93"},
+    {Nationality::US, X::Kp2, u"2", "button92"},
+    {Nationality::US, X::Kp3, u"3", "button91"},
+    {Nationality::US, X::Kp0, u"0", "button76"},
+    {Nationality::US, X::KpDot, u".", "button75"},
+    {Nationality::US, X::KpSlash, u"/", "button21"},
+    {Nationality::US, X::KpAsterisk, u"*", "button20"},
+    {Nationality::US, X::KpMinus, u"-", "button19"},
+    {Nationality::US, X::KpPlus, u"+", "button94"},
 
-    {1, X::Q, u"Q", "button37"},
-    {1, X::Grave, u"`", "button18"},
-    {1, X::Apostrophe, u"'", "button60"},
-    {1, X::Backslash, u"#", "btnUKspc"},
-    {1, X::Iso102nd, u"\\", "button49"},
-    {1, X::Minus, u"-", "button31"},
-    {1, X::Slash, u"/", "button74"},
+    {Nationality::UK, X::Q, u"Q", "button37"},
+    {Nationality::UK, X::Grave, u"`", "button18"},
+    {Nationality::UK, X::Apostrophe, u"'", "button60"},
+    {Nationality::UK, X::Backslash, u"#", "btnUKspc"},
+    {Nationality::UK, X::Iso102nd, u"\\", "button49"},
+    {Nationality::UK, X::Minus, u"-", "button31"},
+    {Nationality::UK, X::Slash, u"/", "button74"},
 
-    {2, X::Y, u"Z", "button40"},
-    {2, X::Z, u"Y", "button66"},
-    {2, X::Grave, u"^", "button18"},
-    {2, X::Minus, u"\u00DF", "button31"},
-    {2, X::Equal, u"\u00B4", "button30"},
-    {2, X::LeftBrace, u"\u00DC", "button43"},
-    {2, X::RightBrace, u"+", "button50"},
-    {2, X::Semicolon, u"\u00D6", "button61"},
-    {2, X::Apostrophe, u"\u00C4", "button60"},
-    {2, X::Backslash, u"#", "btnUKspc"},
-    {2, X::Iso102nd, u"<", "button49"},
-    {2, X::Slash, u"-", "button74"},
-    {2, X::Comma, u",", "button67"},
-    {2, X::Insert, u"Einfg", "button81"},
-    {2, X::ScrollLock, u"Rollen", "button16"},
-    {2, X::KpDot, u".", "button75"},
+    {Nationality::German, X::Y, u"Z", "button40"},
+    {Nationality::German, X::Z, u"Y", "button66"},
+    {Nationality::German, X::Grave, u"^", "button18"},
+    {Nationality::German, X::Minus, u"\u00DF", "button31"},
+    {Nationality::German, X::Equal, u"\u00B4", "button30"},
+    {Nationality::German, X::LeftBrace, u"\u00DC", "button43"},
+    {Nationality::German, X::RightBrace, u"+", "button50"},
+    {Nationality::German, X::Semicolon, u"\u00D6", "button61"},
+    {Nationality::German, X::Apostrophe, u"\u00C4", "button60"},
+    {Nationality::German, X::Backslash, u"#", "btnUKspc"},
+    {Nationality::German, X::Iso102nd, u"<", "button49"},
+    {Nationality::German, X::Slash, u"-", "button74"},
+    {Nationality::German, X::Comma, u",", "button67"},
+    {Nationality::German, X::Insert, u"Einfg", "button81"},
+    {Nationality::German, X::ScrollLock, u"Rollen", "button16"},
+    {Nationality::German, X::KpDot, u".", "button75"},
 };
 
 } // namespace
 
 TEST_F(DirectInputKeys, physicalKeys_selectTheCodeOfTheOnScreenKeyWithTheSameCap)
 {
-    int opened = -1;
+    std::optional<Nationality> opened;
     for (const Physical &key : physicalKeys) {
         if (key.nationality != opened) {
             open(key.nationality);
             opened = key.nationality;
         }
         SCOPED_TRACE(std::string(key.button) + " scan " + std::to_string(key.scan) + " nationality "
-                     + std::to_string(key.nationality));
+                     + std::to_string(static_cast<int>(key.nationality)));
         auto *onScreen = dialog->findChild<QPushButton *>(QLatin1String(key.button));
         ASSERT_TRUE(onScreen);
         EXPECT_EQ(onScreen->text(), QString::fromUtf16(key.cap));
@@ -249,22 +251,22 @@ TEST_F(DirectInputKeys, keysOffTheOnScreenKeyboard_haveTheirWindowsCodes)
 {
     const struct
     {
-        int nationality;
+        Nationality nationality;
         quint32 scan;
         int qtKey;
         quint16 code;
         QString shown;
     } cases[] = {
-        {0, X::Iso102nd, Qt::Key_Backslash, 226, "<UNKNOWN> (xE2)"},
-        {2, X::Iso102nd, Qt::Key_Less, 226, "< (xE2)"},
-        {0, X::Menu, Qt::Key_Menu, 93, "<UNKNOWN> (x5D)"},
-        {0, X::LeftMeta, Qt::Key_Super_L, 91, "<UNKNOWN> (x5B)"},
-        {2, X::Print, Qt::Key_Print, 44, "Druck (x2C)"},
+        {Nationality::US, X::Iso102nd, Qt::Key_Backslash, 226, "<UNKNOWN> (xE2)"},
+        {Nationality::German, X::Iso102nd, Qt::Key_Less, 226, "< (xE2)"},
+        {Nationality::US, X::Menu, Qt::Key_Menu, 93, "<UNKNOWN> (x5D)"},
+        {Nationality::US, X::LeftMeta, Qt::Key_Super_L, 91, "<UNKNOWN> (x5B)"},
+        {Nationality::German, X::Print, Qt::Key_Print, 44, "Druck (x2C)"},
         // A key the table does not know falls back to Qt's key.
-        {0, 200, Qt::Key_F13, 124, "<UNKNOWN> (x7C)"},
+        {Nationality::US, 200, Qt::Key_F13, 124, "<UNKNOWN> (x7C)"},
         // Number pad keys with Num Lock off stay number pad keys.
-        {0, X::Kp7, Qt::Key_Home, 103, "NumPad 7 (x67)"},
-        {1, X::KpDot, Qt::Key_Delete, 110, "NumPad . (x6E)"},
+        {Nationality::US, X::Kp7, Qt::Key_Home, 103, "NumPad 7 (x67)"},
+        {Nationality::UK, X::KpDot, Qt::Key_Delete, 110, "NumPad . (x6E)"},
     };
     for (const auto &c : cases) {
         open(c.nationality);
@@ -277,7 +279,7 @@ TEST_F(DirectInputKeys, keysOffTheOnScreenKeyboard_haveTheirWindowsCodes)
 
 TEST_F(DirectInputKeys, controlAndShiftReleases_toggleTheirBoxes)
 {
-    open(2);
+    open(Nationality::German);
     const struct
     {
         quint32 scan;
@@ -310,7 +312,7 @@ TEST_F(DirectInputKeys, controlAndShiftReleases_toggleTheirBoxes)
 TEST_F(DirectInputKeys, checkKeyCode_reportsEachKeyInAMessageBox)
 {
     Options::checkKeyCode = true;
-    open(0);
+    open(Nationality::US);
     Dialogs::ScriptedDialogs scripted;
     QStringList seen; // the display and the two boxes while each box is up
     scripted.observeMessages([&](const Dialogs::Call &) {
@@ -339,7 +341,7 @@ TEST_F(DirectInputKeys, checkKeyCode_reportsEachKeyInAMessageBox)
 
 TEST_F(DirectInputKeys, ignoresAutoRepeatTheFocusKeysAltAndReleasesWithoutTheirPress)
 {
-    open(0);
+    open(Nationality::US);
     // Q held down: the repeats select nothing, the final release selects Q.
     send(QEvent::KeyPress, X::Q, Qt::Key_Q);
     release(X::Q, Qt::Key_Q, Qt::NoModifier, /*autoRepeat=*/true);
@@ -379,7 +381,7 @@ TEST_F(DirectInputKeys, ignoresAutoRepeatTheFocusKeysAltAndReleasesWithoutTheirP
 TEST_F(DirectInputKeys, checkKeyCode_theReleaseOfTheKeyThatClosedTheBoxIsNoNewKey)
 {
     Options::checkKeyCode = true;
-    open(0);
+    open(Nationality::US);
     Dialogs::ScriptedDialogs scripted;
     for (int closer : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         SCOPED_TRACE(closer);
@@ -416,7 +418,7 @@ TEST_F(DirectInputKeys, checkKeyCode_theReleaseOfTheKeyThatClosedTheBoxIsNoNewKe
 TEST_F(DirectInputKeys, checkKeyCode_realBoxClosedByEnter_showsOnceAndKeepsTheKey)
 {
     Options::checkKeyCode = true;
-    open(0);
+    open(Nationality::US);
     dialog->show();
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
@@ -456,7 +458,7 @@ TEST_F(DirectInputKeys, checkKeyCode_realBoxClosedByEnter_showsOnceAndKeepsTheKe
 
 TEST_F(DirectInputKeys, arrowsDoNothingOnTheButton_tabLeavesIt_otherKeysStay)
 {
-    open(0);
+    open(Nationality::US);
     dialog->show();
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
@@ -498,32 +500,48 @@ TEST(DirectInputFallback, qtKeysWithoutScanCode)
 {
     const struct
     {
-        int nationality;
+        Nationality nationality;
         int key;
         Qt::KeyboardModifiers modifiers;
         quint16 code;
     } cases[] = {
-        {0, Qt::Key_Q, Qt::NoModifier, 81},           {2, Qt::Key_Z, Qt::NoModifier, 90},
-        {0, Qt::Key_5, Qt::NoModifier, 53},           {0, Qt::Key_5, Qt::KeypadModifier, 101},
-        {0, Qt::Key_Home, Qt::NoModifier, 36},        {0, Qt::Key_Home, Qt::KeypadModifier, 103},
-        {0, Qt::Key_Enter, Qt::KeypadModifier, 13},   {0, Qt::Key_Minus, Qt::KeypadModifier, 109},
-        {0, Qt::Key_F1, Qt::NoModifier, 112},         {0, Qt::Key_F12, Qt::NoModifier, 123},
-        {0, Qt::Key_Escape, Qt::NoModifier, 27},      {0, Qt::Key_Backspace, Qt::NoModifier, 8},
-        {0, Qt::Key_Space, Qt::NoModifier, 32},       {0, Qt::Key_Pause, Qt::NoModifier, 19},
-        {0, Qt::Key_ScrollLock, Qt::NoModifier, 145}, {0, Qt::Key_Control, Qt::NoModifier, 17},
-        {0, Qt::Key_Shift, Qt::NoModifier, 16},       {0, Qt::Key_Menu, Qt::NoModifier, 93},
-        {0, Qt::Key_Alt, Qt::NoModifier, 0},          {0, Qt::Key_AltGr, Qt::NoModifier, 0},
-        {0, Qt::Key_Comma, Qt::NoModifier, 188},      {0, Qt::Key_Minus, Qt::NoModifier, 189},
-        {0, Qt::Key_Slash, Qt::NoModifier, 191},      {0, Qt::Key_Backslash, Qt::NoModifier, 220},
-        {0, Qt::Key_QuoteLeft, Qt::NoModifier, 192},  {1, Qt::Key_QuoteLeft, Qt::NoModifier, 223},
-        {1, Qt::Key_NumberSign, Qt::NoModifier, 222}, {2, Qt::Key_NumberSign, Qt::NoModifier, 191},
-        {2, Qt::Key_Udiaeresis, Qt::NoModifier, 186}, {2, Qt::Key_ssharp, Qt::NoModifier, 219},
-        {2, Qt::Key_Less, Qt::NoModifier, 226},       {2, Qt::Key_Minus, Qt::NoModifier, 189},
-        {0, Qt::Key_unknown, Qt::NoModifier, 0},
+        {Nationality::US, Qt::Key_Q, Qt::NoModifier, 81},
+        {Nationality::German, Qt::Key_Z, Qt::NoModifier, 90},
+        {Nationality::US, Qt::Key_5, Qt::NoModifier, 53},
+        {Nationality::US, Qt::Key_5, Qt::KeypadModifier, 101},
+        {Nationality::US, Qt::Key_Home, Qt::NoModifier, 36},
+        {Nationality::US, Qt::Key_Home, Qt::KeypadModifier, 103},
+        {Nationality::US, Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {Nationality::US, Qt::Key_Minus, Qt::KeypadModifier, 109},
+        {Nationality::US, Qt::Key_F1, Qt::NoModifier, 112},
+        {Nationality::US, Qt::Key_F12, Qt::NoModifier, 123},
+        {Nationality::US, Qt::Key_Escape, Qt::NoModifier, 27},
+        {Nationality::US, Qt::Key_Backspace, Qt::NoModifier, 8},
+        {Nationality::US, Qt::Key_Space, Qt::NoModifier, 32},
+        {Nationality::US, Qt::Key_Pause, Qt::NoModifier, 19},
+        {Nationality::US, Qt::Key_ScrollLock, Qt::NoModifier, 145},
+        {Nationality::US, Qt::Key_Control, Qt::NoModifier, 17},
+        {Nationality::US, Qt::Key_Shift, Qt::NoModifier, 16},
+        {Nationality::US, Qt::Key_Menu, Qt::NoModifier, 93},
+        {Nationality::US, Qt::Key_Alt, Qt::NoModifier, 0},
+        {Nationality::US, Qt::Key_AltGr, Qt::NoModifier, 0},
+        {Nationality::US, Qt::Key_Comma, Qt::NoModifier, 188},
+        {Nationality::US, Qt::Key_Minus, Qt::NoModifier, 189},
+        {Nationality::US, Qt::Key_Slash, Qt::NoModifier, 191},
+        {Nationality::US, Qt::Key_Backslash, Qt::NoModifier, 220},
+        {Nationality::US, Qt::Key_QuoteLeft, Qt::NoModifier, 192},
+        {Nationality::UK, Qt::Key_QuoteLeft, Qt::NoModifier, 223},
+        {Nationality::UK, Qt::Key_NumberSign, Qt::NoModifier, 222},
+        {Nationality::German, Qt::Key_NumberSign, Qt::NoModifier, 191},
+        {Nationality::German, Qt::Key_Udiaeresis, Qt::NoModifier, 186},
+        {Nationality::German, Qt::Key_ssharp, Qt::NoModifier, 219},
+        {Nationality::German, Qt::Key_Less, Qt::NoModifier, 226},
+        {Nationality::German, Qt::Key_Minus, Qt::NoModifier, 189},
+        {Nationality::US, Qt::Key_unknown, Qt::NoModifier, 0},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(DirectInput::fromQtKey(c.key, c.modifiers, c.nationality), c.code)
-            << "key " << std::hex << c.key << " nationality " << c.nationality;
+            << "key " << std::hex << c.key << " nationality " << static_cast<int>(c.nationality);
         const QKeyEvent event(QEvent::KeyRelease, c.key, c.modifiers, 0, 0, 0);
         EXPECT_EQ(DirectInput::virtualKey(event, c.nationality), c.code);
     }

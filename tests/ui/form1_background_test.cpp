@@ -72,16 +72,19 @@ TEST(Form1BackgroundMenu, selectingAFileAsksInTheProgramFolder_andShowsItWhateve
     struct Case
     {
         const char *what;
-        int nationality;
+        Nationality nationality;
         bool cancel;
         bool chosenExists;
         const char *title;
     };
     for (const Case &c :
-         {Case{"chosen", 0, false, true, "Select path to Background File"},
-          Case{"cancelled: the default picture", 0, true, true, "Select path to Background File"},
-          Case{"German title", 2, false, true, "Pfad zum Hintergrundbild angeben"},
-          Case{"chosen file gone", 1, false, false, "Select path to Background File"}}) {
+         {Case{"chosen", Nationality::US, false, true, "Select path to Background File"},
+          Case{"cancelled: the default picture", Nationality::US, true, true,
+               "Select path to Background File"},
+          Case{"German title", Nationality::German, false, true,
+               "Pfad zum Hintergrundbild angeben"},
+          Case{"chosen file gone", Nationality::UK, false, false,
+               "Select path to Background File"}}) {
         SCOPED_TRACE(c.what);
         Harness h;
         Options::nationality = c.nationality;

@@ -71,19 +71,19 @@ const QList<Entry> &entries()
     return all;
 }
 
-std::array<int, 48> currentFields()
+QColor defaultColour(ColorRole role)
 {
-    std::array<int, 48> values{};
-    for (int k = 0; k < 48; ++k)
-        values[k] = *FormColors::fields()[k];
-    return values;
+    const Argb &d = FormColors::defaults()[static_cast<size_t>(role)];
+    return QColor(d.r, d.g, d.b, d.a);
 }
 
-QColor defaultColour(int colour)
+// The default colour file's lines.
+QStringList defaultLines()
 {
-    const auto &d = FormColors::defaults();
-    const auto k = static_cast<size_t>(colour) * 4;
-    return QColor(d[k + 1], d[k + 2], d[k + 3], d[k]);
+    QStringList lines = {"1.3"};
+    for (int k = 0; k < FormColors::ComponentCount; ++k)
+        lines << QString::number(FormColors::component(FormColors::defaults(), k));
+    return lines;
 }
 
 // A window whose colours come from a freshly created default colour file.
@@ -98,7 +98,7 @@ struct ColourHarness : Harness
     QByteArray fileBefore;
 };
 
-TEST(Form1ColorMenu, eachEntryRecoloursItsControlsAndFieldsOnly_andWritesNothing)
+TEST(Form1ColorMenu, eachEntryRecoloursItsControlsAndColourOnly_andWritesNothing)
 {
     const QColor chosen(12, 34, 56);
     for (int colour = 0; colour < entries().size(); ++colour) {
@@ -115,7 +115,8 @@ TEST(Form1ColorMenu, eachEntryRecoloursItsControlsAndFieldsOnly_andWritesNothing
 
         ASSERT_EQ(h.dialogs.calls().size(), 1);
         EXPECT_EQ(h.dialogs.calls()[0].kind, Dialogs::Call::Kind::Color);
-        EXPECT_EQ(h.dialogs.calls()[0].initialColor.rgba(), defaultColour(colour).rgba());
+        EXPECT_EQ(h.dialogs.calls()[0].initialColor.rgba(),
+                  defaultColour(static_cast<ColorRole>(colour)).rgba());
         for (int other = 0; other < entries().size(); ++other) {
             const QList<QColor> now = entries()[other].shown(h.form);
             if (other == colour) {
@@ -125,12 +126,9 @@ TEST(Form1ColorMenu, eachEntryRecoloursItsControlsAndFieldsOnly_andWritesNothing
                 EXPECT_EQ(now, before[other]) << entries()[other].action;
             }
         }
-        std::array<int, 48> expected = FormColors::defaults();
-        expected[colour * 4 + 0] = 255;
-        expected[colour * 4 + 1] = 12;
-        expected[colour * 4 + 2] = 34;
-        expected[colour * 4 + 3] = 56;
-        EXPECT_EQ(currentFields(), expected);
+        FormColors::Scheme expected = FormColors::defaults();
+        expected[static_cast<size_t>(colour)] = {255, 12, 34, 56};
+        EXPECT_EQ(FormColors::colors, expected);
         EXPECT_EQ(TestSupport::readBytes(ColorFile::path()), h.fileBefore);
     }
 }
@@ -142,7 +140,7 @@ TEST(Form1ColorMenu, cancellingTheDialogChangesNothing)
     h.dialogs.answerColor(std::nullopt);
     h.form.menuItem44->trigger();
     EXPECT_EQ(entries()[8].shown(h.form), before);
-    EXPECT_EQ(currentFields(), FormColors::defaults());
+    EXPECT_EQ(FormColors::colors, FormColors::defaults());
 }
 
 TEST(Form1ColorMenu, resetAsksFirst_andOnYesRewritesTheFileAndRecoloursEverything)
@@ -171,9 +169,9 @@ TEST(Form1ColorMenu, resetAsksFirst_andOnYesRewritesTheFileAndRecoloursEverythin
         EXPECT_EQ(ask.defaultButton, Dialogs::Answer::No);
         EXPECT_EQ(TestSupport::readBytes(ColorFile::path()), yes ? h.fileBefore : custom);
         EXPECT_EQ(h.form.background->color().rgba(),
-                  yes ? defaultColour(0).rgba() : QColor(4, 5, 6).rgba());
+                  yes ? defaultColour(ColorRole::FormBackground).rgba() : QColor(4, 5, 6).rgba());
         EXPECT_EQ(entries()[11].shown(h.form)[0].rgba(),
-                  yes ? defaultColour(11).rgba() : QColor(1, 2, 3).rgba());
+                  yes ? defaultColour(ColorRole::FindBoxText).rgba() : QColor(1, 2, 3).rgba());
     }
 }
 
@@ -194,9 +192,7 @@ TEST(Form1ColorMenu, resetWithAnUnwritableFileReportsARuntimeError)
 TEST(Form1ColorMenu, handEditedComponentsAreClampedOnTheWindow_andKeptInTheFile)
 {
     ColourHarness h;
-    QStringList lines = {"1.3"};
-    for (int value : FormColors::defaults())
-        lines << QString::number(value);
+    QStringList lines = defaultLines();
     // Form background: alpha 0, red 300; Keymap Title: red -5, green 999;
     // Command List and Find box backgrounds: alpha 0 and 17.
     lines[1] = "0";
@@ -216,8 +212,8 @@ TEST(Form1ColorMenu, handEditedComponentsAreClampedOnTheWindow_andKeptInTheFile)
     EXPECT_EQ(textOf(h.form.labCurrent).rgba(), QColor(0, 255, 255, 255).rgba());
     EXPECT_EQ(h.form.listBox1->palette().color(QPalette::Base).alpha(), 255);
     EXPECT_EQ(h.form.txtFind->palette().color(QPalette::Base).alpha(), 255);
-    EXPECT_EQ(FormColors::formBackR, 300);
-    EXPECT_EQ(FormColors::KTitleG, 999);
+    EXPECT_EQ(FormColors::color(ColorRole::FormBackground).r, 300);
+    EXPECT_EQ(FormColors::color(ColorRole::KeymapTitle).g, 999);
 
     h.form.WriteColors();
     EXPECT_EQ(TestSupport::readBytes(ColorFile::path()), edited);
@@ -270,17 +266,15 @@ TEST(Form1Colors, aColourFileWithOneUnreadableLine_keepsTheTextReadable)
     // What the file gave is kept, what it could not give is the default.
     EXPECT_EQ(h.form.background->color(), QColor(10, 20, 30));
     EXPECT_EQ(textOf(h.form.label2), QColor(1, 2, 3));
-    for (int k = 8; k < 48; ++k)
-        EXPECT_EQ(*FormColors::fields()[k], FormColors::defaults()[k]) << k;
+    for (size_t colour = 2; colour < FormColors::defaults().size(); ++colour)
+        EXPECT_EQ(FormColors::colors[colour], FormColors::defaults()[colour]) << colour;
     expectReadableTexts(h.form);
 }
 
 TEST(Form1Colors, textColoursWithAlphaZero_areDrawnOpaque_andWrittenBackAsRead)
 {
     Harness h;
-    QStringList lines = {"1.3"};
-    for (int value : FormColors::defaults())
-        lines << QString::number(value);
+    QStringList lines = defaultLines();
     for (int colour = 0; colour < 12; ++colour)
         lines[1 + colour * 4] = "0";
     const QByteArray edited = TestSupport::crlf(lines);
@@ -309,9 +303,8 @@ TEST(Form1Colors, aColourFileThatCannotBeCreatedOrRead_givesTheDefaultsInMemory)
 
     ASSERT_EQ(h.dialogs.messages().size(), 1);
     EXPECT_EQ(h.dialogs.messages()[0].title, "Runtime Error:");
-    for (int k = 0; k < 48; ++k)
-        EXPECT_EQ(*FormColors::fields()[k], FormColors::defaults()[k]) << k;
-    EXPECT_EQ(h.form.background->color(), defaultColour(0));
+    EXPECT_EQ(FormColors::colors, FormColors::defaults());
+    EXPECT_EQ(h.form.background->color(), defaultColour(ColorRole::FormBackground));
     expectReadableTexts(h.form);
 
     // A colour file that exists but cannot be read: a folder in its place.
@@ -321,8 +314,7 @@ TEST(Form1Colors, aColourFileThatCannotBeCreatedOrRead_givesTheDefaultsInMemory)
     h.form.ReadColors();
     h.form.SetColors();
     ASSERT_EQ(h.dialogs.messages().size(), 1);
-    for (int k = 0; k < 48; ++k)
-        EXPECT_EQ(*FormColors::fields()[k], FormColors::defaults()[k]) << k;
+    EXPECT_EQ(FormColors::colors, FormColors::defaults());
     expectReadableTexts(h.form);
 }
 
@@ -330,12 +322,11 @@ TEST(Form1Colors, resetWhenTheFileCannotBeWritten_stillShowsTheDefaults)
 {
     Harness h;
     for (int colour = 0; colour < 12; ++colour)
-        FormColor::toFields(colour, QColor(colour, 2 * colour, 3 * colour));
+        FormColor::store(static_cast<ColorRole>(colour), QColor(colour, 2 * colour, 3 * colour));
     h.form.SetColors();
     ASSERT_TRUE(QDir(h.state.folder()).mkdir("FormColors.cfg"));
     h.dialogs.answerMessage(Dialogs::Answer::Yes);
     h.form.menuItem49->trigger();
-    for (int k = 0; k < 48; ++k)
-        EXPECT_EQ(*FormColors::fields()[k], FormColors::defaults()[k]) << k;
-    EXPECT_EQ(h.form.background->color(), defaultColour(0));
+    EXPECT_EQ(FormColors::colors, FormColors::defaults());
+    EXPECT_EQ(h.form.background->color(), defaultColour(ColorRole::FormBackground));
 }

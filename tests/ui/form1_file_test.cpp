@@ -186,7 +186,7 @@ TEST_F(Form1File, exit_asksOnlyWhenModifiedAndWritesSettingsAndColours)
             clearFirstEntry();
         QFile::remove(settingsPath());
         QFile::remove(colorPath());
-        Options::nationality = 2;
+        Options::nationality = Nationality::German;
         if (c.answer)
             dialogs.answerMessage(*c.answer);
         form->show();
@@ -226,7 +226,7 @@ TEST_F(Form1File, frameClose_offersToSaveChangesButWritesNoSettings)
             clearFirstEntry();
         const QByteArray settings = TestSupport::readBytes(settingsPath());
         QFile::remove(colorPath());
-        Options::nationality = 1;
+        Options::nationality = Nationality::UK;
         if (c.modify)
             dialogs.answerMessage(c.answer);
         EXPECT_TRUE(form->close());

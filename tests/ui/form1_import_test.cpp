@@ -77,7 +77,7 @@ Table table(Form1 &form)
 TEST(Form1Import, previewListsTheDifferences_andImportTakesOverTheCheckedRowsOnly)
 {
     Harness h;
-    Options::nationality = 2;
+    Options::nationality = Nationality::German;
     loadCommands(h.form, Here);
     const QByteArray fileBefore = TestSupport::readBytes(Options::commandFile);
     const QString other = writeOther(h);

@@ -38,15 +38,19 @@ TEST(Form1LanguageMenu, nationalityEntriesCheckOneAndApplyTheirTextSet)
     struct Case
     {
         QStringList clicks;
-        int nationality;
+        Nationality nationality;
         bool us, uk, de;
     };
     const QList<Case> cases = {
-        {{"menuItem32"}, 1, false, true, false},
-        {{"menuItem32", "menuItem35"}, 2, false, false, true},
-        {{"menuItem35", "menuItem31"}, 0, true, false, false},
-        {{"menuItem35", "menuItem35"}, 2, false, false, true}, // the checked entry again
-        {{"menuItem31"}, 0, true, false, false},
+        {{"menuItem32"}, Nationality::UK, false, true, false},
+        {{"menuItem32", "menuItem35"}, Nationality::German, false, false, true},
+        {{"menuItem35", "menuItem31"}, Nationality::US, true, false, false},
+        {{"menuItem35", "menuItem35"},
+         Nationality::German,
+         false,
+         false,
+         true}, // the checked entry again
+        {{"menuItem31"}, Nationality::US, true, false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.clicks.join(" ").toStdString());
@@ -57,7 +61,7 @@ TEST(Form1LanguageMenu, nationalityEntriesCheckOneAndApplyTheirTextSet)
         EXPECT_EQ(h.form.menuItem31->isChecked(), c.us);
         EXPECT_EQ(h.form.menuItem32->isChecked(), c.uk);
         EXPECT_EQ(h.form.menuItem35->isChecked(), c.de);
-        const Texts expected = c.nationality == 2 ? german : english;
+        const Texts expected = c.nationality == Nationality::German ? german : english;
         const Texts shown = textsOf(h.form);
         EXPECT_EQ(shown.exit, expected.exit);
         EXPECT_EQ(shown.file, expected.file);

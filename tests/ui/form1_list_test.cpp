@@ -23,12 +23,13 @@ TEST(Form1List, writesTheListBesideTheProgram_thenRefreshesTheSelectedCommand)
 {
     struct Case
     {
-        int nationality;
+        Nationality nationality;
         QStringList keymaps;
     };
-    for (const Case &c : {Case{0, {"Keymap 1: CTRL Delete (x2E)", "Keymap 2: Home (x24)"}},
-                          Case{2, {"Keymap 1: STRG Entf (x2E)", "Keymap 2: Pos1 (x24)"}}}) {
-        SCOPED_TRACE(c.nationality);
+    for (const Case &c :
+         {Case{Nationality::US, {"Keymap 1: CTRL Delete (x2E)", "Keymap 2: Home (x24)"}},
+          Case{Nationality::German, {"Keymap 1: STRG Entf (x2E)", "Keymap 2: Pos1 (x24)"}}}) {
+        SCOPED_TRACE(static_cast<int>(c.nationality));
         Harness h;
         Options::nationality = c.nationality;
         loadCommands(h.form, fixture);

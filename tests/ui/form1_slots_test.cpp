@@ -135,7 +135,7 @@ TEST_F(Form1Slots, fullCommandAfterFullCommand_reselectsSlotZeroEvenWhenAlreadyC
 TEST_F(Form1Slots, germanNationality_showsGermanEmptySlotText)
 {
     startWith(Commands);
-    Options::nationality = 2;
+    Options::nationality = Nationality::German;
     select(3);
     EXPECT_EQ(form->labKeyDisp1->text(), QStringLiteral("<leer>"));
 }

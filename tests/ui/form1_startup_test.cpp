@@ -209,8 +209,8 @@ TEST_F(Form1Startup, otherVersionFiles_areDeletedAndStartIsFirstStart)
     load();
 
     EXPECT_EQ(ofKind(dialogs.calls(), Call::Kind::OpenFile).size(), 1);
-    EXPECT_EQ(Options::nationality, 0);
-    EXPECT_EQ(FormColors::formBackB, 96);
+    EXPECT_EQ(Options::nationality, Nationality::US);
+    EXPECT_EQ(FormColors::color(ColorRole::FormBackground).b, 96);
     EXPECT_EQ(form->background->color(), QColor(0, 46, 96));
     EXPECT_EQ(form->label2->palette().color(QPalette::WindowText), QColor(0, 191, 255));
     EXPECT_EQ(form->listBox1->count(), 2);
@@ -362,8 +362,7 @@ TEST_F(Form1Startup, firstStartInAFolderThatCannotBeWritten_showsTheDefaultColou
     for (const Call &call : dialogs.messages())
         titles << call.title;
     EXPECT_TRUE(titles.count(Dialogs::RuntimeError) >= 2) << titles.join(", ").toStdString();
-    for (int k = 0; k < FormColors::ComponentCount; ++k)
-        EXPECT_EQ(*FormColors::fields()[k], FormColors::defaults()[k]) << k;
+    EXPECT_EQ(FormColors::colors, FormColors::defaults());
     EXPECT_EQ(form->background->color(), QColor(0, 46, 96));
     EXPECT_EQ(form->label2->palette().color(QPalette::WindowText), QColor(0, 191, 255));
     EXPECT_EQ(form->labKeyDisp0->palette().color(QPalette::WindowText), QColor(240, 248, 255));

@@ -22,26 +22,24 @@ TEST(FormColor, componentsOutsideAByteAreClampedAndBackgroundsMadeOpaque)
         {-1, 400, 20, -30, FormColor::Alpha::Opaque, QColor(255, 20, 0, 255)},
     };
     for (const Case &c : cases) {
-        const QColor colour = FormColor::fromFields(c.a, c.r, c.g, c.b, c.alpha);
+        const QColor colour = FormColor::fromComponents(c.a, c.r, c.g, c.b, c.alpha);
         EXPECT_TRUE(colour.isValid());
         EXPECT_EQ(colour.rgba(), c.expected.rgba())
             << c.a << " " << c.r << " " << c.g << " " << c.b;
     }
 }
 
-TEST(FormColor, numberedColoursUseTheirOwnFourFields)
+TEST(FormColor, eachRoleUsesItsOwnColour)
 {
     TestSupport::CleanState state;
-    FormColor::toFields(8, QColor(1, 2, 3));
-    EXPECT_EQ(FormColors::CLBackA, 255);
-    EXPECT_EQ(FormColors::CLBackR, 1);
-    EXPECT_EQ(FormColors::CLBackG, 2);
-    EXPECT_EQ(FormColors::CLBackB, 3);
-    EXPECT_EQ(FormColors::HTextR, 0);
-    EXPECT_EQ(FormColors::CLTextR, 0);
-    FormColors::FBTextA = 255;
-    FormColors::FBTextR = 999;
-    EXPECT_EQ(FormColor::fromFields(11), QColor(255, 0, 0));
+    FormColor::store(ColorRole::CommandListBackground, QColor(1, 2, 3));
+    EXPECT_EQ(FormColors::color(ColorRole::CommandListBackground), (Argb{255, 1, 2, 3}));
+    EXPECT_EQ(FormColors::color(ColorRole::HelpText), Argb{});
+    EXPECT_EQ(FormColors::color(ColorRole::CommandListText), Argb{});
+    // The roles follow the colour file: the ninth colour is lines 34 to 37.
+    EXPECT_EQ(FormColors::component(FormColors::colors, 8 * 4 + 1), 1);
+    FormColors::color(ColorRole::FindBoxText) = {255, 999, 0, 0};
+    EXPECT_EQ(FormColor::of(ColorRole::FindBoxText), QColor(255, 0, 0));
 }
 
 } // namespace

@@ -112,7 +112,7 @@ TEST(KeyboardMapTable, namesEachHolderOnce_andMarksOnlyHoldersThatMeetInAContext
 TEST(KeyboardMapPage, keysWhoseHoldersMeetWearARedBorder)
 {
     const auto redPixels = [](bool clash) {
-        const KeyboardMap::Sheet sheet{0,
+        const KeyboardMap::Sheet sheet{Nationality::US,
                                        "commands_en.cfg",
                                        QDate(2026, 1, 2),
                                        {{0x44, true, false, {"Crash Dive", "Dive Now"}, clash}}};

@@ -139,7 +139,7 @@ T *child(const QWidget &parent, const char *name)
     return widget;
 }
 
-class KeySelectorLayout : public ::testing::TestWithParam<int>
+class KeySelectorLayout : public ::testing::TestWithParam<Nationality>
 {
 protected:
     TestSupport::CleanState state;
@@ -155,7 +155,7 @@ protected:
 
 TEST_P(KeySelectorLayout, everyKeyStandsInPlace_showsItsLabel_andSelectsItsCode)
 {
-    const int nationality = GetParam();
+    const Nationality nationality = GetParam();
     KeySelector dialog(KeyEntry(), document.get(), 0);
     EXPECT_EQ(dialog.findChildren<PictureButton *>().size(), std::size(keys) + 3);
 
@@ -165,12 +165,15 @@ TEST_P(KeySelectorLayout, everyKeyStandsInPlace_showsItsLabel_andSelectsItsCode)
         ASSERT_TRUE(button);
         EXPECT_EQ(button->geometry(), QRect(key.left, key.top, key.width, key.height));
         EXPECT_EQ(button->text(),
-                  QString::fromUtf16(nationality == 2 && key.german ? key.german : key.label));
+                  QString::fromUtf16(nationality == Nationality::German && key.german ? key.german
+                                                                                      : key.label));
         EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
         EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
         EXPECT_EQ(button->face().size(), key.height > 23 ? QSize(68, 50) : QSize(250, 20));
 
-        const int code = nationality == 0 ? key.us : nationality == 1 ? key.uk : key.de;
+        const int code = nationality == Nationality::US ? key.us
+            : nationality == Nationality::UK            ? key.uk
+                                                        : key.de;
         if (code == 0) {
             EXPECT_TRUE(button->isHidden());
             continue;
@@ -190,7 +193,7 @@ TEST_P(KeySelectorLayout, everyKeyStandsInPlace_showsItsLabel_andSelectsItsCode)
 
 TEST_P(KeySelectorLayout, showsTheOtherTextsInTheInterfaceLanguage)
 {
-    const bool german = GetParam() == 2;
+    const bool german = GetParam() == Nationality::German;
     KeySelector dialog(KeyEntry(), document.get(), 0);
     struct Text
     {
@@ -219,10 +222,13 @@ TEST_P(KeySelectorLayout, showsTheOtherTextsInTheInterfaceLanguage)
     EXPECT_EQ(dialog.windowTitle(), QString(" KeySelector: Set keymap for Periscope Up"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Nationalities, KeySelectorLayout, ::testing::Values(0, 1, 2), [](const auto &info) {
-        return std::string(info.param == 0 ? "US" : info.param == 1 ? "UK" : "German");
-    });
+INSTANTIATE_TEST_SUITE_P(Nationalities, KeySelectorLayout,
+                         ::testing::Values(Nationality::US, Nationality::UK, Nationality::German),
+                         [](const auto &info) {
+                             return std::string(info.param == Nationality::US       ? "US"
+                                                    : info.param == Nationality::UK ? "UK"
+                                                                                    : "German");
+                         });
 
 TEST(KeySelectorLook, windowAndDisplayArea)
 {

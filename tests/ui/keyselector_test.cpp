@@ -66,7 +66,7 @@ protected:
 
 TEST_F(KeySelectorTest, emptySlot_opensEmpty_andFlagsAloneDoNotOfferAccept)
 {
-    for (int nationality : {0, 2}) {
+    for (const Nationality nationality : {Nationality::US, Nationality::German}) {
         Options::nationality = nationality;
         entry = KeyEntry();
         KeySelector dialog(entry, document.get(), edited);
@@ -77,7 +77,8 @@ TEST_F(KeySelectorTest, emptySlot_opensEmpty_andFlagsAloneDoNotOfferAccept)
         EXPECT_FALSE(KeySelector::SharedCombination);
 
         box(dialog, "checkBox1")->click();
-        EXPECT_EQ(text(dialog, "textBox3"), nationality == 2 ? QString("STRG ") : QString("CTRL "));
+        EXPECT_EQ(text(dialog, "textBox3"),
+                  nationality == Nationality::German ? QString("STRG ") : QString("CTRL "));
         EXPECT_TRUE(dialog.keyEntry().ctrl);
         EXPECT_TRUE(button(dialog, "button101")->isHidden());
         EXPECT_EQ(dialog.keyEntry().code, 0);
@@ -108,22 +109,22 @@ TEST_F(KeySelectorTest, composesTheCombinationText)
 {
     struct Case
     {
-        int nationality;
+        Nationality nationality;
         quint16 code;
         const char *flags; // boxes to tick: c Control, s Shift, R Repeat, C Crew
         QString expected;
     };
     const Case cases[] = {
-        {0, 65, "Cc", "(Crew) CTRL A (x41)"},
-        {2, 89, "cs", "STRG SHIFT Y (x59)"},
-        {0, 12, "", "KeyPad Center (x0C)"},
-        {1, 5, "CRcs", "(Crew) (Repeat) CTRL SHIFT Mouse Wheel (x05)"},
-        {2, 46, "", "Entf (x2E)"},
-        {1, 192, "", "' (xC0)"},
-        {0, 176, "", "<UNKNOWN> (xB0)"},
-        {2, 177, "", "<UNKNOWN> (xB1)"},
-        {0, 223, "", "<UNKNOWN> (xDF)"},
-        {1, 255, "", "<UNKNOWN> (xFF)"},
+        {Nationality::US, 65, "Cc", "(Crew) CTRL A (x41)"},
+        {Nationality::German, 89, "cs", "STRG SHIFT Y (x59)"},
+        {Nationality::US, 12, "", "KeyPad Center (x0C)"},
+        {Nationality::UK, 5, "CRcs", "(Crew) (Repeat) CTRL SHIFT Mouse Wheel (x05)"},
+        {Nationality::German, 46, "", "Entf (x2E)"},
+        {Nationality::UK, 192, "", "' (xC0)"},
+        {Nationality::US, 176, "", "<UNKNOWN> (xB0)"},
+        {Nationality::German, 177, "", "<UNKNOWN> (xB1)"},
+        {Nationality::US, 223, "", "<UNKNOWN> (xDF)"},
+        {Nationality::UK, 255, "", "<UNKNOWN> (xFF)"},
     };
     for (const Case &c : cases) {
         Options::nationality = c.nationality;

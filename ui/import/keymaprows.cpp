@@ -7,7 +7,7 @@
 #include <QSet>
 #include <QTreeView>
 
-QStringList keyTexts(const QStringList &keyLines, int nationality)
+QStringList keyTexts(const QStringList &keyLines, Nationality nationality)
 {
     QStringList texts;
     texts.reserve(keyLines.size());
@@ -39,7 +39,7 @@ QString cellText(const QStringList &keys, bool oneLine)
 } // namespace
 
 QList<KeyMapRow> keyMapRows(const CommandSet &here, const CommandSet &there,
-                            const QList<CommandPairing::Pair> &pairs, int nationality)
+                            const QList<CommandPairing::Pair> &pairs, Nationality nationality)
 {
     QList<KeyMapRow> rows;
     rows.reserve(pairs.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/commandpairing.h"
+#include "model/nationality.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -21,14 +22,14 @@ struct KeyMapRow
 
 // The keys of a command's key lines as the Key Selector names them in the
 // nationality, one text per line.
-QStringList keyTexts(const QStringList &keyLines, int nationality);
+QStringList keyTexts(const QStringList &keyLines, Nationality nationality);
 
 // "1 command has", "2 commands have": the count with the words that agree.
 QString commandCount(qsizetype count, const char *one, const char *many);
 
 // One row per pair, in the order of the pairs.
 QList<KeyMapRow> keyMapRows(const CommandSet &here, const CommandSet &there,
-                            const QList<CommandPairing::Pair> &pairs, int nationality);
+                            const QList<CommandPairing::Pair> &pairs, Nationality nationality);
 
 // The rows as a table of three columns (command, keys now, keys of the other
 // file), with a check box on the command column. A model rather than an item

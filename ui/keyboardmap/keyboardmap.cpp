@@ -210,7 +210,7 @@ private:
         const QFontMetricsF labelMetrics = metrics(label);
         const QFontMetricsF nameMetrics = metrics(names);
         const qreal pad = KeyPadding * m_pt;
-        const int nationality = m_sheet.nationality;
+        const Nationality nationality = m_sheet.nationality;
 
         for (const KeyTable::KeyButton &button : KeyTable::buttons()) {
             const quint16 code = button.code(nationality);
@@ -357,9 +357,10 @@ QString layerSuffix(Layer layer)
 
 } // namespace
 
-QString layerName(Layer layer, int nationality)
+QString layerName(Layer layer, Nationality nationality)
 {
-    const QString ctrl = nationality == 2 ? QStringLiteral("Strg") : QStringLiteral("Ctrl");
+    const QString ctrl =
+        nationality == Nationality::German ? QStringLiteral("Strg") : QStringLiteral("Ctrl");
     switch (layer) {
     case Layer::Plain: return QStringLiteral("Plain");
     case Layer::Ctrl: return ctrl;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/fileresult.h"
+#include "model/nationality.h"
 
 #include <QDate>
 #include <QList>
@@ -37,14 +38,14 @@ struct Holding
 
 struct Sheet
 {
-    int nationality = 0; // 0 US, 1 UK, 2 German: the keyboard drawn and the key names
-    QString file;        // the command file, as the legend names it
-    QDate date;          // the date the legend gives
+    Nationality nationality = Nationality::US; // the keyboard drawn and the key names
+    QString file;                              // the command file, as the legend names it
+    QDate date;                                // the date the legend gives
     QList<Holding> holdings;
 };
 
 // "Plain", "Ctrl", "Shift", "Ctrl+Shift"; the German keyboard says "Strg".
-QString layerName(Layer layer, int nationality);
+QString layerName(Layer layer, Nationality nationality);
 
 // What a key shows of the names of its holders.
 struct Fit

@@ -15,8 +15,7 @@ int runJob(const QString &file, const QString &out, QTextStream &err)
     }
     // A US keyboard whatever the settings say, as --shared-keys names its
     // keys: the pages must not depend on the machine that drew them.
-    constexpr int Us = 0;
-    const Sheet sheet{Us, file, QDate::currentDate(), holdingsOf(table)};
+    const Sheet sheet{Nationality::US, file, QDate::currentDate(), holdingsOf(table)};
     if (const FileResult result = writePdf(sheet, out); !result) {
         err << "tolvane: can't write the keyboard map " << result.error << Qt::endl;
         return 2;

@@ -95,7 +95,7 @@ quint16 namedKey(int key)
 
 // A punctuation key named by the character on its cap: the on-screen key of
 // the main block with that label for the nationality.
-quint16 labelledKey(int key, int nationality)
+quint16 labelledKey(int key, Nationality nationality)
 {
     if (key <= 0x20 || key > 0xFF)
         return 0;
@@ -110,7 +110,7 @@ quint16 labelledKey(int key, int nationality)
 
 } // namespace
 
-quint16 fromQtKey(int key, Qt::KeyboardModifiers modifiers, int nationality)
+quint16 fromQtKey(int key, Qt::KeyboardModifiers modifiers, Nationality nationality)
 {
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return static_cast<quint16>(key);
@@ -128,7 +128,7 @@ quint16 fromQtKey(int key, Qt::KeyboardModifiers modifiers, int nationality)
     return labelledKey(key, nationality);
 }
 
-quint16 virtualKey(const QKeyEvent &event, int nationality)
+quint16 virtualKey(const QKeyEvent &event, Nationality nationality)
 {
     if (isAltKey(event))
         return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/nationality.h"
+
 #include <QPushButton>
 #include <QSet>
 
@@ -10,13 +12,13 @@ class QKeyEvent;
 namespace DirectInput {
 
 // The code of the key that a key event reports, under the keyboard
-// nationality (0 US, 1 UK, 2 German); 0 when the key has no code, and for
-// Alt and AltGr, which the game's file cannot hold.
+// nationality; 0 when the key has no code, and for Alt and AltGr, which the
+// game's file cannot hold.
 // On Windows the event carries the code itself. On X11 and Wayland the scan
 // code names the physical key, which the on-screen keyboard's table turns into
 // the code of the key with the same label; Qt's key is the fallback for keys
 // the table does not know and for platforms without scan codes.
-quint16 virtualKey(const QKeyEvent &event, int nationality);
+quint16 virtualKey(const QKeyEvent &event, Nationality nationality);
 
 // True for a press or release of Alt or AltGr.
 bool isAltKey(const QKeyEvent &event);
@@ -24,7 +26,7 @@ bool isAltKey(const QKeyEvent &event);
 // The code for Qt's key: letters, digits, function keys, the named keys, the
 // number pad (with Qt::KeypadModifier) and the punctuation keys whose label
 // the on-screen keyboard shows for the nationality.
-quint16 fromQtKey(int key, Qt::KeyboardModifiers modifiers, int nationality);
+quint16 fromQtKey(int key, Qt::KeyboardModifiers modifiers, Nationality nationality);
 
 } // namespace DirectInput
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/nationality.h"
+
 #include <QtGlobal>
 
 class QKeyEvent;
@@ -10,7 +12,7 @@ namespace DirectInput::Native {
 
 // The virtual-key code of the event's key under the keyboard nationality,
 // 0 when the event names none and Qt's key has to decide.
-quint16 code(const QKeyEvent &event, int nationality);
+quint16 code(const QKeyEvent &event, Nationality nationality);
 
 // True when an Alt press is the second half of AltGr, whose first half is
 // the Control press made at controlPressTime: Windows sends AltGr as a left

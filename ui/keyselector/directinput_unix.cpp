@@ -6,7 +6,7 @@
 
 namespace DirectInput::Native {
 
-quint16 code(const QKeyEvent &event, int nationality)
+quint16 code(const QKeyEvent &event, Nationality nationality)
 {
 #ifdef Q_OS_MACOS
     // macOS scan codes are no X keycodes; Qt's key decides there.

@@ -24,7 +24,7 @@ constexpr quint32 VkNone = 0xFF;
 
 } // namespace
 
-quint16 code(const QKeyEvent &event, int)
+quint16 code(const QKeyEvent &event, Nationality)
 {
     // The event carries the code the file stores. The left and right
     // modifier keys are one key to the file; Enter and the number pad's Enter

@@ -25,7 +25,6 @@ namespace {
 
 using Fonts::arial;
 
-constexpr int German = 2;
 constexpr quint16 VkShift = 16;
 constexpr quint16 VkControl = 17;
 
@@ -233,12 +232,12 @@ void KeySelector::createKeyButtons()
 
 void KeySelector::applyNationality()
 {
-    const int nationality = Options::nationality;
-    if (nationality == 0)
+    const Nationality nationality = Options::nationality;
+    if (nationality == Nationality::US)
         btnUKspc->hide();
-    else if (nationality == 1 || nationality == German)
+    else if (nationality == Nationality::UK || nationality == Nationality::German)
         btnUKspc->show();
-    if (nationality != German)
+    if (nationality != Nationality::German)
         return;
 
     for (const auto &[key, button] : std::as_const(m_keys)) {

@@ -79,7 +79,7 @@ void KeysInUse::refresh()
         return;
     const bool ctrl = m_control->isChecked();
     const bool shift = m_shift->isChecked();
-    const int nationality = Options::nationality;
+    const Nationality nationality = Options::nationality;
     for (qsizetype i = 0; i < m_keys.size(); ++i) {
         const auto &[key, button] = m_keys.at(i);
         const quint16 code = key->role == KeyTable::Role::Key ? key->code(nationality) : 0;

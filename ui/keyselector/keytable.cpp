@@ -345,19 +345,18 @@ constexpr ExtraKey extraKeys[] = {
 
 } // namespace
 
-quint16 KeyButton::code(int nationality) const
+quint16 KeyButton::code(Nationality nationality) const { return codes[tableIndex(nationality)]; }
+
+QString KeyButton::labelFor(Nationality nationality) const
 {
-    return nationality >= 0 && nationality <= 2 ? codes[nationality] : codes[0];
+    return QString::fromUtf16(nationality == Nationality::German && germanLabel ? germanLabel
+                                                                                : label);
 }
 
-QString KeyButton::labelFor(int nationality) const
+quint8 KeyButton::physicalKey(Nationality nationality) const
 {
-    return QString::fromUtf16(nationality == 2 && germanLabel ? germanLabel : label);
-}
-
-quint8 KeyButton::physicalKey(int nationality) const
-{
-    if ((nationality == 1 || nationality == 2) && isoScan != 0)
+    // UK and German boards are ISO ones.
+    if ((nationality == Nationality::UK || nationality == Nationality::German) && isoScan != 0)
         return isoScan;
     return scan;
 }
@@ -377,7 +376,7 @@ const KeyButton *find(QStringView name)
     return nullptr;
 }
 
-quint16 codeForPhysicalKey(quint32 evdev, int nationality)
+quint16 codeForPhysicalKey(quint32 evdev, Nationality nationality)
 {
     if (evdev == 0)
         return 0;
@@ -390,8 +389,7 @@ quint16 codeForPhysicalKey(quint32 evdev, int nationality)
     }
     for (const ExtraKey &extra : extraKeys) {
         if (extra.scan == evdev) {
-            const quint16 code =
-                extra.codes[nationality >= 0 && nationality <= 2 ? nationality : 0];
+            const quint16 code = extra.codes[tableIndex(nationality)];
             if (code != 0)
                 return code;
         }

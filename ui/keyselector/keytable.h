@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/nationality.h"
+
 #include <QList>
 #include <QString>
 #include <Qt>
@@ -36,12 +38,12 @@ struct KeyButton
     quint8 scan;
     quint8 isoScan;
 
-    quint16 code(int nationality) const;
-    QString labelFor(int nationality) const;
+    quint16 code(Nationality nationality) const;
+    QString labelFor(Nationality nationality) const;
     bool tall() const { return height > 23; }
     bool numberPad() const { return left >= 784 && top >= 192; }
     // The evdev code of the physical key for this nationality, 0 for none.
-    quint8 physicalKey(int nationality) const;
+    quint8 physicalKey(Nationality nationality) const;
 };
 
 const QList<KeyButton> &buttons();
@@ -52,6 +54,6 @@ const KeyButton *find(QStringView name);
 // The Windows code the physical key with this evdev code gives under the
 // nationality, as the matching on-screen key would; 0 when the key is not on
 // the on-screen keyboard and not one of the few known extra keys.
-quint16 codeForPhysicalKey(quint32 evdev, int nationality);
+quint16 codeForPhysicalKey(quint32 evdev, Nationality nationality);
 
 } // namespace KeyTable

@@ -206,7 +206,7 @@ void Form1::buildControls()
 
     // The colours the controls carry until the colour scheme is read. The
     // find box starts in colours of its own, which the scheme always replaces.
-    applyColorComponents(FormColors::defaults());
+    applyColorScheme(FormColors::defaults());
     QPalette findPalette = txtFind->palette();
     findPalette.setColor(QPalette::Base, QColor(44, 0, 98));
     findPalette.setColor(QPalette::Text, QColor(245, 245, 245));

@@ -2,6 +2,8 @@
 
 #include "model/commandtable.h"
 #include "model/keycodec.h"
+#include "model/nationality.h"
+#include "settings/formcolors.h"
 #include "ui/main/keylinesstep.h"
 
 #include <QMainWindow>
@@ -375,8 +377,8 @@ private:
     void buildMenu();
     void buildStatusBar();
     void connectHandlers();
-    // Applies 48 colour components in the order of the colour file.
-    void applyColorComponents(const std::array<int, 48> &components);
+    // Gives every control the colour of its role in the scheme.
+    void applyColorScheme(const FormColors::Scheme &scheme);
 
     // Steps shared by the handlers of the slots.
     void selectSlot(int slot);
@@ -399,8 +401,8 @@ private:
     void buildUndo();
     void restoreSelection(const SlotSelection &selection);
 
-    void setNationality(int nationality);
-    void chooseColor(int colour, const QColor &current);
+    void setNationality(Nationality nationality);
+    void chooseColor(ColorRole role, const QColor &current);
     void connectFind();
     void connectHelp();
     void connectSharedKeys();

@@ -91,7 +91,7 @@ void Form1::menuItem24_Click_1()
 void Form1::menuItem52_Click()
 {
     const QString defaultPath = ProgramFolder::defaultBackground();
-    const QString title = Options::nationality == 2
+    const QString title = Options::nationality == Nationality::German
         ? QStringLiteral("Pfad zum Hintergrundbild angeben")
         : QStringLiteral("Select path to Background File");
     openFileDialog1Folder = ProgramFolder::path();

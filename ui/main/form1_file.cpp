@@ -41,7 +41,7 @@ QString oneLine(QString path)
 
 bool Form1::GetPathname()
 {
-    const QString title = Options::nationality == 2
+    const QString title = Options::nationality == Nationality::German
         ? QStringLiteral("Pfad zur Command-Datei angeben")
         : QStringLiteral("Select path to Command File");
     // Start beside the last command file; without one, offer the folders in

@@ -40,7 +40,7 @@ std::optional<OtherFile> askForCommandFile(QWidget *parent, const QString &engli
     const QString folder =
         Options::commandFile.isEmpty() ? QString() : QFileInfo(Options::commandFile).absolutePath();
     const std::optional<QString> path = Dialogs::openFile(
-        parent, Options::nationality == 2 ? germanTitle : englishTitle,
+        parent, Options::nationality == Nationality::German ? germanTitle : englishTitle,
         QStringLiteral("KeyCommand file "), QStringLiteral("commands_??.cfg"), folder, QString());
     if (!path)
         return std::nullopt;

@@ -119,19 +119,19 @@ void Form1::SetEnglish() { applyTexts(false); }
 
 void Form1::SetGerman() { applyTexts(true); }
 
-void Form1::setNationality(int nationality)
+void Form1::setNationality(Nationality nationality)
 {
-    menuItem31->setChecked(nationality == 0);
-    menuItem32->setChecked(nationality == 1);
-    menuItem35->setChecked(nationality == 2);
+    menuItem31->setChecked(nationality == Nationality::US);
+    menuItem32->setChecked(nationality == Nationality::UK);
+    menuItem35->setChecked(nationality == Nationality::German);
     Options::nationality = nationality;
     // The slots already shown keep their texts until the next refresh.
-    if (nationality == 2)
+    if (nationality == Nationality::German)
         SetGerman();
     else
         SetEnglish();
 }
 
-void Form1::menuItem31_Click() { setNationality(0); }
-void Form1::menuItem32_Click() { setNationality(1); }
-void Form1::menuItem35_Click() { setNationality(2); }
+void Form1::menuItem31_Click() { setNationality(Nationality::US); }
+void Form1::menuItem32_Click() { setNationality(Nationality::UK); }
+void Form1::menuItem35_Click() { setNationality(Nationality::German); }

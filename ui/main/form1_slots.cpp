@@ -42,7 +42,8 @@ int Form1::selectedRow() const
 
 QString Form1::emptySlotText() const
 {
-    return Options::nationality == 2 ? QStringLiteral("<leer>") : QStringLiteral("<empty>");
+    return Options::nationality == Nationality::German ? QStringLiteral("<leer>")
+                                                       : QStringLiteral("<empty>");
 }
 
 void Form1::showCounts()

@@ -43,14 +43,14 @@ void Form1::Form1_Load(const QString &startFile)
     }
 
     switch (Options::nationality) {
-    case 0:
-    case 1:
-        menuItem31->setChecked(Options::nationality == 0);
-        menuItem32->setChecked(Options::nationality == 1);
+    case Nationality::US:
+    case Nationality::UK:
+        menuItem31->setChecked(Options::nationality == Nationality::US);
+        menuItem32->setChecked(Options::nationality == Nationality::UK);
         menuItem35->setChecked(false);
         SetEnglish();
         break;
-    case 2:
+    case Nationality::German:
         menuItem31->setChecked(false);
         menuItem32->setChecked(false);
         menuItem35->setChecked(true);

@@ -1,7 +1,5 @@
 #include "ui/main/formcolor.h"
 
-#include "settings/formcolors.h"
-
 #include <algorithm>
 
 namespace FormColor {
@@ -10,39 +8,25 @@ namespace {
 
 int component(int value) { return std::clamp(value, 0, 255); }
 
-int *field(int colour, int component)
-{
-    return FormColors::fields()[static_cast<size_t>(colour) * 4 + static_cast<size_t>(component)];
-}
-
 } // namespace
 
-QColor fromFields(int a, int r, int g, int b, Alpha alpha)
+QColor fromComponents(int a, int r, int g, int b, Alpha alpha)
 {
     return QColor(component(r), component(g), component(b),
                   alpha == Alpha::Opaque ? 255 : component(a));
 }
 
-QColor fromFields(int colour, Alpha alpha)
+QColor of(const FormColors::Scheme &scheme, ColorRole role, Alpha alpha)
 {
-    return fromFields(*field(colour, 0), *field(colour, 1), *field(colour, 2), *field(colour, 3),
-                      alpha);
+    const Argb &c = scheme[static_cast<std::size_t>(role)];
+    return fromComponents(c.a, c.r, c.g, c.b, alpha);
 }
 
-QColor fromComponents(const std::array<int, FormColors::ComponentCount> &components, int colour,
-                      Alpha alpha)
-{
-    const auto k = static_cast<size_t>(colour) * 4;
-    return fromFields(components[k], components[k + 1], components[k + 2], components[k + 3],
-                      alpha);
-}
+QColor of(ColorRole role, Alpha alpha) { return of(FormColors::colors, role, alpha); }
 
-void toFields(int colour, const QColor &value)
+void store(ColorRole role, const QColor &value)
 {
-    *field(colour, 0) = value.alpha();
-    *field(colour, 1) = value.red();
-    *field(colour, 2) = value.green();
-    *field(colour, 3) = value.blue();
+    FormColors::color(role) = {value.alpha(), value.red(), value.green(), value.blue()};
 }
 
 } // namespace FormColor

@@ -12,7 +12,7 @@ QString yesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLitera
 
 } // namespace
 
-void SharedKeysModel::setRows(QList<SharedKeyMaps::Row> rows, int nationality)
+void SharedKeysModel::setRows(QList<SharedKeyMaps::Row> rows, Nationality nationality)
 {
     beginResetModel();
     m_rows = std::move(rows);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/nationality.h"
 #include "model/sharedkeymaps.h"
 
 #include <QAbstractItemModel>
@@ -16,7 +17,7 @@ public:
     using QAbstractItemModel::QAbstractItemModel;
 
     // Replaces every row; combinations are named for the nationality.
-    void setRows(QList<SharedKeyMaps::Row> rows, int nationality);
+    void setRows(QList<SharedKeyMaps::Row> rows, Nationality nationality);
     const QList<SharedKeyMaps::Row> &rows() const { return m_rows; }
 
     QModelIndex combinationIndex(int row) const;
@@ -36,5 +37,5 @@ public:
 
 private:
     QList<SharedKeyMaps::Row> m_rows;
-    int m_nationality = 0;
+    Nationality m_nationality = Nationality::US;
 };
