@@ -119,7 +119,7 @@ protected:
               Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false)
     {
         const quint32 virtualKey =
-            scan > 8 ? KeyTable::codeForPhysicalKey(scan - 8, KeyStates::Nationality) : 0;
+            scan > 8 ? KeyTable::codeForPhysicalKey(scan - 8, Options::nationality) : 0;
         QKeyEvent event(type, key, modifiers, scan, virtualKey, 0, QString(), autoRepeat);
         QApplication::sendEvent(typeKey(), &event);
     }
