@@ -64,7 +64,8 @@ TEST(WindowsDirectInput, theEventsVirtualKeyIsTheCode)
     };
     for (const auto &c : cases) {
         const QKeyEvent event(QEvent::KeyRelease, c.key, c.modifiers, 0, c.virtualKey, 0);
-        EXPECT_EQ(DirectInput::virtualKey(event, Nationality::German), c.code) << std::hex << c.virtualKey;
+        EXPECT_EQ(DirectInput::virtualKey(event, Nationality::German), c.code)
+            << std::hex << c.virtualKey;
     }
 }
 
