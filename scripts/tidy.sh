@@ -15,7 +15,7 @@ start=$(date +%s)
 # Only our own sources: not the files Qt's tools generate in the build folder.
 status=0
 "$runner" -quiet -clang-tidy-binary "$tidy" -p build -j "$(nproc)" \
-  "^$root/(app|model|ui|tests|bench|fuzz)/" >build/clang-tidy.log 2>&1 || status=$?
+  "^$root/(app|cli|settings|model|ui|tests|bench|fuzz)/" >build/clang-tidy.log 2>&1 || status=$?
 grep -v -e '^[0-9]* warnings\? generated\.$' -e '^clang-tidy' build/clang-tidy.log || true
 echo "clang-tidy took $(( $(date +%s) - start ))s"
 if [ "$status" -ne 0 ] || grep -qE '(warning|error): ' build/clang-tidy.log; then
