@@ -221,7 +221,7 @@ void BM_ReadMemoryGenerated(benchmark::State &state)
 }
 void BM_ReadMemoryBareBrackets(benchmark::State &state)
 {
-    readMemory(state, bareBracketsFile(4 * 1024 * 1024));
+    readMemory(state, bareBracketsFile(qsizetype(4) * 1024 * 1024));
 }
 
 // The raw counterpart of a save: the backup and the new file, replaced as a
