@@ -23,7 +23,7 @@ namespace {
 
 // Starts a child that saves table to path and returns its id once the save
 // is about to begin.
-pid_t startSave(const QString &path, CommandTable table)
+pid_t startSave(const QString &path, const CommandTable &table)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
