@@ -4,6 +4,7 @@
 #include "settings/options.h"
 #include "settings/programfolder.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/uitext.h"
 #include "ui/main/builtinpicture.h"
 #include "ui/main/formbackground.h"
 #include "ui/main/picturefile.h"
@@ -91,9 +92,7 @@ void Form1::menuItem24_Click_1()
 void Form1::menuItem52_Click()
 {
     const QString defaultPath = ProgramFolder::defaultBackground();
-    const QString title = Options::nationality == Nationality::German
-        ? QStringLiteral("Pfad zum Hintergrundbild angeben")
-        : QStringLiteral("Select path to Background File");
+    const QString title = uiText(TextId::BackgroundFileQuestion);
     openFileDialog1Folder = ProgramFolder::path();
     const std::optional<QString> chosen =
         Dialogs::openFile(this, title, QStringLiteral("Background file "), QStringLiteral("*.bmp"),

@@ -6,6 +6,7 @@
 #include "ui/common/dialogs.h"
 #include "ui/common/documentundo.h"
 #include "ui/common/picturebutton.h"
+#include "ui/common/uitext.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -41,9 +42,7 @@ QString oneLine(QString path)
 
 bool Form1::GetPathname()
 {
-    const QString title = Options::nationality == Nationality::German
-        ? QStringLiteral("Pfad zur Command-Datei angeben")
-        : QStringLiteral("Select path to Command File");
+    const QString title = uiText(TextId::CommandFileQuestion);
     // Start beside the last command file; without one, offer the folders in
     // which the game's command files were found.
     QString folder = openFileDialog1Folder;

@@ -7,6 +7,7 @@
 #include "ui/common/dialogs.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
+#include "ui/common/uitext.h"
 #include "ui/keyselector/keyselector.h"
 
 #include <QGroupBox>
@@ -40,11 +41,7 @@ int Form1::selectedRow() const
     return rows.isEmpty() ? -1 : rows.constFirst().row();
 }
 
-QString Form1::emptySlotText() const
-{
-    return Options::nationality == Nationality::German ? QStringLiteral("<leer>")
-                                                       : QStringLiteral("<empty>");
-}
+QString Form1::emptySlotText() const { return uiText(TextId::EmptySlot); }
 
 void Form1::showCounts()
 {

@@ -1,0 +1,45 @@
+#include "ui/common/uitext.h"
+
+#include "model/nationality.h"
+#include "settings/options.h"
+
+#include <array>
+
+namespace {
+
+struct Text
+{
+    TextId id;
+    const char16_t *english;
+    const char16_t *german;
+};
+
+// In the order of TextId, which the assertion below checks.
+constexpr std::array<Text, static_cast<std::size_t>(TextId::Count)> Texts{{
+    {TextId::EmptySlot, u"<empty>", u"<leer>"},
+    {TextId::CommandFileQuestion, u"Select path to Command File",
+     u"Pfad zur Command-Datei angeben"},
+    {TextId::BackgroundFileQuestion, u"Select path to Background File",
+     u"Pfad zum Hintergrundbild angeben"},
+}};
+
+constexpr bool inIdOrder()
+{
+    for (std::size_t i = 0; i < Texts.size(); ++i)
+        if (static_cast<std::size_t>(Texts[i].id) != i || !Texts[i].english || !Texts[i].german)
+            return false;
+    return true;
+}
+static_assert(inIdOrder(), "every TextId has its row, in order, with both languages");
+
+} // namespace
+
+bool germanInterface() { return Options::nationality == Nationality::German; }
+
+QString uiText(TextId id, bool german)
+{
+    const Text &text = Texts.at(static_cast<std::size_t>(id));
+    return QString::fromUtf16(german ? text.german : text.english);
+}
+
+QString uiText(TextId id) { return uiText(id, germanInterface()); }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Every interface text that is composed in code, in both languages, keyed by
+// an id: the German text stands beside the English one, so a text can't be
+// added in one language only (the table's test checks both are filled).
+//
+// Message boxes of the original windows, help pages and tooltips stay English
+// in both languages; the windows we added speak the interface language.
+enum class TextId {
+    EmptySlot,              // "<empty>" in a keymap slot
+    CommandFileQuestion,    // title of the command-file question
+    BackgroundFileQuestion, // title of the background-file question
+    Count                   // keep last
+};
+
+// True when the interface speaks German (the German keyboard is chosen).
+bool germanInterface();
+
+// The text of id in the interface language, or in the given one.
+QString uiText(TextId id);
+QString uiText(TextId id, bool german);
