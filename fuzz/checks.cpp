@@ -5,6 +5,7 @@
 #include "model/keycodec.h"
 #include "model/keynames.h"
 #include "model/textencoding.h"
+#include "model/textfile.h"
 #include "settings/colorfile.h"
 #include "settings/formcolors.h"
 #include "settings/options.h"
@@ -82,20 +83,20 @@ QString FuzzChecks::commandFile(QByteArrayView bytes)
     const QList<QStringList> keys = changedKeys(table);
     for (int i = 0; i < table.count(); ++i)
         table.setKeys(i, keys[i]);
+    // A save the writer refuses (new key lines that would make a damaged file
+    // read as other text) leaves the file as it was.
+    if (QByteArray composed; !CommandFile::compose(table, composed)) {
+        if (CommandFile::write(path, table))
+            return QStringLiteral("a table that does not compose was written");
+        if (QByteArray onDisk; !TextFile::readBytes(path, onDisk) || onDisk != bytes)
+            return QStringLiteral("a refused save changed the file");
+        return {};
+    }
     if (const FileResult result = CommandFile::write(path, table); !result)
         return QStringLiteral("writing the changed table failed: ") + result.error;
     CommandTable again;
     if (const FileResult result = CommandFile::read(path, again); !result)
         return QStringLiteral("the written file does not read: ") + result.error;
-    // A UTF-16 file without a mark is told by the zero bytes of its start;
-    // when those are garbage, the changed start may be told otherwise.
-    const auto unmarked = [](TextEncoding::Encoding encoding) {
-        return encoding == TextEncoding::Encoding::Utf16LENoMark
-            || encoding == TextEncoding::Encoding::Utf16BENoMark;
-    };
-    if (again.encoding() != table.encoding()
-        && (unmarked(table.encoding()) || unmarked(again.encoding())))
-        return {};
     if (again.count() != table.count())
         return QStringLiteral("%1 commands were written, %2 read back")
             .arg(table.count())

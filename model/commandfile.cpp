@@ -156,6 +156,15 @@ private:
     qsizetype m_trailingEnd = 0; // the size of the line end last written
 };
 
+// The text a reader takes from a file's bytes in an encoding.
+QString textOf(QByteArrayView bytes, TextEncoding::Encoding encoding)
+{
+    const QByteArrayView mark = TextEncoding::mark(encoding);
+    if (bytes.startsWith(mark))
+        bytes = bytes.sliced(mark.size());
+    return TextEncoding::decode(bytes, encoding);
+}
+
 } // namespace
 
 FileResult CommandFile::parse(QByteArray bytes, CommandTable &table)
@@ -260,8 +269,24 @@ FileResult CommandFile::compose(const CommandTable &table, QByteArray &bytes)
                          QString::number(composer.badLineNumber), composer.badLine));
         }
     }
-    // Nothing changed: the file as it was read.
-    bytes = changed ? composer.take() : table.lines().bytes();
+    if (!changed) {
+        bytes = table.lines().bytes(); // the file as it was read
+        return FileResult::success();
+    }
+    bytes = composer.take();
+    // The encoding of a file without a byte-order mark is told from its bytes
+    // when it is read. In a damaged file (zero bytes near its start) the new
+    // key lines can tip that verdict, and the saved file would come back as
+    // other text, or as no commands at all. A change between encodings that
+    // give the same text (a Windows-1252 file that became plain ASCII) is fine.
+    const TextEncoding::Encoding readAs = TextEncoding::detect(bytes);
+    if (readAs != table.encoding() && textOf(bytes, readAs) != textOf(bytes, table.encoding()))
+        return FileResult::failure(
+            QStringLiteral("The file is kept in %1, but with the new key lines it would be read "
+                           "as %2 and its text would change. It holds zero bytes or other damage "
+                           "near its start. Nothing was saved; repair the file in a text editor "
+                           "and open it again.")
+                .arg(TextEncoding::name(table.encoding()), TextEncoding::name(readAs)));
     return FileResult::success();
 }
 

@@ -271,3 +271,41 @@ TEST(CommandFileEncodingUtf16, aLoneSurrogateInAUtf8File_failsTheSaveNamingTheLi
         EXPECT_TRUE(result.error.contains(part)) << result.error.toStdString();
     EXPECT_EQ(TestSupport::readBytes(path), original);
 }
+
+// The encoding of a file without a mark is told from its bytes, so a save must
+// not tip that verdict and make the file come back as other text.
+TEST(CommandFileEncodingVerdict, newKeyLinesThatWouldTipTheVerdict_failTheSaveAndWriteNothing)
+{
+    TestSupport::TempFolder state;
+    const QString path = state.file("commands_en.cfg");
+    // A long key line fills most of the start, so the zero bytes of the damaged
+    // comment after it are too few to call the file UTF-16.
+    QByteArray original = "[Cmd1]\r\nName=Fire\r\nKey0=0x41,,\"" + QByteArray(400, 'A') + "\"\r\n";
+    for (int i = 0; i < 300; ++i)
+        original += QByteArray(";\0", 2);
+    original += "\r\n[Cmd2]\r\nName=Stop\r\n";
+    TestSupport::writeBytes(path, original);
+    CommandTable table = readTable(path);
+    ASSERT_EQ(table.encoding(), Encoding::Utf8);
+
+    table.setKeys(0, {QStringLiteral("Key0=0x42,,\"B\"")});
+    const FileResult result = CommandFile::write(path, table);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("read as UTF-16"))) << result.error.toStdString();
+    EXPECT_EQ(TestSupport::readBytes(path), original);
+}
+
+TEST(CommandFileEncodingVerdict, aVerdictThatGivesTheSameText_isSaved)
+{
+    TestSupport::TempFolder state;
+    const QString path = state.file("commands_de.cfg");
+    // Windows-1252 only because of the key line's "Ä": without it, plain ASCII.
+    TestSupport::writeBytes(path, "[Cmd1]\r\nName=Fire\r\nKey0=0xDE,,\"\xC4\"\r\n");
+    CommandTable table = readTable(path);
+    ASSERT_EQ(table.encoding(), Encoding::Windows1252);
+
+    table.setKeys(0, {QStringLiteral("Key0=0x42,,\"B\"")});
+    ASSERT_TRUE(CommandFile::write(path, table).ok);
+    EXPECT_EQ(TestSupport::readBytes(path),
+              QByteArray("[Cmd1]\r\nName=Fire\r\nKey0=0x42,,\"B\"\r\n"));
+}
