@@ -119,7 +119,9 @@ QString FuzzChecks::commandFile(QByteArrayView bytes)
         const auto same = [&](qint32 now, qint32 before) {
             const QByteArray read = lineBytes(table, before);
             const QByteArray written = lineBytes(again, now);
-            return written == read || (read.size() % 2 != 0 && written == read + '\0');
+            return written == read
+                || (read.size() % 2 != 0 && written.size() == read.size() + 1
+                    && written.startsWith(read));
         };
         if (!same(is.header, was.header) || !same(is.name, was.name)
             || !same(is.context, was.context))

@@ -36,6 +36,14 @@ QString CommandFile::backupPath(const QString &path)
 
 namespace {
 
+// The byte that completes the last, half unit of a UTF-16 file.
+char halfUnitFiller(TextEncoding::Encoding encoding, char half)
+{
+    const bool little = encoding == TextEncoding::Encoding::Utf16LE
+        || encoding == TextEncoding::Encoding::Utf16LENoMark;
+    return little && (half == '\r' || half == '\n') ? '\x01' : '\0';
+}
+
 // The file for a table, put together from runs of the lines as read and the
 // new key lines of the commands that changed.
 class Composer
@@ -125,9 +133,10 @@ private:
     {
         // A UTF-16 file may end in half a character; new lines after it would
         // stand between the units and never be read. The missing half is
-        // supplied as a zero byte.
+        // supplied as a zero byte, or where that would make the unit a line
+        // end (the low half of a CR or LF), as 0x01: the line must stay one.
         if (!keys.isEmpty() && TextEncoding::isUtf16(m_lines.encoding()) && m_out.size() % 2 != 0)
-            m_out += '\0';
+            m_out += halfUnitFiller(m_lines.encoding(), m_out.back());
         for (qsizetype position = 0; position < keys.size(); ++position) {
             // Only the file's last line has no line end; a line after it
             // needs one.

@@ -291,7 +291,8 @@ TEST(CommandFileEncodingVerdict, newKeyLinesThatWouldTipTheVerdict_failTheSaveAn
     table.setKeys(0, {QStringLiteral("Key0=0x42,,\"B\"")});
     const FileResult result = CommandFile::write(path, table);
     EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.error.contains(QStringLiteral("read as UTF-16"))) << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains(QStringLiteral("read as UTF-16")))
+        << result.error.toStdString();
     EXPECT_EQ(TestSupport::readBytes(path), original);
 }
 
@@ -308,4 +309,42 @@ TEST(CommandFileEncodingVerdict, aVerdictThatGivesTheSameText_isSaved)
     ASSERT_TRUE(CommandFile::write(path, table).ok);
     EXPECT_EQ(TestSupport::readBytes(path),
               QByteArray("[Cmd1]\r\nName=Fire\r\nKey0=0x42,,\"B\"\r\n"));
+}
+
+// A UTF-16 file that ends in half a unit gets the other half when key lines
+// follow its last line, and that line stays one line: the half of a CR or an
+// LF is not completed into a line end.
+TEST(CommandFileEncodingUtf16, aFileEndingInHalfAUnit_keepsItsLastLineWhenKeysFollowIt)
+{
+    struct Case
+    {
+        Encoding encoding;
+        char half;
+    };
+    for (const Case &c : {Case{Encoding::Utf16LE, 'x'}, Case{Encoding::Utf16LE, '\r'},
+                          Case{Encoding::Utf16LE, '\n'}, Case{Encoding::Utf16BE, '\r'}}) {
+        SCOPED_TRACE(int(c.half));
+        TestSupport::TempFolder state;
+        const QString path = state.file("commands_en.cfg");
+        TextEncoding::LineWriter writer(c.encoding);
+        writer.append(QStringLiteral("[Cmd1]"));
+        QByteArray original = writer.take() + encoded(QStringLiteral("Name=Fire"), c.encoding);
+        original += c.half;
+        TestSupport::writeBytes(path, original);
+        CommandTable table = readTable(path);
+        ASSERT_EQ(table.count(), 1);
+
+        table.setKeys(0, {QStringLiteral("Key0=0x42,,\"B\"")});
+        ASSERT_TRUE(CommandFile::write(path, table).ok);
+        const CommandTable again = readTable(path);
+        ASSERT_EQ(again.count(), 1);
+        EXPECT_EQ(again.keys(0), QStringList{QStringLiteral("Key0=0x42,,\"B\"")});
+        EXPECT_EQ(again.lines().count(), 3); // header, name, key: no empty line between
+        const QByteArray saved = TestSupport::readBytes(path);
+        EXPECT_TRUE(saved.startsWith(original));
+        // The line end that now follows the last line; the file still ends without one.
+        EXPECT_EQ(saved.size(),
+                  original.size() + 1 + encoded(QString(), c.encoding, false).size()
+                      + encoded(QStringLiteral("Key0=0x42,,\"B\""), c.encoding).size());
+    }
 }
