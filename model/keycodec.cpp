@@ -27,8 +27,20 @@ quint16 KeyCodec::hexToDec(QStringView hex)
 
 void KeyCodec::decodeInto(QStringView line, KeyEntry &entry)
 {
-    entry.code = hexToDec(line.size() > 7 ? line.mid(7) : QStringView());
-    for (qsizetype i = 10; i < line.size() && line[i] != u','; ++i) {
+    // The code and the flags stand at fixed places after "KeyN=". A line
+    // numbered 10 or more (past the sixth slot, as our writer numbers them)
+    // has them as many places later as its number has more digits.
+    qsizetype shift = 0;
+    if (line.startsWith(u"Key")) {
+        qsizetype equals = 3;
+        while (equals < line.size() && line[equals].isDigit())
+            ++equals;
+        if (equals > 4 && equals < line.size() && line[equals] == u'=')
+            shift = equals - 4;
+    }
+    const qsizetype code = 7 + shift;
+    entry.code = hexToDec(line.size() > code ? line.mid(code) : QStringView());
+    for (qsizetype i = 10 + shift; i < line.size() && line[i] != u','; ++i) {
         switch (line[i].unicode()) {
         case u'C': entry.crew = true; break;
         case u'R': entry.repeat = true; break;

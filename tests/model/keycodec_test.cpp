@@ -38,7 +38,7 @@ TEST(KeyCodec, hexToDec_readsTwoDigitsAnyCase_otherCharactersCountZero)
         EXPECT_EQ(KeyCodec::hexToDec(QString::fromLatin1(hex)), value) << hex;
 }
 
-TEST(KeyCodec, decode_takesCodeAtSevenAndFlagsFromTenToTheComma)
+TEST(KeyCodec, decode_takesCodeAtSevenAndFlagsFromTenToTheComma_laterForLongerNumbers)
 {
     const std::pair<const char *, KeyEntry> cases[] = {
         {"Key0=0x41,c,\"CTRL A\"", entry(0x41, "c")},
@@ -59,6 +59,12 @@ TEST(KeyCodec, decode_takesCodeAtSevenAndFlagsFromTenToTheComma)
         {"Key0", entry(0, "")},
         {"", entry(0, "")},
         {"Key0=0x41,\u00E7S\u0441", entry(0x41, "")},
+        // Lines past the sixth slot may be numbered 10 or more: everything
+        // stands as many places later as the number has more digits.
+        {"Key10=0x4B,c,\"CTRL K\"", entry(0x4B, "c")},
+        {"Key123=0x70,Cs,\"SHIFT F1\"", entry(0x70, "Cs")},
+        {"Key10=0x4", entry(0x40, "")},
+        {"Key10", entry(0, "")},
     };
     for (const auto &[line, expected] : cases)
         EXPECT_EQ(KeyCodec::decode(QString::fromUtf8(line)), expected) << line;
