@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -85,10 +86,13 @@ protected:
         return shown;
     }
 
-    // The Key Selector, scripted to compose code and accept.
-    void answerKeySelector(quint16 code)
+    // The Key Selector, scripted to compose code and accept; startedFrom gets
+    // the combination it opened with.
+    void answerKeySelector(quint16 code, QString *startedFrom = nullptr)
     {
-        dialogs.answerExec([code](QDialog &selector) {
+        dialogs.answerExec([code, startedFrom](QDialog &selector) {
+            if (startedFrom)
+                *startedFrom = selector.findChild<QLineEdit *>(QStringLiteral("textBox3"))->text();
             composeOn(selector, code);
             selector.findChild<QPushButton *>(QStringLiteral("button101"))->click();
             return selector.result();
@@ -252,6 +256,24 @@ TEST_F(FurtherKeyMaps, goToCommandOnLineEightOfTheOverviewOpensTheDialogOnIt)
     dialogs.clearCalls();
     overview->findChild<QPushButton *>(QStringLiteral("btnGoTo"))->click();
     EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+TEST_F(FurtherKeyMaps, aLineNumberedTenOrMoreShowsAndKeepsItsOwnKey)
+{
+    // "Key10=0x4B,..." has its code one place later than "Key7=0x48,...".
+    startWith({{QStringLiteral("Eleven_Keys"), letterLines(11)}});
+    select(0);
+    inDialog([&](QDialog &dialog) {
+        EXPECT_EQ(rows(dialog).mid(3), QStringList({"Map 10 | J (x4A)", "Map 11 | K (x4B)"}));
+        QTest::keyClick(dialog.findChild<QTreeWidget *>(QStringLiteral("treeFurther")),
+                        Qt::Key_End);
+        QString startedFrom;
+        answerKeySelector(0x5A, &startedFrom);
+        QTest::keyClick(dialog.findChild<QTreeWidget *>(QStringLiteral("treeFurther")),
+                        Qt::Key_Return);
+        EXPECT_EQ(startedFrom, "K (x4B)");
+        EXPECT_EQ(rows(dialog).mid(3), QStringList({"Map 10 | J (x4A)", "> Map 11 | Z (x5A)"}));
+    });
 }
 
 TEST_F(FurtherKeyMaps, speaksTheInterfaceLanguage)
