@@ -35,7 +35,7 @@ void Form1::menuSharedKeys_Click()
         connect(sharedKeysWindow, &SharedKeysWindow::showRequested, this,
                 [this](int command, int position) {
                     showKeyLine(command, position);
-                    if (position >= FurtherKeyMapsDialog::FirstPosition)
+                    if (position >= FurtherKeyMapsDialog::FirstPosition && selectedRow() == command)
                         openFurtherKeyMaps(position);
                 });
         connect(sharedKeysWindow, &SharedKeysWindow::changeRequested, this, &Form1::changeKeyLines);
