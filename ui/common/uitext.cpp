@@ -21,6 +21,25 @@ constexpr std::array<Text, static_cast<std::size_t>(TextId::Count)> Texts{{
      u"Pfad zur Command-Datei angeben"},
     {TextId::BackgroundFileQuestion, u"Select path to Background File",
      u"Pfad zum Hintergrundbild angeben"},
+
+    // Further Key Maps
+    {TextId::FurtherKeysTitle, u"Further Key Maps", u"Weitere Tastenbelegungen"},
+    {TextId::FurtherKeysHeading, u"Key maps of \"%1\" after Map 6:",
+     u"Tastenbelegungen von „%1“ nach Belegung 6:"},
+    {TextId::FurtherKeysMapColumn, u"Map", u"Belegung"},
+    {TextId::FurtherKeysKeyColumn, u"Key", u"Taste"},
+    {TextId::FurtherKeysPosition, u"Map %1", u"Belegung %1"},
+    {TextId::FurtherKeysEdit, u"&Edit...", u"&Ändern..."},
+    {TextId::FurtherKeysEditTip,
+     u"Change this key map on the Key Selector (Enter or double-click).",
+     u"Diese Belegung in der Tastenauswahl ändern (Eingabetaste oder Doppelklick)."},
+    {TextId::FurtherKeysClear, u"&Clear", u"&Löschen"},
+    {TextId::FurtherKeysClearTip, u"Remove this key map from the command (Delete).",
+     u"Diese Belegung aus dem Befehl entfernen (Entf)."},
+    {TextId::FurtherKeysClose, u"Close", u"Schließen"},
+    {TextId::FurtherKeysClearQuestion, u"Do you want to clear %1 of \"%2\"?",
+     u"Soll %1 von „%2“ gelöscht werden?"},
+    {TextId::FurtherKeysClearTitle, u"Clear Key Map", u"Belegung löschen"},
 }};
 
 constexpr bool inIdOrder()

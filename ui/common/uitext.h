@@ -12,7 +12,21 @@ enum class TextId {
     EmptySlot,              // "<empty>" in a keymap slot
     CommandFileQuestion,    // title of the command-file question
     BackgroundFileQuestion, // title of the background-file question
-    Count                   // keep last
+
+    // Further Key Maps: the key lines of a command past its six slots
+    FurtherKeysTitle,         // window title
+    FurtherKeysHeading,       // above the list; %1 the command's name
+    FurtherKeysMapColumn,     // column of the positions
+    FurtherKeysKeyColumn,     // column of the key texts
+    FurtherKeysPosition,      // a position, %1 its number from 1, as the slot captions count
+    FurtherKeysEdit,          // button: edit on the Key Selector
+    FurtherKeysEditTip,       // its tooltip
+    FurtherKeysClear,         // button: clear the line
+    FurtherKeysClearTip,      // its tooltip
+    FurtherKeysClose,         // button: close
+    FurtherKeysClearQuestion, // %1 the position, %2 the command's name
+    FurtherKeysClearTitle,    // title of that question
+    Count                     // keep last
 };
 
 // True when the interface speaks German (the German keyboard is chosen).

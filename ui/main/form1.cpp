@@ -275,6 +275,8 @@ void Form1::buildMenu()
     separator(menuKeysSeparator, "menuKeysSeparator", menuItem25);
     item(menuSharedKeys, "menuSharedKeys", QStringLiteral("Shared Key Maps..."), menuItem25);
     item(menuFindKey, "menuFindKey", QStringLiteral("Find Key Map..."), menuItem25);
+    item(menuFurtherKeys, "menuFurtherKeys", QStringLiteral("Fur&ther Key Maps..."), menuItem25);
+    menuFurtherKeys->setEnabled(false);
     buildUndo();
 
     menu(menuItem23, "menuItem23", QStringLiteral("&Options"), bar);

@@ -237,6 +237,10 @@ public:
     // the current slot; a line past the sixth has no selector of its own, so
     // the command is shown with its free slot current.
     void showKeyLine(int command, int position);
+    // Edit > Further Key Maps...: the selected command's key lines past the
+    // sixth, the one at position current (furtherkeymaps.h).
+    void menuFurtherKeys_Click();
+    void openFurtherKeyMaps(int position);
 
     // Controls, top to bottom.
     FormBackground *background = nullptr; // the central widget, 701 x 584
@@ -363,6 +367,7 @@ public:
     QAction *menuKeysSeparator = nullptr;
     QAction *menuSharedKeys = nullptr;
     QAction *menuFindKey = nullptr;
+    QAction *menuFurtherKeys = nullptr; // enabled while the command holds more than six
     QAction *menuKeysInUse = nullptr;
     // Created when first asked for; they live as long as the window.
     SharedKeysWindow *sharedKeysWindow = nullptr;

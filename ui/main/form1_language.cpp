@@ -77,6 +77,7 @@ constexpr InterfaceText Texts[] = {
     {"menuCompare", u"Compare...", u"Vergleichen..."},
     {"menuSharedKeys", u"Shared Key Maps...", u"Mehrfach belegte Tasten..."},
     {"menuFindKey", u"Find Key Map...", u"Befehl zu einer Taste suchen..."},
+    {"menuFurtherKeys", u"Fur&ther Key Maps...", u"Weitere Tastenbe&legungen..."},
     {"menuKeysInUse", u"Show Keys in Use", u"Belegte Tasten anzeigen"},
 };
 

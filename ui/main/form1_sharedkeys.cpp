@@ -2,11 +2,14 @@
 
 #include "settings/options.h"
 #include "settings/preferences.h"
+#include "ui/common/dialogs.h"
 #include "ui/findkey/findkeywindow.h"
+#include "ui/main/furtherkeymaps.h"
 #include "ui/sharedkeys/sharedkeyswindow.h"
 
 #include <QAction>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 
 void Form1::connectSharedKeys()
@@ -14,13 +17,27 @@ void Form1::connectSharedKeys()
     connect(menuSharedKeys, &QAction::triggered, this, &Form1::menuSharedKeys_Click);
     connect(menuFindKey, &QAction::triggered, this, &Form1::menuFindKey_Click);
     connect(menuKeysInUse, &QAction::triggered, this, &Form1::menuKeysInUse_Click);
+    connect(menuFurtherKeys, &QAction::triggered, this, &Form1::menuFurtherKeys_Click);
+    // Reading another file or undoing to no selection refreshes no slots, so
+    // the entry is also brought up to date whenever the menu opens.
+    connect(menuItem25, &QMenu::aboutToShow, this, [this] {
+        menuFurtherKeys->setEnabled(
+            FurtherKeyMapsDialog::holdsFurtherLines(*document, selectedRow()));
+    });
 }
 
 void Form1::menuSharedKeys_Click()
 {
     if (!sharedKeysWindow) {
         sharedKeysWindow = new SharedKeysWindow(document, this);
-        connect(sharedKeysWindow, &SharedKeysWindow::showRequested, this, &Form1::showKeyLine);
+        // A line past the sixth has no slot to show it: the further lines
+        // open on it.
+        connect(sharedKeysWindow, &SharedKeysWindow::showRequested, this,
+                [this](int command, int position) {
+                    showKeyLine(command, position);
+                    if (position >= FurtherKeyMapsDialog::FirstPosition && selectedRow() == command)
+                        openFurtherKeyMaps(position);
+                });
         connect(sharedKeysWindow, &SharedKeysWindow::changeRequested, this, &Form1::changeKeyLines);
     }
     sharedKeysWindow->show();
@@ -56,4 +73,22 @@ void Form1::showKeyLine(int command, int position)
     listBox1->scrollToItem(listBox1->item(command));
     if (position >= 0 && position < 6 && !radKey[position]->isHidden())
         makeCurrentSlot(command, position);
+}
+
+void Form1::menuFurtherKeys_Click() { openFurtherKeyMaps(FurtherKeyMapsDialog::FirstPosition); }
+
+void Form1::openFurtherKeyMaps(int position)
+{
+    const int command = selectedRow();
+    if (!FurtherKeyMapsDialog::holdsFurtherLines(*document, command))
+        return;
+    FurtherKeyMapsDialog dialog(
+        document, command,
+        {[this] { return stepSide(); },
+         [this](const QString &name, QList<KeyLinesChange> changes, const StepSide &before) {
+             finishKeyLinesChange(name, std::move(changes), before);
+         }},
+        this);
+    dialog.selectPosition(position);
+    Dialogs::exec(dialog);
 }

@@ -122,6 +122,7 @@ void Form1::showFurtherKeyLines(int row)
     // The slots show six lines at most; the panel's tooltip is the one place
     // that can tell of the others without moving a control.
     const qsizetype further = document->keys(row).size() - 6;
+    menuFurtherKeys->setEnabled(further > 0);
     // Shown even while ToolTips is off: it tells of the command's keys, not
     // of how a control is used, and nothing else in the window tells of them.
     statCmdName->setProperty(ToolTipSwitch::AlwaysShown, further > 0);
