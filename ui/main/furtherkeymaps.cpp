@@ -23,9 +23,9 @@ namespace {
 
 constexpr int PositionRole = Qt::UserRole;
 
-// The codec reads the key code at fixed places, which a line numbered 10 or
-// more ("Key10=0x41,...") has one place later; numbered as the first line it
-// reads as any slot does.
+// The line as a slot would hold it: the slots' rule for a line too short to
+// decode counts places from a one-digit number, and a line numbered 10 or
+// more ("Key10=0x41,...") has everything one place later.
 QString readableLine(const QString &line) { return CommandFile::numbered(line, 0); }
 
 // Lines this short are kept and counted but never decoded, as in the slots.
