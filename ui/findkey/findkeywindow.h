@@ -21,6 +21,10 @@ public:
     // (-1 for none): the search goes on after it.
     FindKeyWindow(CommandDocument *document, std::function<int()> currentCommand,
                   QWidget *parent = nullptr);
+    ~FindKeyWindow() override;
+
+    // The window opens where it was when last closed.
+    void setVisible(bool visible) override;
 
     // The key the search looks for, as if it had been pressed on the input
     // button (Control and Shift toggle their boxes).
@@ -45,11 +49,19 @@ signals:
     // the current slot.
     void showRequested(int command, int position);
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void applyTexts();
     void showCombination();
+    void keepPlace();
 
     CommandDocument *m_document;
     std::function<int()> m_currentCommand;
     quint16 m_code = 0;
     bool m_fromTop = false;
+    bool m_placed = false;
 };
