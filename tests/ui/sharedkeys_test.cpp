@@ -364,7 +364,7 @@ TEST(SharedKeysWindow, speaksGermanAndSwitchesLanguageWhileOpen)
         headers << tree->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(
         headers,
-        QStringList({"Tastenkombination / Befehl", "Belegung", "Kontexte", "Gemeinsamer Kontext"}));
+        QStringList({"Tastenkombination / Befehl", "Belegung", "Kontexte", "Gleicher Kontext"}));
     EXPECT_EQ(treeText(tree),
               QStringList({
                   "A (x41) | Ja",
@@ -488,7 +488,7 @@ TEST(SharedKeysWindow, opensBesideTheMainWindowTheFirstTime)
     const int mainWidth = h.form.frameGeometry().width();
     // The main window has a fixed size; the tests make room on one side by
     // moving it partly off the screen.
-    constexpr int Room = 500;
+    constexpr int Room = 600;
     struct Case
     {
         const char *what;
@@ -517,7 +517,7 @@ TEST(SharedKeysWindow, opensBesideTheMainWindowTheFirstTime)
         EXPECT_GT(gap, 0);
         EXPECT_LE(gap, 12);
         EXPECT_EQ(placed.top(), main.top());
-        EXPECT_GE(placed.width(), 440);
+        EXPECT_GE(placed.width(), 560);
     }
 }
 

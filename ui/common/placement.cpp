@@ -1,5 +1,7 @@
 #include "ui/common/placement.h"
 
+#include "settings/preferences.h"
+
 #include <QScreen>
 #include <QWidget>
 
@@ -15,8 +17,7 @@ constexpr int Gap = 6;
 
 } // namespace
 
-QRect beside(const QRect &mainFrame, const QRect &screen, const QSize &preferred,
-             int minimumWidth)
+QRect beside(const QRect &mainFrame, const QRect &screen, const QSize &preferred, int minimumWidth)
 {
     const int rightRoom = screen.right() - mainFrame.right() - Gap;
     const int leftRoom = mainFrame.left() - screen.left() - Gap;
@@ -53,11 +54,22 @@ void placeBeside(QWidget *window, const QWidget *main, int minimumWidth)
     const QMargins frame(mainInside.left() - mainFrame.left(), mainInside.top() - mainFrame.top(),
                          mainFrame.right() - mainInside.right(),
                          mainFrame.bottom() - mainInside.bottom());
-    const QRect outer = beside(mainFrame, screen->availableGeometry(),
-                               window->size().grownBy(frame), minimumWidth);
+    const QRect outer =
+        beside(mainFrame, screen->availableGeometry(), window->size().grownBy(frame), minimumWidth);
     const QRect inside = outer.marginsRemoved(frame);
     window->resize(inside.size().expandedTo(window->minimumSizeHint()));
     window->move(outer.topLeft());
+}
+
+bool restore(QWidget *window, const QString &name)
+{
+    const QByteArray kept = Preferences::windowGeometry(name);
+    return !kept.isEmpty() && window->restoreGeometry(kept);
+}
+
+void keep(const QWidget *window, const QString &name)
+{
+    Preferences::setWindowGeometry(name, window->saveGeometry());
 }
 
 } // namespace Placement

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 
 class QWidget;
 
@@ -13,11 +14,18 @@ namespace Placement {
 // else to its left, narrowed to the room; when neither side has the room,
 // minimumWidth wide against the screen edge of the roomier side, so that it
 // covers as little as it can. Its top is the main window's, moved up where the screen ends first.
-QRect beside(const QRect &mainFrame, const QRect &screen, const QSize &preferred,
-             int minimumWidth);
+QRect beside(const QRect &mainFrame, const QRect &screen, const QSize &preferred, int minimumWidth);
 
 // Moves and sizes window (not yet shown) by beside() next to main's window,
 // taking the main window's frame as the measure of its own.
 void placeBeside(QWidget *window, const QWidget *main, int minimumWidth);
+
+// The size and place of one of our windows are kept in Tolvane.ini under its
+// name ("SharedKeys"). restore() puts a window (not yet shown) back where it
+// was and says whether there was anything to restore; keep() is called
+// whenever the window is hidden, and by its destructor while it is on screen,
+// since closing the main window ends the program without hiding the others.
+bool restore(QWidget *window, const QString &name);
+void keep(const QWidget *window, const QString &name);
 
 } // namespace Placement

@@ -33,7 +33,7 @@ constexpr std::array<Text, static_cast<std::size_t>(TextId::Count)> Texts{{
     {TextId::SharedCombinationColumn, u"Key combination / Command", u"Tastenkombination / Befehl"},
     {TextId::SharedSlotColumn, u"Slot", u"Belegung"},
     {TextId::SharedContextsColumn, u"Contexts", u"Kontexte"},
-    {TextId::SharedMeetsColumn, u"Shares a context", u"Gemeinsamer Kontext"},
+    {TextId::SharedMeetsColumn, u"Shares a context", u"Gleicher Kontext"},
     {TextId::SharedYes, u"Yes", u"Ja"},
     {TextId::SharedNo, u"No", u"Nein"},
     {TextId::SharedAllContexts, u"All", u"Alle"},

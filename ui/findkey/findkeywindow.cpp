@@ -4,8 +4,8 @@
 #include "model/commanddocument.h"
 #include "model/keynames.h"
 #include "settings/options.h"
-#include "settings/preferences.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/placement.h"
 #include "ui/common/uitext.h"
 #include "ui/keyselector/directinput.h"
 
@@ -89,13 +89,14 @@ FindKeyWindow::FindKeyWindow(CommandDocument *document, std::function<int()> cur
     connect(btnFindKeyDone, &QPushButton::clicked, this, &QWidget::close);
     showCombination();
     btnFindKeyInput->setFocus();
+    // Its size comes from its contents; only the place matters.
+    Placement::restore(this, GeometryName);
 }
 
 FindKeyWindow::~FindKeyWindow()
 {
-    // Closing the main window ends the program without hiding this one first.
     if (!isHidden())
-        keepPlace();
+        Placement::keep(this, GeometryName);
 }
 
 void FindKeyWindow::applyTexts()
@@ -131,25 +132,11 @@ bool FindKeyWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FindKeyWindow::setVisible(bool visible)
-{
-    if (visible && !m_placed) {
-        m_placed = true;
-        // The window has the one size its contents give it; only its place is kept.
-        const QByteArray kept = Preferences::windowGeometry(GeometryName);
-        if (!kept.isEmpty())
-            restoreGeometry(kept);
-    }
-    QWidget::setVisible(visible);
-}
-
 void FindKeyWindow::hideEvent(QHideEvent *event)
 {
-    keepPlace();
+    Placement::keep(this, GeometryName);
     QWidget::hideEvent(event);
 }
-
-void FindKeyWindow::keepPlace() { Preferences::setWindowGeometry(GeometryName, saveGeometry()); }
 
 void FindKeyWindow::keyReleased(quint16 code)
 {

@@ -18,13 +18,11 @@ class FindKeyWindow : public QWidget
     Q_OBJECT
 public:
     // currentCommand tells which command the main window has on display
-    // (-1 for none): the search goes on after it.
+    // (-1 for none): the search goes on after it. The window opens where it
+    // was last closed.
     FindKeyWindow(CommandDocument *document, std::function<int()> currentCommand,
                   QWidget *parent = nullptr);
     ~FindKeyWindow() override;
-
-    // The window opens where it was when last closed.
-    void setVisible(bool visible) override;
 
     // The key the search looks for, as if it had been pressed on the input
     // button (Control and Shift toggle their boxes).
@@ -57,11 +55,9 @@ protected:
 private:
     void applyTexts();
     void showCombination();
-    void keepPlace();
 
     CommandDocument *m_document;
     std::function<int()> m_currentCommand;
     quint16 m_code = 0;
     bool m_fromTop = false;
-    bool m_placed = false;
 };

@@ -27,8 +27,8 @@ namespace {
 
 constexpr qsizetype ExpandAllLines = 5000;
 
-// Narrower than this, the four columns no longer read well beside the main window.
-constexpr int BesideWidth = 440;
+// Narrower than this, the four columns no longer leave the names room.
+constexpr int BesideWidth = 560;
 
 const QString GeometryName = QStringLiteral("SharedKeys");
 
@@ -78,7 +78,7 @@ SharedKeysWindow::SharedKeysWindow(CommandDocument *document, QWidget *parent)
     applyTexts();
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(lblSummary, 1);
+    buttons->addStretch(1);
     buttons->addWidget(btnGoTo);
     buttons->addWidget(btnClearHolder);
     buttons->addWidget(btnClose);
@@ -90,6 +90,7 @@ SharedKeysWindow::SharedKeysWindow(CommandDocument *document, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(treeShared, 1);
+    layout->addWidget(lblSummary);
     layout->addLayout(buttons);
 
     setTabOrder(txtSharedFilter, chkSameContext);
@@ -117,13 +118,16 @@ SharedKeysWindow::SharedKeysWindow(CommandDocument *document, QWidget *parent)
     updateButtons();
     // The list is what the keyboard user came for.
     treeShared->setFocus();
+
+    // The first time, beside the main window, which it should not cover.
+    if (!Placement::restore(this, GeometryName) && parent)
+        Placement::placeBeside(this, parent, BesideWidth);
 }
 
 SharedKeysWindow::~SharedKeysWindow()
 {
-    // Closing the main window ends the program without hiding this one first.
     if (!isHidden())
-        keepGeometry();
+        Placement::keep(this, GeometryName);
 }
 
 void SharedKeysWindow::applyTexts()
@@ -142,7 +146,7 @@ void SharedKeysWindow::applyTexts()
     // Each column at least as wide as its heading, which is longer in German.
     const QFontMetrics metrics(treeShared->header()->font());
     const std::pair<int, int> columns[] = {{SharedKeysModel::SlotColumn, 90},
-                                           {SharedKeysModel::ContextsColumn, 150},
+                                           {SharedKeysModel::ContextsColumn, 120},
                                            {SharedKeysModel::MeetsColumn, 110}};
     for (const auto &[column, width] : columns) {
         const QString heading = m_model->headerData(column, Qt::Horizontal).toString();
@@ -161,26 +165,10 @@ void SharedKeysWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void SharedKeysWindow::setVisible(bool visible)
-{
-    if (visible && !m_placed) {
-        m_placed = true;
-        const QByteArray kept = Preferences::windowGeometry(GeometryName);
-        if ((kept.isEmpty() || !restoreGeometry(kept)) && parentWidget())
-            Placement::placeBeside(this, parentWidget(), BesideWidth);
-    }
-    QWidget::setVisible(visible);
-}
-
 void SharedKeysWindow::hideEvent(QHideEvent *event)
 {
-    keepGeometry();
+    Placement::keep(this, GeometryName);
     QWidget::hideEvent(event);
-}
-
-void SharedKeysWindow::keepGeometry()
-{
-    Preferences::setWindowGeometry(GeometryName, saveGeometry());
 }
 
 void SharedKeysWindow::rebuild()

@@ -22,12 +22,10 @@ class SharedKeysWindow : public QWidget
 {
     Q_OBJECT
 public:
+    // The window opens where it was last closed; the first time, beside its
+    // parent's window.
     explicit SharedKeysWindow(CommandDocument *document, QWidget *parent = nullptr);
     ~SharedKeysWindow() override;
-
-    // The first time, the window opens beside its parent's window, or where
-    // it was when last closed.
-    void setVisible(bool visible) override;
 
     // Reads the command table again and rebuilds the rows, keeping the
     // selected holder where it still exists. While the window is hidden the
@@ -80,7 +78,6 @@ private:
     };
     Selection selected() const;
     void present(const Selection &selection);
-    void keepGeometry();
     void updateButtons();
     // The holder the current line stands for, or nullptr for a combination.
     const SharedKeyMaps::Holder *currentHolder() const;
@@ -88,5 +85,4 @@ private:
     CommandDocument *m_document;
     SharedKeysModel *m_model;
     bool m_stale = true;
-    bool m_placed = false;
 };
