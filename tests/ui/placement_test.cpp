@@ -20,13 +20,11 @@ TEST(Placement, besideTheMainWindowWhereTheScreenHasRoom)
     const QList<Case> cases = {
         {"right, whole", QRect(100, 50, 703, 630), QRect(809, 50, 720, 480)},
         {"right, narrowed to the room", QRect(609, 50, 703, 630), QRect(1318, 50, 602, 480)},
-        {"left when the right is too narrow", QRect(1000, 50, 703, 630),
-         QRect(274, 50, 720, 480)},
+        {"left when the right is too narrow", QRect(1000, 50, 703, 630), QRect(274, 50, 720, 480)},
         {"left, narrowed", QRect(500, 50, 1100, 630), QRect(0, 50, 494, 480)},
         {"against the roomier edge when neither side has room", QRect(300, 50, 1300, 630),
          QRect(1480, 50, 440, 480)},
-        {"the left edge when it is the roomier", QRect(400, 50, 1300, 630),
-         QRect(0, 50, 440, 480)},
+        {"the left edge when it is the roomier", QRect(400, 50, 1300, 630), QRect(0, 50, 440, 480)},
         {"moved up where the screen ends", QRect(100, 900, 703, 630), QRect(809, 560, 720, 480)},
         {"not above the screen", QRect(100, -40, 703, 630), QRect(809, 0, 720, 480)},
     };
