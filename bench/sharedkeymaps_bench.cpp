@@ -11,6 +11,7 @@
 #include "ui/sharedkeys/sharedkeyswindow.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
@@ -78,6 +79,33 @@ void BM_OpenSharedKeysWindow(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_OpenSharedKeysWindow)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// One keystroke in the overview's filter box: the rows narrowed (or widened
+// again) and the tree shown anew. The two texts alternate, as typing a letter
+// and taking it back does.
+void BM_SharedKeysFilterKeystroke(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    ProgramFolder::setOverride(folder.path());
+    Form1 form;
+    form.document->setTable(table(static_cast<int>(state.range(0))));
+    SharedKeysWindow window(form.document, &form);
+    window.show();
+    auto *filter = window.findChild<QLineEdit *>(QStringLiteral("txtSharedFilter"));
+    const QString texts[] = {QStringLiteral("command_7"), QStringLiteral("command_77")};
+    int next = 0;
+    for (auto _ : state) {
+        filter->setText(texts[next]);
+        next = 1 - next;
+        benchmark::DoNotOptimize(window.rows().size());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SharedKeysFilterKeystroke)
     ->Arg(10'000)
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond)

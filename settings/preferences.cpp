@@ -23,32 +23,46 @@ bool usable(const QString &file)
     return FileCheck::regularFile(file).ok && QFileInfo(file).size() <= MaxFileSize;
 }
 
-bool value(const QString &key, bool fallback)
+QVariant value(const QString &key, const QVariant &fallback)
 {
     const QString file = path();
     if (!usable(file))
         return fallback;
     const QSettings settings(file, QSettings::IniFormat);
-    return settings.value(key, fallback).toBool();
+    return settings.value(key, fallback);
 }
 
-void setValue(const QString &key, bool on)
+void setValue(const QString &key, const QVariant &value)
 {
     const QString file = path();
     if (!usable(file))
         return;
     QSettings settings(file, QSettings::IniFormat);
-    settings.setValue(key, on);
+    settings.setValue(key, value);
 }
+
+QString geometryKey(const QString &window) { return window + QStringLiteral("/Geometry"); }
 
 } // namespace
 
 QString path() { return ProgramFolder::settingsFile(QStringLiteral("/Tolvane.ini")); }
 
-bool sameContextOnly() { return value(SameContextKey, false); }
+bool sameContextOnly() { return value(SameContextKey, false).toBool(); }
 void setSameContextOnly(bool on) { setValue(SameContextKey, on); }
 
-bool showKeysInUse() { return value(KeysInUseKey, true); }
+bool showKeysInUse() { return value(KeysInUseKey, true).toBool(); }
 void setShowKeysInUse(bool on) { setValue(KeysInUseKey, on); }
+
+QByteArray windowGeometry(const QString &window)
+{
+    // Anything but bytes (a hand-edited line, say) is no geometry.
+    const QVariant geometry = value(geometryKey(window), {});
+    return geometry.typeId() == QMetaType::QByteArray ? geometry.toByteArray() : QByteArray();
+}
+
+void setWindowGeometry(const QString &window, const QByteArray &geometry)
+{
+    setValue(geometryKey(window), geometry);
+}
 
 } // namespace Preferences

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Options that came with features beyond the original window: kept in an INI
@@ -20,5 +21,10 @@ void setSameContextOnly(bool on);
 // Show Keys in Use on the Key Selector (on by default).
 bool showKeysInUse();
 void setShowKeysInUse(bool on);
+
+// The size and place of one of our windows, as QWidget::saveGeometry() gives
+// it, kept under the window's own group ("SharedKeys"); empty when none is kept.
+QByteArray windowGeometry(const QString &window);
+void setWindowGeometry(const QString &window, const QByteArray &geometry);
 
 } // namespace Preferences

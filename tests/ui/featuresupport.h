@@ -5,6 +5,7 @@
 #include "ui/main/form1.h"
 
 #include <QStringList>
+#include <gtest/gtest.h>
 
 // A main window on a clean state and a scripted dialog seam, for the tests of
 // the window's features.
@@ -27,6 +28,21 @@ void loadCommands(Form1 &form, const QList<FileCommand> &commands);
 // The menu entry of the window with that object name; fails the test when
 // there is none.
 QAction *action(Form1 &form, const char *objectName);
+
+// The control (or menu entry, or window) below parent with that object name;
+// fails the test, naming the controls of that type there are, when there is none.
+template<typename T>
+T *named(const QObject &parent, const char *objectName)
+{
+    T *found = parent.findChild<T *>(QLatin1String(objectName));
+    if (!found) {
+        QStringList names;
+        for (const T *other : parent.findChildren<T *>())
+            names << other->objectName();
+        ADD_FAILURE() << "no " << objectName << " among " << names.join(", ").toStdString();
+    }
+    return found;
+}
 
 struct Harness
 {

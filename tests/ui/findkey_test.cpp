@@ -4,13 +4,16 @@
 #include "ui/findkey/findkeywindow.h"
 #include "ui/keyselector/directinput.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace FeatureSupport;
@@ -136,6 +139,119 @@ TEST(FindKeyWindow, aKeyNobodyHoldsOnlySaysSearchComplete)
     ASSERT_EQ(h.dialogs.messages().size(), 1);
     EXPECT_EQ(h.dialogs.messages()[0].text, "Search Complete");
     EXPECT_EQ(h.form.selectedRow(), -1);
+}
+
+// The tests below reach the windows and their controls by objectName only.
+
+QWidget *openFindKeyWindow(Form1 &form)
+{
+    action(form, "menuFindKey")->trigger();
+    return named<QWidget>(form, "FindKeyWindow");
+}
+
+TEST(FindKeyWindow, speaksGermanAndSwitchesLanguageWhileOpen)
+{
+    Harness h;
+    loadCommands(h.form, Commands);
+    action(h.form, "menuItem35")->trigger();
+    QWidget *window = openFindKeyWindow(h.form);
+    auto *label = named<QLabel>(*window, "lblFindKey");
+    EXPECT_EQ(window->windowTitle(), "Befehl zu einer Taste suchen");
+    EXPECT_EQ(named<QPushButton>(*window, "btnFindKeyInput")->text(),
+              "Hier klicken, dann die gesuchte Taste drücken");
+    EXPECT_EQ(label->text(), "(noch keine Taste)");
+    EXPECT_EQ(named<QCheckBox>(*window, "chkFindCtrl")->text(), "&Steuerung");
+    EXPECT_EQ(named<QPushButton>(*window, "btnFindKeyNext")->text(), "&Weitersuchen");
+    EXPECT_EQ(named<QPushButton>(*window, "btnFindKeyDone")->text(), "&Fertig");
+
+    named<QCheckBox>(*window, "chkFindCtrl")->setChecked(true);
+    release(named<QWidget>(*window, "btnFindKeyInput"), Qt::Key_F1);
+    EXPECT_EQ(label->text(), "STRG F1 (x70)");
+    named<QPushButton>(*window, "btnFindKeyNext")->click();
+    ASSERT_EQ(h.dialogs.messages().size(), 1);
+    EXPECT_EQ(h.dialogs.messages()[0].text, "Suche beendet");
+    EXPECT_EQ(h.dialogs.messages()[0].title, "Suchen");
+
+    // UK while open: English at once, the combination too.
+    action(h.form, "menuItem32")->trigger();
+    EXPECT_EQ(window->windowTitle(), "Find Key Map");
+    EXPECT_EQ(named<QPushButton>(*window, "btnFindKeyDone")->text(), "&Done");
+    EXPECT_EQ(label->text(), "CTRL F1 (x70)");
+}
+
+TEST(FindKeyWindow, altAndALetterOnTheInputIsTheKeyNotAMnemonic)
+{
+    Harness h;
+    loadCommands(h.form, Commands);
+    QWidget *window = openFindKeyWindow(h.form);
+    auto *input = named<QWidget>(*window, "btnFindKeyInput");
+    auto *label = named<QLabel>(*window, "lblFindKey");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(input->hasFocus());
+
+    // With a key chosen, Alt+N would be Find Next and Alt+D Done; a mnemonic
+    // would take the letter, which would then not reach the input.
+    QTest::keyClick(input, Qt::Key_K);
+    EXPECT_EQ(label->text(), "K (x4B)");
+    QTest::keyClick(input, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(label->text(), "N (x4E)");
+    QTest::keyClick(input, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(label->text(), "D (x44)");
+    EXPECT_FALSE(window->isHidden());
+    EXPECT_TRUE(h.dialogs.messages().isEmpty());
+    EXPECT_EQ(named<QListWidget>(h.form, "listBox1")->currentRow(), -1);
+
+    // Away from the input the mnemonics work (a mnemonic clicks a moment later).
+    QWidget *box = named<QWidget>(*window, "chkFindCtrl");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([window] { return window->isHidden(); }));
+    EXPECT_EQ(label->text(), "D (x44)");
+}
+
+TEST(AddedWindows, everyButtonHasAMnemonicOfItsOwnInBothLanguages)
+{
+    struct Case
+    {
+        const char *menu;
+        const char *window;
+        QStringList withMnemonic;
+    };
+    const QList<Case> cases = {
+        {"menuFindKey",
+         "FindKeyWindow",
+         {"chkFindCtrl", "chkFindShift", "btnFindKeyNext", "btnFindKeyDone"}},
+        {"menuSharedKeys",
+         "SharedKeysWindow",
+         {"chkSameContext", "lblSharedFilter", "btnGoTo", "btnClearHolder", "btnClose"}},
+    };
+    for (const char *nationality : {"menuItem31", "menuItem35"}) {
+        Harness h;
+        action(h.form, nationality)->trigger();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(nationality) + " " + c.window);
+            action(h.form, c.menu)->trigger();
+            auto *window = named<QWidget>(h.form, c.window);
+            QHash<QString, QString> owners; // mnemonic -> control
+            const auto note = [&](const QWidget *control, const QString &text) {
+                const QString key = QKeySequence::mnemonic(text).toString();
+                if (key.isEmpty())
+                    return;
+                EXPECT_FALSE(owners.contains(key))
+                    << key.toStdString() << " of " << control->objectName().toStdString() << " and "
+                    << owners.value(key).toStdString();
+                owners.insert(key, control->objectName());
+            };
+            for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+                note(button, button->text());
+            for (const QLabel *label : window->findChildren<QLabel *>())
+                if (label->buddy())
+                    note(label, label->text());
+            for (const QString &name : c.withMnemonic)
+                EXPECT_TRUE(owners.values().contains(name)) << name.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -10,10 +10,13 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -301,9 +304,9 @@ TEST(SharedKeysWindow, keyboardReachesEveryControlInOrder)
             order << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != window.chkSameContext);
-    EXPECT_EQ(
-        order,
-        QStringList({"chkSameContext", "treeShared", "btnGoTo", "btnClearHolder", "btnClose"}));
+    EXPECT_EQ(order,
+              QStringList({"chkSameContext", "treeShared", "btnGoTo", "btnClearHolder", "btnClose",
+                           "txtSharedFilter"}));
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_TRUE(window.isHidden());
 }
@@ -328,6 +331,250 @@ TEST(SharedKeysWindow, menuEntriesFollowFindAndTheLanguage)
     h.form.menuKeysInUse->trigger();
     EXPECT_FALSE(h.form.menuKeysInUse->isChecked());
     EXPECT_FALSE(Preferences::showKeysInUse());
+}
+
+// The tests below reach the windows and their controls by objectName only.
+
+QWidget *openShared(Form1 &form)
+{
+    action(form, "menuSharedKeys")->trigger();
+    return named<QWidget>(form, "SharedKeysWindow");
+}
+
+QStringList combinationsShown(const QTreeView *tree)
+{
+    QStringList shown;
+    for (int i = 0; i < tree->model()->rowCount(); ++i)
+        shown << text(tree->model(), i, 0);
+    return shown;
+}
+
+TEST(SharedKeysWindow, speaksGermanAndSwitchesLanguageWhileOpen)
+{
+    Harness h;
+    loadWithContexts(h.form, Fixture);
+    action(h.form, "menuItem35")->trigger();
+    QWidget *window = openShared(h.form);
+    auto *tree = named<QTreeView>(*window, "treeShared");
+    auto *summary = named<QLabel>(*window, "lblSummary");
+
+    EXPECT_EQ(window->windowTitle(), "Mehrfach belegte Tasten");
+    QStringList headers;
+    for (int c = 0; c < tree->model()->columnCount(); ++c)
+        headers << tree->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(
+        headers,
+        QStringList({"Tastenkombination / Befehl", "Belegung", "Kontexte", "Gleicher Kontext"}));
+    EXPECT_EQ(treeText(tree),
+              QStringList({
+                  "A (x41) | Ja",
+                  "  Zoom In | Belegung 1 | Game | Ja",
+                  "  Zoom Out | Belegung 1 | Game | Ja",
+                  "  Spectate | Weitere Belegung 7 | Spectator | Nein",
+                  "C (x43) | Ja",
+                  "  Anything | Belegung 1 | Alle | Ja",
+                  "  Spectate | Belegung 1 | Spectator | Ja",
+                  "STRG F1 (x70) | Nein",
+                  "  Zoom In | Belegung 2 | Game | Nein",
+                  "  Museum Next | Belegung 2 | Museum | Nein",
+                  "B (x42) | Nein",
+                  "  Museum Next | Belegung 1 | Museum | Nein",
+                  "  Pause Menu | Belegung 1 | Pause | Nein",
+              }));
+    EXPECT_EQ(summary->text(),
+              "4 mehrfach belegte Kombinationen, 2 davon in einem gemeinsamen Kontext");
+    EXPECT_EQ(named<QCheckBox>(*window, "chkSameContext")->text(), "Nur &gleicher Kontext");
+    EXPECT_EQ(named<QPushButton>(*window, "btnGoTo")->text(), "Zum &Befehl");
+    EXPECT_EQ(named<QPushButton>(*window, "btnClearHolder")->text(), "Belegung &löschen");
+    EXPECT_EQ(named<QPushButton>(*window, "btnClose")->text(), "&Schließen");
+    EXPECT_EQ(named<QLineEdit>(*window, "txtSharedFilter")->placeholderText(),
+              "Befehlsname oder Taste");
+
+    // The question before clearing.
+    tree->setCurrentIndex(holderItem(tree, "STRG F1 (x70)", "Zoom In"));
+    h.dialogs.answerMessage(Dialogs::Answer::No);
+    named<QPushButton>(*window, "btnClearHolder")->click();
+    ASSERT_EQ(h.dialogs.messages().size(), 1);
+    EXPECT_EQ(h.dialogs.messages().at(0).text,
+              QStringLiteral("Soll diese Belegung (Belegung 2) von „Zoom In“ gelöscht werden?"));
+    EXPECT_EQ(h.dialogs.messages().at(0).title, "Mehrfachbelegung löschen");
+
+    // The key text the filter looks at is the German one.
+    QTest::keyClicks(named<QLineEdit>(*window, "txtSharedFilter"), "strg");
+    EXPECT_EQ(combinationsShown(tree), QStringList({"STRG F1 (x70)"}));
+    EXPECT_EQ(summary->text(), "1 von 4 mehrfach belegten Kombinationen angezeigt");
+    named<QLineEdit>(*window, "txtSharedFilter")->clear();
+
+    // US while the window is open: English at once, rows included.
+    action(h.form, "menuItem31")->trigger();
+    EXPECT_EQ(window->windowTitle(), "Shared Key Maps");
+    EXPECT_EQ(treeText(tree), AllRows);
+    EXPECT_EQ(summary->text(), "4 shared combinations, 2 of them in a common context");
+    EXPECT_EQ(named<QPushButton>(*window, "btnClose")->text(), "&Close");
+
+    // And German again while it is closed: German when it opens.
+    window->close();
+    action(h.form, "menuItem35")->trigger();
+    EXPECT_EQ(openShared(h.form)->windowTitle(), "Mehrfach belegte Tasten");
+    EXPECT_EQ(text(tree->model(), 0, 3), "Ja");
+}
+
+TEST(SharedKeysWindow, filterNarrowsTheListByCommandNameOrKeyText)
+{
+    Harness h;
+    loadWithContexts(h.form, Fixture);
+    QWidget *window = openShared(h.form);
+    auto *filter = named<QLineEdit>(*window, "txtSharedFilter");
+    auto *tree = named<QTreeView>(*window, "treeShared");
+    auto *summary = named<QLabel>(*window, "lblSummary");
+
+    struct Case
+    {
+        const char *typed;
+        QStringList shown;
+    };
+    const QList<Case> cases = {
+        {"zoom", {"A (x41)", "CTRL F1 (x70)"}}, // a command's name, in any case
+        {"ctrl f1", {"CTRL F1 (x70)"}},         // the key text
+        {"X42", {"B (x42)"}},                   // its code
+        {"  Pause ", {"B (x42)"}},              // blanks around the text don't count
+        {"Spectator", {}},                      // contexts are no names
+        {"", {"A (x41)", "C (x43)", "CTRL F1 (x70)", "B (x42)"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        filter->clear();
+        QTest::keyClicks(filter, c.typed);
+        EXPECT_EQ(combinationsShown(tree), c.shown);
+    }
+
+    // A match shows its whole row: who else holds the combination.
+    filter->clear();
+    QTest::keyClicks(filter, "zoom out");
+    EXPECT_EQ(treeText(tree), AllRows.mid(0, 4));
+    EXPECT_EQ(summary->text(), "1 of 4 shared combinations shown");
+    QTest::keyClicks(filter, "!");
+    EXPECT_TRUE(combinationsShown(tree).isEmpty());
+    EXPECT_EQ(summary->text(), "0 of 4 shared combinations shown");
+    EXPECT_FALSE(named<QPushButton>(*window, "btnGoTo")->isEnabled());
+
+    // The selected holder stays selected while the filter narrows and widens.
+    filter->clear();
+    tree->setCurrentIndex(holderItem(tree, "B (x42)", "Pause Menu"));
+    QTest::keyClicks(filter, "pause");
+    EXPECT_EQ(tree->currentIndex().data().toString(), "Pause Menu");
+    EXPECT_EQ(tree->currentIndex().parent().data().toString(), "B (x42)");
+    filter->clear();
+    EXPECT_EQ(tree->currentIndex().data().toString(), "Pause Menu");
+    EXPECT_EQ(summary->text(), "4 shared combinations, 2 of them in a common context");
+
+    // The filter holds while the table changes, and Down leads to the rows.
+    QTest::keyClicks(filter, "museum");
+    named<QCheckBox>(*window, "chkSameContext")->setChecked(true);
+    EXPECT_TRUE(combinationsShown(tree).isEmpty());
+    named<QCheckBox>(*window, "chkSameContext")->setChecked(false);
+    EXPECT_EQ(combinationsShown(tree), QStringList({"CTRL F1 (x70)", "B (x42)"}));
+    filter->setFocus();
+    QTest::keyClick(filter, Qt::Key_Down);
+    EXPECT_EQ(window->focusWidget(), tree);
+}
+
+TEST(SharedKeysWindow, opensBesideTheMainWindowTheFirstTime)
+{
+    Harness h;
+    h.form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.form));
+    const QRect screen = h.form.screen()->availableGeometry();
+    const int mainWidth = h.form.frameGeometry().width();
+    // The main window has a fixed size; the tests make room on one side by
+    // moving it partly off the screen.
+    constexpr int Room = 600;
+    struct Case
+    {
+        const char *what;
+        int mainLeft;
+        bool right; // the window goes right of the main window, else left
+    };
+    const QList<Case> cases = {
+        {"room on the right", screen.right() + 1 - Room - mainWidth, true},
+        {"room on the left only", screen.left() + Room, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::CleanState fresh; // nothing kept from the last case
+        Form1 form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.move(c.mainLeft, screen.top() + 20);
+        QWidget *window = openShared(form);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        const QRect main = form.frameGeometry();
+        const QRect placed = window->frameGeometry();
+        EXPECT_FALSE(placed.intersects(main));
+        EXPECT_TRUE(screen.contains(placed));
+        // Close beside it: a few pixels apart at most.
+        const int gap = c.right ? placed.left() - main.right() : main.left() - placed.right();
+        EXPECT_GT(gap, 0);
+        EXPECT_LE(gap, 12);
+        EXPECT_EQ(placed.top(), main.top());
+        EXPECT_GE(placed.width(), 560);
+    }
+}
+
+TEST(AddedWindows, keepTheirSizeAndPlaceInTolvaneIni)
+{
+    struct Case
+    {
+        const char *menu;
+        const char *window;
+        const char *group; // of Tolvane.ini
+        bool sized;        // the user can size it
+    };
+    const QList<Case> cases = {
+        {"menuSharedKeys", "SharedKeysWindow", "SharedKeys", true},
+        {"menuFindKey", "FindKeyWindow", "FindKey", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        Harness h;
+        action(h.form, c.menu)->trigger();
+        auto *window = named<QWidget>(h.form, c.window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        const QRect place(37, 41, c.sized ? 520 : window->width(),
+                          c.sized ? 330 : window->height());
+        window->setGeometry(place);
+        window->close();
+        const QSettings ini(Preferences::path(), QSettings::IniFormat);
+        EXPECT_TRUE(ini.contains(QStringLiteral("%1/Geometry").arg(c.group)));
+
+        // The program started again in the same folder.
+        Form1 again;
+        action(again, c.menu)->trigger();
+        auto *reopened = named<QWidget>(again, c.window);
+        EXPECT_EQ(reopened->geometry(), place);
+    }
+}
+
+TEST(AddedWindows, unreadableGeometryOpensTheWindowAsTheFirstTime)
+{
+    Harness h;
+    {
+        QSettings ini(Preferences::path(), QSettings::IniFormat);
+        ini.setValue("SharedKeys/Geometry", QByteArray("not a geometry"));
+        ini.setValue("FindKey/Geometry", "text");
+    }
+    // The test screen has no room beside the main window: the window goes
+    // against an edge of it.
+    h.form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.form));
+    QWidget *window = openShared(h.form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QRect screen = h.form.screen()->availableGeometry();
+    const QRect placed = window->frameGeometry();
+    EXPECT_TRUE(placed.left() == screen.left() || placed.right() == screen.right());
+    EXPECT_EQ(window->height(), 480);
+    action(h.form, "menuFindKey")->trigger();
+    EXPECT_FALSE(named<QWidget>(h.form, "FindKeyWindow")->isHidden());
 }
 
 } // namespace

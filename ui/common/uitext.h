@@ -26,7 +26,45 @@ enum class TextId {
     FurtherKeysClose,         // button: close
     FurtherKeysClearQuestion, // %1 the position, %2 the command's name
     FurtherKeysClearTitle,    // title of that question
-    Count                     // keep last
+
+    // Shared Key Maps window
+    SharedKeysTitle,
+    SharedSameContext,
+    SharedSameContextTip,
+    SharedFilterLabel,
+    SharedFilterHint,
+    SharedCombinationColumn,
+    SharedSlotColumn,
+    SharedContextsColumn,
+    SharedMeetsColumn,
+    SharedYes,
+    SharedNo,
+    SharedAllContexts,     // the contexts of a command without a Ctxt line
+    SharedSlot,            // "%1": 1 to 6
+    SharedKeyLine,         // "%1": 7 and on, a key line without a slot of its own
+    SharedSummary,         // "%1" combinations, "%2" of them clashes
+    SharedSummaryFiltered, // "%1" shown of "%2"
+    SharedGoTo,
+    SharedGoToTip,
+    SharedClear,
+    SharedClearTip,
+    SharedClose,
+    SharedClearQuestion, // "%1" the slot, "%2" the command
+    SharedClearTitle,
+
+    // Find Key Map window
+    FindKeyTitle,
+    FindKeyInput,
+    FindKeyInputTip,
+    FindKeyNone,
+    FindKeyControl,
+    FindKeyShift,
+    FindKeyNext,
+    FindKeyDone,
+    FindKeyComplete,
+    FindKeyCompleteTitle,
+
+    Count // keep last
 };
 
 // True when the interface speaks German (the German keyboard is chosen).

@@ -5,11 +5,14 @@
 #include "model/keynames.h"
 #include "settings/options.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/placement.h"
+#include "ui/common/uitext.h"
 #include "ui/keyselector/directinput.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,6 +21,8 @@ namespace {
 
 constexpr quint16 VkShift = 16;
 constexpr quint16 VkControl = 17;
+
+const QString GeometryName = QStringLiteral("FindKey");
 
 } // namespace
 
@@ -28,17 +33,15 @@ FindKeyWindow::FindKeyWindow(CommandDocument *document, std::function<int()> cur
     , m_currentCommand(std::move(currentCommand))
 {
     setObjectName(QStringLiteral("FindKeyWindow"));
-    setWindowTitle(QStringLiteral("Find Key Map"));
 
-    btnFindKeyInput = new DirectInputButton(QStringLiteral("Click here, then press the key"), this);
+    btnFindKeyInput = new DirectInputButton(QString(), this);
     btnFindKeyInput->setObjectName(QStringLiteral("btnFindKeyInput"));
     btnFindKeyInput->setMinimumSize(220, 48);
     // The button draws itself black, as on the Key Selector.
     QPalette light = btnFindKeyInput->palette();
     light.setColor(QPalette::ButtonText, Qt::white);
     btnFindKeyInput->setPalette(light);
-    btnFindKeyInput->setToolTip(
-        QStringLiteral("While this button is active, the key you press is the one searched for."));
+    btnFindKeyInput->installEventFilter(this);
 
     lblFindKey = new QLabel(this);
     lblFindKey->setObjectName(QStringLiteral("lblFindKey"));
@@ -46,15 +49,16 @@ FindKeyWindow::FindKeyWindow(CommandDocument *document, std::function<int()> cur
     lblFindKey->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblFindKey->setMinimumHeight(24);
 
-    chkFindCtrl = new QCheckBox(QStringLiteral("&Control"), this);
+    chkFindCtrl = new QCheckBox(this);
     chkFindCtrl->setObjectName(QStringLiteral("chkFindCtrl"));
-    chkFindShift = new QCheckBox(QStringLiteral("S&hift"), this);
+    chkFindShift = new QCheckBox(this);
     chkFindShift->setObjectName(QStringLiteral("chkFindShift"));
 
-    btnFindKeyNext = new QPushButton(QStringLiteral("Find &Next"), this);
+    btnFindKeyNext = new QPushButton(this);
     btnFindKeyNext->setObjectName(QStringLiteral("btnFindKeyNext"));
-    btnFindKeyDone = new QPushButton(QStringLiteral("Done"), this);
+    btnFindKeyDone = new QPushButton(this);
     btnFindKeyDone->setObjectName(QStringLiteral("btnFindKeyDone"));
+    applyTexts();
 
     auto *boxes = new QHBoxLayout;
     boxes->addWidget(chkFindCtrl);
@@ -85,6 +89,53 @@ FindKeyWindow::FindKeyWindow(CommandDocument *document, std::function<int()> cur
     connect(btnFindKeyDone, &QPushButton::clicked, this, &QWidget::close);
     showCombination();
     btnFindKeyInput->setFocus();
+    // Its size comes from its contents; only the place matters.
+    Placement::restore(this, GeometryName);
+}
+
+FindKeyWindow::~FindKeyWindow()
+{
+    if (!isHidden())
+        Placement::keep(this, GeometryName);
+}
+
+void FindKeyWindow::applyTexts()
+{
+    setWindowTitle(uiText(TextId::FindKeyTitle));
+    btnFindKeyInput->setText(uiText(TextId::FindKeyInput));
+    btnFindKeyInput->setToolTip(uiText(TextId::FindKeyInputTip));
+    chkFindCtrl->setText(uiText(TextId::FindKeyControl));
+    chkFindShift->setText(uiText(TextId::FindKeyShift));
+    btnFindKeyNext->setText(uiText(TextId::FindKeyNext));
+    btnFindKeyDone->setText(uiText(TextId::FindKeyDone));
+}
+
+void FindKeyWindow::changeEvent(QEvent *event)
+{
+    // The combination names its keys in the language too ("STRG").
+    if (event->type() == QEvent::LanguageChange) {
+        applyTexts();
+        showCombination();
+    }
+    QWidget::changeEvent(event);
+}
+
+bool FindKeyWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Every key pressed on the input button is the key to find, Alt+N as
+    // much as N: accepting the override keeps the window's mnemonics (and any
+    // other shortcut) from taking it first.
+    if (watched == btnFindKeyInput && event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FindKeyWindow::hideEvent(QHideEvent *event)
+{
+    Placement::keep(this, GeometryName);
+    QWidget::hideEvent(event);
 }
 
 void FindKeyWindow::keyReleased(quint16 code)
@@ -102,7 +153,7 @@ void FindKeyWindow::keyReleased(quint16 code)
 void FindKeyWindow::showCombination()
 {
     lblFindKey->setText(m_code == 0
-                            ? QStringLiteral("(no key yet)")
+                            ? uiText(TextId::FindKeyNone)
                             : KeyNames::keyText(m_code, false, false, chkFindCtrl->isChecked(),
                                                 chkFindShift->isChecked(), Options::nationality));
     btnFindKeyNext->setEnabled(m_code != 0);
@@ -134,7 +185,8 @@ void FindKeyWindow::findNext()
     if (found)
         emit showRequested(found->command, found->position);
     if (!found || found->command == m_document->commandCount() - 1) {
-        Dialogs::notice(this, QStringLiteral("Search Complete"), QStringLiteral("Find"));
+        Dialogs::notice(this, uiText(TextId::FindKeyComplete),
+                        uiText(TextId::FindKeyCompleteTitle));
         m_fromTop = true;
     }
 }

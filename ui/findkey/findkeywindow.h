@@ -18,9 +18,11 @@ class FindKeyWindow : public QWidget
     Q_OBJECT
 public:
     // currentCommand tells which command the main window has on display
-    // (-1 for none): the search goes on after it.
+    // (-1 for none): the search goes on after it. The window opens where it
+    // was last closed.
     FindKeyWindow(CommandDocument *document, std::function<int()> currentCommand,
                   QWidget *parent = nullptr);
+    ~FindKeyWindow() override;
 
     // The key the search looks for, as if it had been pressed on the input
     // button (Control and Shift toggle their boxes).
@@ -45,7 +47,13 @@ signals:
     // the current slot.
     void showRequested(int command, int position);
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void applyTexts();
     void showCombination();
 
     CommandDocument *m_document;

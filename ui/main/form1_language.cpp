@@ -5,6 +5,8 @@
 #include "ui/common/tooltipswitch.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -131,6 +133,9 @@ void Form1::setNationality(Nationality nationality)
         SetGerman();
     else
         SetEnglish();
+    // The windows opened from this one (children of it) follow at once.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(this, &change);
 }
 
 void Form1::menuItem31_Click() { setNationality(Nationality::US); }

@@ -1,6 +1,10 @@
 #include "ui/sharedkeys/sharedkeysmodel.h"
 
+#include "ui/common/uitext.h"
+
 #include <QFont>
+
+#include <algorithm>
 
 namespace {
 
@@ -8,16 +12,55 @@ namespace {
 // plus one on a holder.
 constexpr quintptr TopLevel = 0;
 
-QString yesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLiteral("No"); }
+QString yesNo(bool value) { return uiText(value ? TextId::SharedYes : TextId::SharedNo); }
+
+bool matches(const SharedKeyMaps::Row &row, const QString &filter, Nationality nationality)
+{
+    if (Combination::text(row.combination, nationality).contains(filter, Qt::CaseInsensitive))
+        return true;
+    return std::any_of(row.holders.cbegin(), row.holders.cend(), [&](const auto &holder) {
+        return holder.name.contains(filter, Qt::CaseInsensitive);
+    });
+}
 
 } // namespace
 
 void SharedKeysModel::setRows(QList<SharedKeyMaps::Row> rows, Nationality nationality)
 {
     beginResetModel();
-    m_rows = std::move(rows);
+    m_all = std::move(rows);
     m_nationality = nationality;
+    applyFilter();
     endResetModel();
+}
+
+void SharedKeysModel::setFilter(const QString &text)
+{
+    const QString filter = text.trimmed();
+    if (filter == m_filter)
+        return;
+    beginResetModel();
+    m_filter = filter;
+    applyFilter();
+    endResetModel();
+}
+
+void SharedKeysModel::applyFilter()
+{
+    if (m_filter.isEmpty()) {
+        m_rows = m_all;
+        return;
+    }
+    m_rows.clear();
+    for (const SharedKeyMaps::Row &row : m_all) {
+        if (matches(row, m_filter, m_nationality))
+            m_rows.append(row);
+    }
+}
+
+QString SharedKeysModel::positionText(int position)
+{
+    return uiText(position < 6 ? TextId::SharedSlot : TextId::SharedKeyLine).arg(position + 1);
 }
 
 QModelIndex SharedKeysModel::combinationIndex(int row) const
@@ -98,8 +141,10 @@ QVariant SharedKeysModel::data(const QModelIndex &index, int role) const
     const SharedKeyMaps::Holder &line = combination.holders.at(holder);
     switch (index.column()) {
     case CombinationColumn: return line.name;
-    case SlotColumn: return SharedKeyMaps::positionText(line.position);
-    case ContextsColumn: return Contexts::names(line.contexts);
+    case SlotColumn: return positionText(line.position);
+    case ContextsColumn:
+        // The game's context names are the game's own; only "all" is ours.
+        return line.contexts ? Contexts::names(line.contexts) : uiText(TextId::SharedAllContexts);
     case MeetsColumn: return yesNo(line.meetsAnother);
     default: return {};
     }
@@ -110,10 +155,10 @@ QVariant SharedKeysModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {
-    case CombinationColumn: return QStringLiteral("Key combination / Command");
-    case SlotColumn: return QStringLiteral("Slot");
-    case ContextsColumn: return QStringLiteral("Contexts");
-    case MeetsColumn: return QStringLiteral("Shares a context");
+    case CombinationColumn: return uiText(TextId::SharedCombinationColumn);
+    case SlotColumn: return uiText(TextId::SharedSlotColumn);
+    case ContextsColumn: return uiText(TextId::SharedContextsColumn);
+    case MeetsColumn: return uiText(TextId::SharedMeetsColumn);
     default: return {};
     }
 }

@@ -18,7 +18,17 @@ public:
 
     // Replaces every row; combinations are named for the nationality.
     void setRows(QList<SharedKeyMaps::Row> rows, Nationality nationality);
+    // Shows only the rows whose combination text or one of whose holders'
+    // names holds text, in any case; every row when it is blank. A row is
+    // shown whole, so the commands a match shares its keys with stay in view.
+    void setFilter(const QString &text);
+    // The rows on display, and how many there are without the filter.
     const QList<SharedKeyMaps::Row> &rows() const { return m_rows; }
+    qsizetype unfilteredCount() const { return m_all.size(); }
+
+    // "Map 3" for a slot, "Key line 7" for a line past the sixth, in the
+    // interface language.
+    static QString positionText(int position);
 
     QModelIndex combinationIndex(int row) const;
     QModelIndex holderIndex(int row, int holder) const;
@@ -36,6 +46,10 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
+    void applyFilter();
+
+    QList<SharedKeyMaps::Row> m_all;
     QList<SharedKeyMaps::Row> m_rows;
+    QString m_filter;
     Nationality m_nationality = Nationality::US;
 };

@@ -5,20 +5,32 @@
 #include "settings/options.h"
 #include "settings/preferences.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/placement.h"
+#include "ui/common/uitext.h"
 #include "ui/main/keylinesstep.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr qsizetype ExpandAllLines = 5000;
+
+// Narrower than this, the four columns no longer leave the names room.
+constexpr int BesideWidth = 560;
+
+const QString GeometryName = QStringLiteral("SharedKeys");
 
 } // namespace
 
@@ -28,14 +40,18 @@ SharedKeysWindow::SharedKeysWindow(CommandDocument *document, QWidget *parent)
     , m_model(new SharedKeysModel(this))
 {
     setObjectName(QStringLiteral("SharedKeysWindow"));
-    setWindowTitle(QStringLiteral("Shared Key Maps"));
     resize(720, 480);
 
-    chkSameContext = new QCheckBox(QStringLiteral("&Same context only"), this);
+    chkSameContext = new QCheckBox(this);
     chkSameContext->setObjectName(QStringLiteral("chkSameContext"));
-    chkSameContext->setToolTip(QStringLiteral(
-        "Show only the commands that share a context, the ones that really clash in the game."));
     chkSameContext->setChecked(Preferences::sameContextOnly());
+
+    lblSharedFilter = new QLabel(this);
+    lblSharedFilter->setObjectName(QStringLiteral("lblSharedFilter"));
+    txtSharedFilter = new QLineEdit(this);
+    txtSharedFilter->setObjectName(QStringLiteral("txtSharedFilter"));
+    txtSharedFilter->setClearButtonEnabled(true);
+    lblSharedFilter->setBuddy(txtSharedFilter);
 
     treeShared = new QTreeView(this);
     treeShared->setObjectName(QStringLiteral("treeShared"));
@@ -47,40 +63,50 @@ SharedKeysWindow::SharedKeysWindow(CommandDocument *document, QWidget *parent)
     treeShared->header()->setStretchLastSection(false);
     treeShared->header()->setSectionResizeMode(SharedKeysModel::CombinationColumn,
                                                QHeaderView::Stretch);
-    treeShared->setColumnWidth(SharedKeysModel::SlotColumn, 90);
-    treeShared->setColumnWidth(SharedKeysModel::ContextsColumn, 150);
-    treeShared->setColumnWidth(SharedKeysModel::MeetsColumn, 110);
 
     lblSummary = new QLabel(this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    // Wrapped, the summary leaves the window free to be narrow.
+    lblSummary->setWordWrap(true);
 
-    btnGoTo = new QPushButton(QStringLiteral("&Go to Command"), this);
+    btnGoTo = new QPushButton(this);
     btnGoTo->setObjectName(QStringLiteral("btnGoTo"));
-    btnGoTo->setToolTip(
-        QStringLiteral("Select this command in the main window (Enter or double-click)."));
-    btnClearHolder = new QPushButton(QStringLiteral("C&lear Key Map"), this);
+    btnClearHolder = new QPushButton(this);
     btnClearHolder->setObjectName(QStringLiteral("btnClearHolder"));
-    btnClearHolder->setToolTip(QStringLiteral("Remove this key map from the command (Delete)."));
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose = new QPushButton(this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
+    applyTexts();
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(lblSummary, 1);
+    buttons->addStretch(1);
     buttons->addWidget(btnGoTo);
     buttons->addWidget(btnClearHolder);
     buttons->addWidget(btnClose);
+    auto *top = new QHBoxLayout;
+    top->addWidget(lblSharedFilter);
+    top->addWidget(txtSharedFilter, 1);
+    top->addSpacing(12);
+    top->addWidget(chkSameContext);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(chkSameContext);
+    layout->addLayout(top);
     layout->addWidget(treeShared, 1);
+    layout->addWidget(lblSummary);
     layout->addLayout(buttons);
 
+    setTabOrder(txtSharedFilter, chkSameContext);
     setTabOrder(chkSameContext, treeShared);
     setTabOrder(treeShared, btnGoTo);
     setTabOrder(btnGoTo, btnClearHolder);
     setTabOrder(btnClearHolder, btnClose);
 
     treeShared->installEventFilter(this);
+    txtSharedFilter->installEventFilter(this);
     connect(chkSameContext, &QCheckBox::toggled, this, [this] { rebuild(); });
+    connect(txtSharedFilter, &QLineEdit::textChanged, this, [this](const QString &text) {
+        const Selection selection = selected();
+        m_model->setFilter(text);
+        present(selection);
+    });
     // Double-click and Enter both activate.
     connect(treeShared, &QTreeView::activated, this, [this] { goToHolder(); });
     connect(treeShared->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -92,6 +118,57 @@ SharedKeysWindow::SharedKeysWindow(CommandDocument *document, QWidget *parent)
     updateButtons();
     // The list is what the keyboard user came for.
     treeShared->setFocus();
+
+    // The first time, beside the main window, which it should not cover.
+    if (!Placement::restore(this, GeometryName) && parent)
+        Placement::placeBeside(this, parent, BesideWidth);
+}
+
+SharedKeysWindow::~SharedKeysWindow()
+{
+    if (!isHidden())
+        Placement::keep(this, GeometryName);
+}
+
+void SharedKeysWindow::applyTexts()
+{
+    setWindowTitle(uiText(TextId::SharedKeysTitle));
+    chkSameContext->setText(uiText(TextId::SharedSameContext));
+    chkSameContext->setToolTip(uiText(TextId::SharedSameContextTip));
+    lblSharedFilter->setText(uiText(TextId::SharedFilterLabel));
+    txtSharedFilter->setPlaceholderText(uiText(TextId::SharedFilterHint));
+    btnGoTo->setText(uiText(TextId::SharedGoTo));
+    btnGoTo->setToolTip(uiText(TextId::SharedGoToTip));
+    btnClearHolder->setText(uiText(TextId::SharedClear));
+    btnClearHolder->setToolTip(uiText(TextId::SharedClearTip));
+    btnClose->setText(uiText(TextId::SharedClose));
+
+    // Each column at least as wide as its heading, which is longer in German.
+    const QFontMetrics metrics(treeShared->header()->font());
+    const std::pair<int, int> columns[] = {{SharedKeysModel::SlotColumn, 90},
+                                           {SharedKeysModel::ContextsColumn, 120},
+                                           {SharedKeysModel::MeetsColumn, 110}};
+    for (const auto &[column, width] : columns) {
+        const QString heading = m_model->headerData(column, Qt::Horizontal).toString();
+        treeShared->setColumnWidth(column,
+                                   std::max(width, metrics.horizontalAdvance(heading) + 24));
+    }
+}
+
+void SharedKeysWindow::changeEvent(QEvent *event)
+{
+    // The rows name keys and slots in the language too.
+    if (event->type() == QEvent::LanguageChange) {
+        applyTexts();
+        rebuild();
+    }
+    QWidget::changeEvent(event);
+}
+
+void SharedKeysWindow::hideEvent(QHideEvent *event)
+{
+    Placement::keep(this, GeometryName);
+    QWidget::hideEvent(event);
 }
 
 void SharedKeysWindow::rebuild()
@@ -108,22 +185,34 @@ void SharedKeysWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+SharedKeysWindow::Selection SharedKeysWindow::selected() const
+{
+    Selection selection;
+    const int row = m_model->rowOf(treeShared->currentIndex());
+    if (row < 0 || row >= rows().size())
+        return selection;
+    selection.valid = true;
+    selection.combination = rows().at(row).combination;
+    if (const SharedKeyMaps::Holder *holder = currentHolder()) {
+        selection.command = holder->command;
+        selection.position = holder->position;
+    }
+    return selection;
+}
+
 void SharedKeysWindow::fill()
 {
     m_stale = false;
-    // Keep the selected holder (or combination) selected across the rebuild.
-    const QModelIndex current = treeShared->currentIndex();
-    const int keepRow = m_model->rowOf(current);
-    const bool keep = keepRow >= 0;
-    const quint32 keepCombination = keep ? rows().at(keepRow).combination : 0;
-    const SharedKeyMaps::Holder *kept = currentHolder();
-    const int keepCommand = kept ? kept->command : -1;
-    const int keepPosition = kept ? kept->position : -1;
-
+    const Selection selection = selected();
     CombinationIndex index;
     index.build(m_document->table());
     m_model->setRows(SharedKeyMaps::rows(m_document->table(), index, chkSameContext->isChecked()),
                      Options::nationality);
+    present(selection);
+}
+
+void SharedKeysWindow::present(const Selection &selection)
+{
     // Opened up, every holder is on view; but laying out hundreds of
     // thousands of lines takes seconds, so a large table opens with only the
     // first combination open (Right or * opens the others).
@@ -140,12 +229,12 @@ void SharedKeysWindow::fill()
     for (int r = 0; r < rows().size(); ++r) {
         const SharedKeyMaps::Row &row = rows().at(r);
         clashes += row.clash ? 1 : 0;
-        if (!keep || restore.isValid() || row.combination != keepCombination)
+        if (!selection.valid || restore.isValid() || row.combination != selection.combination)
             continue;
         restore = m_model->combinationIndex(r);
         for (int h = 0; h < row.holders.size(); ++h) {
-            if (row.holders.at(h).command == keepCommand
-                && row.holders.at(h).position == keepPosition)
+            if (row.holders.at(h).command == selection.command
+                && row.holders.at(h).position == selection.position)
                 restore = m_model->holderIndex(r, h);
         }
     }
@@ -154,9 +243,12 @@ void SharedKeysWindow::fill()
     if (restore.isValid())
         treeShared->setCurrentIndex(restore);
 
-    lblSummary->setText(QStringLiteral("%1 shared combinations, %2 of them in a common context")
-                            .arg(rows().size())
-                            .arg(clashes));
+    if (rows().size() == m_model->unfilteredCount())
+        lblSummary->setText(uiText(TextId::SharedSummary).arg(rows().size()).arg(clashes));
+    else
+        lblSummary->setText(uiText(TextId::SharedSummaryFiltered)
+                                .arg(rows().size())
+                                .arg(m_model->unfilteredCount()));
     updateButtons();
 }
 
@@ -193,9 +285,9 @@ void SharedKeysWindow::clearHolder()
     const int command = holder->command;
     const int position = holder->position;
     if (!Dialogs::ask(this,
-                      QStringLiteral("Do you want to clear this Key Map (%1) of \"%2\"?")
-                          .arg(SharedKeyMaps::positionText(position), holder->name),
-                      QStringLiteral("Clear Shared Key Map"), Dialogs::Icon::Warning))
+                      uiText(TextId::SharedClearQuestion)
+                          .arg(SharedKeysModel::positionText(position), holder->name),
+                      uiText(TextId::SharedClearTitle), Dialogs::Icon::Warning))
         return;
     KeyLinesChange change;
     change.command = command;
@@ -210,10 +302,17 @@ void SharedKeysWindow::clearHolder()
 
 bool SharedKeysWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
     // The tree would take Delete as the start of a keyboard search.
-    if (watched == treeShared && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+    if (watched == treeShared && key == Qt::Key_Delete) {
         clearHolder();
+        return true;
+    }
+    // From the filter, Down goes on to the rows it left.
+    if (watched == txtSharedFilter && key == Qt::Key_Down) {
+        treeShared->setFocus();
         return true;
     }
     return QWidget::eventFilter(watched, event);

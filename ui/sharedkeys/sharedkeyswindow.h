@@ -9,6 +9,7 @@
 class CommandDocument;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTreeView;
 
@@ -21,7 +22,10 @@ class SharedKeysWindow : public QWidget
 {
     Q_OBJECT
 public:
+    // The window opens where it was last closed; the first time, beside its
+    // parent's window.
     explicit SharedKeysWindow(CommandDocument *document, QWidget *parent = nullptr);
+    ~SharedKeysWindow() override;
 
     // Reads the command table again and rebuilds the rows, keeping the
     // selected holder where it still exists. While the window is hidden the
@@ -39,6 +43,8 @@ public:
     SharedKeysModel *model() const { return m_model; }
 
     QCheckBox *chkSameContext = nullptr;
+    QLabel *lblSharedFilter = nullptr;
+    QLineEdit *txtSharedFilter = nullptr;
     QTreeView *treeShared = nullptr;
     QLabel *lblSummary = nullptr;
     QPushButton *btnGoTo = nullptr;
@@ -53,11 +59,25 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void applyTexts();
     void fill();
+    // Shows the model's rows after they were replaced, keeping the combination
+    // and holder the user had selected where they are still on display.
+    struct Selection
+    {
+        bool valid = false; // a row is selected
+        quint32 combination = 0;
+        int command = -1; // the holder, -1 on a combination row
+        int position = -1;
+    };
+    Selection selected() const;
+    void present(const Selection &selection);
     void updateButtons();
     // The holder the current line stands for, or nullptr for a combination.
     const SharedKeyMaps::Holder *currentHolder() const;
