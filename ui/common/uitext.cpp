@@ -21,6 +21,7 @@ constexpr std::array<Text, static_cast<std::size_t>(TextId::Count)> Texts{{
      u"Pfad zur Command-Datei angeben"},
     {TextId::BackgroundFileQuestion, u"Select path to Background File",
      u"Pfad zum Hintergrundbild angeben"},
+
     // Import Key Maps, Compare and Compare Key Maps
     {TextId::ImportFileQuestion, u"Select the command file to import key maps from",
      u"Command-Datei auswählen, aus der importiert wird"},
@@ -95,7 +96,7 @@ constexpr std::array<Text, static_cast<std::size_t>(TextId::Count)> Texts{{
     {TextId::CompareWithFile, u"With Another File...", u"Mit einer anderen Datei..."},
     {TextId::CompareBackupTitle, u"Compare with Backup", u"Mit der Sicherung vergleichen"},
     {TextId::CompareNoFile, u"No command file is open, so there is no backup to compare with.",
-     u"Es ist keine Command-Datei geöffnet, also gibt es keine Sicherung zum Vergleichen."},
+     u"Es ist keine Command-Datei geöffnet, daher gibt es keine Sicherung zum Vergleichen."},
     {TextId::CompareNoBackup,
      u"There is no backup of this file yet:\n%1\n\nThe backup is made each time the file is saved.",
      u"Von dieser Datei gibt es noch keine Sicherung:\n%1\n\nSie entsteht bei jedem "

@@ -12,6 +12,7 @@ enum class TextId {
     EmptySlot,              // "<empty>" in a keymap slot
     CommandFileQuestion,    // title of the command-file question
     BackgroundFileQuestion, // title of the background-file question
+
     // Import Key Maps, Compare and Compare Key Maps (ui/import, form1_import)
     ImportFileQuestion,  // title of Import's file question
     CompareFileQuestion, // title of Compare's file question
