@@ -38,7 +38,9 @@ QString sharedKeys(QByteArrayView bytes);
 // read into the table, the second read beside it as an import reads the file
 // it takes keys from. Pairing them by Name line must agree with a plain
 // pairing, and taking over the partners' key lines must leave nothing to take
-// over. (checks_pairing.cpp)
+// over. The combinations the import would newly share must be those the
+// shared-keys overview gains, and the partners offered for pairing by hand
+// the commands without one. (checks_pairing.cpp)
 QString pairing(QByteArrayView bytes);
 
 } // namespace FuzzChecks

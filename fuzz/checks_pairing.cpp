@@ -1,10 +1,13 @@
 #include "fuzz/checks.h"
 #include "fuzz/scratch.h"
 
+#include "model/combinationindex.h"
 #include "model/commandpairing.h"
 #include "model/commandset.h"
+#include "model/sharedkeys.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -87,6 +90,46 @@ QString comparePairing(const CommandSet &here, const CommandSet &there,
     return {};
 }
 
+// The combinations commands meeting in a context hold together.
+QSet<quint32> sharedInContext(const CommandTable &table)
+{
+    CombinationIndex index;
+    index.build(table);
+    QSet<quint32> result;
+    for (const SharedKeys::Shared &shared : SharedKeys::overview(table, index, true))
+        result.insert(shared.combination);
+    return result;
+}
+
+// The newly shared combinations of the changes against the overview of the
+// table before and after them, and the partners offered for the first
+// command of there without one against the commands of here without one.
+QString compareImportNotes(const CommandTable &table, const CommandSet &here,
+                           const CommandSet &there, const CommandPairing::Result &result,
+                           const QList<KeyLinesChange> &changes)
+{
+    CombinationIndex index;
+    index.build(table);
+    const QList<quint32> newly = CommandPairing::newlyShared(table, index, changes);
+    CommandTable after = table;
+    for (const KeyLinesChange &change : changes)
+        after.setKeys(change.command, change.after);
+    const QSet<quint32> expected = sharedInContext(after) - sharedInContext(table);
+    if (QSet<quint32>(newly.begin(), newly.end()) != expected || newly.size() != expected.size())
+        return QStringLiteral("%1 combinations newly shared, the overviews make %2")
+            .arg(newly.size())
+            .arg(expected.size());
+
+    if (result.onlyThere.isEmpty())
+        return {};
+    QList<int> offered = CommandPairing::closestFirst(
+        here, result.onlyHere, there.displayNames.value(result.onlyThere.constFirst()));
+    std::sort(offered.begin(), offered.end());
+    if (offered != result.onlyHere)
+        return QStringLiteral("the partners offered are not the commands without one");
+    return {};
+}
+
 } // namespace
 
 QString FuzzChecks::pairing(QByteArrayView bytes)
@@ -126,6 +169,9 @@ QString FuzzChecks::pairing(QByteArrayView bytes)
         return QStringLiteral("%1 changes for %2 differing pairs")
             .arg(changes.size())
             .arg(result.differing.size());
+    if (QString failure = compareImportNotes(table, here, there, result, changes);
+        !failure.isEmpty())
+        return failure;
     int keyCount = table.keyCount();
     for (qsizetype c = 0; c < changes.size(); ++c) {
         const KeyLinesChange &change = changes[c];

@@ -1,8 +1,53 @@
 #include "model/commandpairing.h"
 
+#include "model/combinationindex.h"
+#include "model/contexts.h"
+#include "model/sharedkeymaps.h"
+
 #include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace CommandPairing {
+
+namespace {
+
+// Names are compared by their beginning only: a malformed Name line of a
+// hundred thousand characters must not make a choice list take minutes.
+constexpr qsizetype ComparedLength = 200;
+
+// The single-letter insertions, removals and replacements that turn a into b.
+int editDistance(QStringView a, QStringView b)
+{
+    std::vector<int> row(static_cast<size_t>(b.size()) + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = static_cast<int>(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const auto at = static_cast<size_t>(j);
+            const int above = row[at];
+            row[at] =
+                std::min({above + 1, row[at - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+qsizetype commonBeginning(QStringView a, QStringView b)
+{
+    const qsizetype length = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    while (i < length && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+} // namespace
 
 Result pair(const CommandSet &here, const CommandSet &there)
 {
@@ -50,6 +95,82 @@ QList<KeyLinesChange> takeOver(const CommandSet &here, const CommandSet &there,
     for (const Pair &p : pairs)
         changes.append({p.here, here.keyLines.at(p.here), there.keyLines.at(p.there)});
     return changes;
+}
+
+QList<int> closestFirst(const CommandSet &set, const QList<int> &candidates, const QString &name)
+{
+    struct Rank
+    {
+        int distance = 0;
+        qsizetype common = 0;
+        int command = -1;
+    };
+    const QString wanted = name.left(ComparedLength).toCaseFolded();
+    std::vector<Rank> ranks;
+    ranks.reserve(static_cast<size_t>(candidates.size()));
+    for (const int command : candidates) {
+        const QString other = set.displayNames.value(command).left(ComparedLength).toCaseFolded();
+        ranks.push_back({editDistance(wanted, other), commonBeginning(wanted, other), command});
+    }
+    std::stable_sort(ranks.begin(), ranks.end(), [](const Rank &a, const Rank &b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.common > b.common;
+    });
+    QList<int> result;
+    result.reserve(candidates.size());
+    for (const Rank &rank : ranks)
+        result.append(rank.command);
+    return result;
+}
+
+QList<quint32> newlyShared(const CommandTable &table, const CombinationIndex &index,
+                           const QList<KeyLinesChange> &changes)
+{
+    // Only a combination among the new lines can become shared: two
+    // commands that keep their lines held it together before as well.
+    QSet<int> changed;
+    QList<quint32> order;
+    QHash<quint32, QList<int>> newHolders; // each changed command once
+    for (const KeyLinesChange &change : changes) {
+        changed.insert(change.command);
+        for (const QString &line : change.after) {
+            const KeyEntry entry = KeyCodec::decode(line);
+            if (entry.code == 0)
+                continue;
+            QList<int> &holders = newHolders[Combination::of(entry)];
+            if (holders.isEmpty())
+                order.append(Combination::of(entry));
+            if (holders.isEmpty() || holders.constLast() != change.command)
+                holders.append(change.command);
+        }
+    }
+
+    Contexts::Cache contexts(table);
+    const auto holder = [&contexts](int command) {
+        return SharedKeyMaps::Holder{command, 0, {}, contexts.of(command), false};
+    };
+    QList<quint32> result;
+    for (const quint32 combination : std::as_const(order)) {
+        SharedKeyMaps::Row before;
+        SharedKeyMaps::Row after;
+        int previous = -1;
+        for (const KeyHolder &held : index.holders(combination)) {
+            if (held.command == previous)
+                continue;
+            previous = held.command;
+            before.holders.append(holder(held.command));
+            if (!changed.contains(held.command))
+                after.holders.append(holder(held.command));
+        }
+        for (const int command : newHolders.value(combination))
+            after.holders.append(holder(command));
+        SharedKeyMaps::markMeetings(after);
+        if (!after.clash)
+            continue;
+        SharedKeyMaps::markMeetings(before);
+        if (!before.clash)
+            result.append(combination);
+    }
+    return result;
 }
 
 } // namespace CommandPairing

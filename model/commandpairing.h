@@ -5,6 +5,8 @@
 
 #include <QList>
 
+class CombinationIndex;
+
 // Pairs the commands of two command files by their Name line (the whole
 // line, compared exactly): the k-th command with a given Name line on one
 // side pairs with the k-th command with that line on the other. A command
@@ -34,5 +36,18 @@ Result pair(const CommandSet &here, const CommandSet &there);
 // partner holds there, in the order of the pairs.
 QList<KeyLinesChange> takeOver(const CommandSet &here, const CommandSet &there,
                                const QList<Pair> &pairs);
+
+// The candidates (commands of set) ordered by how close their display names
+// are to name, for pairing by hand a command a mod renamed: the fewest
+// single-letter edits first, case ignored; among equals the longer common
+// beginning first, then in the order given.
+QList<int> closestFirst(const CommandSet &set, const QList<int> &candidates, const QString &name);
+
+// The key combinations that the changes would leave held by two commands
+// meeting in a context (Contexts), where no two such commands held them
+// before; in the order they first appear in the changes' new key lines.
+// index is built from table, whose key lines are the changes' before.
+QList<quint32> newlyShared(const CommandTable &table, const CombinationIndex &index,
+                           const QList<KeyLinesChange> &changes);
 
 } // namespace CommandPairing

@@ -1,3 +1,4 @@
+#include "model/combinationindex.h"
 #include "model/commandpairing.h"
 #include "model/commandtable.h"
 #include "modeltable.h"
@@ -141,4 +142,82 @@ TEST(CommandPairing, takenOverLines_arePackedIntoTheSlotsAndKeyCountFollows)
     EXPECT_EQ(table.keys(0).mid(6), seven.mid(6));
     EXPECT_EQ(TestTable::slotLines(table, 1), QStringList(6, QStringLiteral("-")));
     EXPECT_EQ(table.keyCount(), 7);
+}
+
+TEST(CommandPairing, closestFirst_fewestEditsThenLongerBeginningThenFileOrder)
+{
+    const CommandSet here = setOf({{QStringLiteral("Name=Fire_Torpedo_Tube"), {}},
+                                   {QStringLiteral("Name=Surface"), {}},
+                                   {QStringLiteral("Name=fire_torpedo"), {}},
+                                   {QStringLiteral("Name=Fire_Torpedoes"), {}},
+                                   {QStringLiteral("Name=Dave"), {}},
+                                   {QStringLiteral("Name=Diva"), {}},
+                                   {QStringLiteral("Name=Xive"), {}},
+                                   {QStringLiteral("Name=Yive"), {}}});
+    struct Case
+    {
+        const char *name;
+        QList<int> candidates;
+        QList<int> expected;
+    };
+    const Case cases[] = {
+        // Case is ignored; a longer or shorter name costs its extra letters.
+        {"Fire Torpedo", {0, 1, 2, 3}, {2, 3, 0, 1}},
+        // One edit each: the longer common beginning first, then the order given.
+        {"Dive", {7, 6, 4, 5}, {5, 4, 7, 6}},
+        // Only the candidates given are offered.
+        {"Surface", {0, 3}, {3, 0}},
+        {"Surface", {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CommandPairing::closestFirst(here, c.candidates, QString::fromUtf8(c.name)),
+                  c.expected);
+    }
+}
+
+TEST(CommandPairing, newlyShared_countsCombinationsThatTwoMeetingCommandsWouldNewlyHold)
+{
+    const QString F = QStringLiteral("Key0=0x46,,\"F\"");
+    const QString G = QStringLiteral("Key0=0x47,,\"G\"");
+    const QString ShiftG = QStringLiteral("Key0=0x47,s,\"SHIFT G\"");
+    const QString H = QStringLiteral("Key0=0x48,,\"H\"");
+    const QString K = QStringLiteral("Key0=0x4B,c,\"CTRL K\"");
+    const QString NoKey = QStringLiteral("Key0=0x00,,\"\"");
+    const auto combination = [](const QString &line) {
+        return Combination::of(KeyCodec::decode(line));
+    };
+
+    TestTable t;
+    const int alpha = t.add(A, {F}, QStringLiteral("Ctxt=1"));
+    const int bravo = t.add(B, {G}, QStringLiteral("Ctxt=1"));
+    t.add(C, {H}, QStringLiteral("Ctxt=2"));
+    t.add(QStringLiteral("Name=Delta"), {F}, QStringLiteral("Ctxt=1"));
+    const int echo = t.add(QStringLiteral("Name=Echo"), {}, QStringLiteral("Ctxt=1"));
+    const int foxtrot = t.add(QStringLiteral("Name=Foxtrot"), {}, QStringLiteral("Ctxt=1,2"));
+    const CommandTable table = t.table();
+    CombinationIndex index;
+    index.build(table);
+
+    struct Case
+    {
+        const char *what;
+        QList<KeyLinesChange> changes;
+        QList<quint32> expected;
+    };
+    const Case cases[] = {
+        {"F was shared already; H is held in context 2 only",
+         {{echo, {}, {F, G, H}}},
+         {combination(G)}},
+        {"another combination of the same key", {{echo, {}, {ShiftG}}}, {}},
+        {"the combination moves", {{echo, {}, {G}}, {bravo, {G}, {}}}, {}},
+        {"two changed commands", {{echo, {}, {K}}, {foxtrot, {}, {K}}}, {combination(K)}},
+        {"a command in two contexts meets context 2", {{foxtrot, {}, {H}}}, {combination(H)}},
+        {"one holder of a shared one replaced by another", {{alpha, {F}, {}}, {echo, {}, {F}}}, {}},
+        {"a line holding no key", {{echo, {}, {NoKey}}, {foxtrot, {}, {NoKey}}}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CommandPairing::newlyShared(table, index, c.changes), c.expected);
+    }
 }

@@ -14,7 +14,8 @@ QByteArray commandFile(const QList<FileCommand> &commands)
     QStringList lines = {"[Contexts]", "ContextsNb=1", "Context0=None", "[Commands]",
                          "CommandsNb=500"};
     for (int i = 0; i < commands.size(); ++i) {
-        lines << QStringLiteral("[Cmd%1]").arg(i + 1) << "Name=" + commands[i].name << "Ctxt=1";
+        lines << QStringLiteral("[Cmd%1]").arg(i + 1) << "Name=" + commands[i].name
+              << "Ctxt=" + commands[i].contexts;
         lines << commands[i].keys;
     }
     return TestSupport::crlf(lines);

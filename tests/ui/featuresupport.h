@@ -13,12 +13,12 @@ namespace FeatureSupport {
 
 struct FileCommand
 {
-    QString name;     // the Name line's value, underscores included
-    QStringList keys; // whole Key lines
+    QString name;                           // the Name line's value, underscores included
+    QStringList keys;                       // whole Key lines
+    QString contexts = QStringLiteral("1"); // the Ctxt line's value
 };
 
-// A command file holding these commands, each in context 1, in the game's
-// layout.
+// A command file holding these commands in the game's layout.
 QByteArray commandFile(const QList<FileCommand> &commands);
 
 // Writes a command file with these commands into the program folder, points

@@ -5,11 +5,13 @@
 #include "ui/import/importpreview.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -92,18 +94,18 @@ TEST(Form1Import, previewListsTheDifferences_andImportTakesOverTheCheckedRowsOnl
             return int(QDialog::Rejected);
         const QAbstractItemModel *rows = preview->tblKeyMaps->model();
         EXPECT_EQ(column(rows, 0), (QStringList{"Fire Torpedo", "Surface", "Dive"}));
-        EXPECT_EQ(column(rows, 1), (QStringList{"F (x46)", "S (x53)", "(none)"}));
+        EXPECT_EQ(column(rows, 1), (QStringList{"F (x46)", "S (x53)", "(keine)"}));
         EXPECT_EQ(column(rows, 2),
                   (QStringList{"STRG F1 (x70)", "S (x53), SHIFT S (x53)", "(Crew) Entf (x2E)"}));
         EXPECT_EQ(checks(rows), (QList<bool>{true, true, true}));
-        EXPECT_TRUE(preview->labNotFound->text().startsWith("1 command "))
+        EXPECT_TRUE(preview->labNotFound->text().startsWith("1 Befehl "))
             << preview->labNotFound->text().toStdString();
-        EXPECT_TRUE(preview->labKept->text().startsWith("1 command "))
+        EXPECT_TRUE(preview->labKept->text().startsWith("1 Befehl "))
             << preview->labKept->text().toStdString();
         // The commands without a partner here are listed on request.
-        EXPECT_TRUE(preview->lstNotFound->isHidden());
+        EXPECT_FALSE(preview->lstNotFound->isVisibleTo(preview));
         preview->btnShowNotFound->click();
-        EXPECT_FALSE(preview->lstNotFound->isHidden());
+        EXPECT_TRUE(preview->lstNotFound->isVisibleTo(preview));
         EXPECT_EQ(preview->lstNotFound->count(), 1);
         EXPECT_EQ(preview->lstNotFound->item(0)->text(), "Only There");
 
@@ -119,7 +121,7 @@ TEST(Form1Import, previewListsTheDifferences_andImportTakesOverTheCheckedRowsOnl
     EXPECT_EQ(ask.pattern, "commands_??.cfg");
     EXPECT_EQ(ask.filterDescription, "KeyCommand file ");
     EXPECT_EQ(ask.initialFolder, QFileInfo(Options::commandFile).absolutePath());
-    EXPECT_EQ(h.dialogs.calls()[1].title, "Import Key Maps");
+    EXPECT_EQ(h.dialogs.calls()[1].title, "Tastenbelegungen importieren");
 
     EXPECT_EQ(table(h.form).keys, (QList<QStringList>{{CtrlF1}, {S}, {F}, {D}, {S}}));
     EXPECT_EQ(h.form.document->keyCount(), 5);
@@ -203,4 +205,234 @@ TEST(Form1Import, menuEntries_standTogetherBeforeTheSeparatorAboveExit)
     h.form.SetGerman();
     EXPECT_EQ(h.form.menuImportKeys->text(), "Tastenbelegungen importieren...");
     EXPECT_EQ(h.form.menuCompare->text(), "Vergleichen...");
+}
+
+namespace {
+
+template<typename T>
+T *child(const QObject &parent, const char *name)
+{
+    auto *found = parent.findChild<T *>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << "no " << name;
+    return found;
+}
+
+// The key texts of a command, as the main window's slots show it.
+QStringList slotTexts(Form1 &form, int row)
+{
+    child<QListWidget>(form, "listBox1")->setCurrentRow(row);
+    QStringList texts;
+    for (int slot = 0; slot < 6; ++slot)
+        texts << child<QLabel>(form, QStringLiteral("labKeyDisp%1").arg(slot).toLatin1())->text();
+    return texts;
+}
+
+// Every key cell shows its whole text and holds it in its tooltip.
+void expectKeyCellsWhole(const QTreeView *view)
+{
+    const QAbstractItemModel *rows = view->model();
+    ASSERT_GT(rows->rowCount(), 0);
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        for (const int column : {1, 2}) {
+            const QModelIndex cell = rows->index(row, column);
+            const QString text = cell.data().toString();
+            EXPECT_GE(view->columnWidth(column), view->fontMetrics().horizontalAdvance(text))
+                << text.toStdString();
+            // What the style draws: the text within the cell's margins.
+            EXPECT_EQ(view->fontMetrics().elidedText(text, Qt::ElideRight,
+                                                     view->columnWidth(column) - 2 * margin),
+                      text);
+            EXPECT_EQ(cell.data(Qt::ToolTipRole).toString().split(u'\n').join(QStringLiteral(", ")),
+                      text);
+        }
+    }
+}
+
+} // namespace
+
+TEST(Form1Import, eachWindowAndFileQuestion_speaksTheInterfaceLanguage_andOffersAllFiles)
+{
+    struct Language
+    {
+        const char *nationality; // its menu entry
+        QStringList titles;      // import question, preview, compare choice, question, window
+        QString allFiles;
+        QString keysNow;
+    };
+    const Language languages[] = {
+        {"menuItem31",
+         {"Select the command file to import key maps from", "Import Key Maps", "Compare",
+          "Select the command file to compare with", "Compare Key Maps"},
+         "All files (*)",
+         "Keys now"},
+        {"menuItem35",
+         {"Command-Datei auswählen, aus der importiert wird", "Tastenbelegungen importieren",
+          "Vergleichen", "Command-Datei zum Vergleichen auswählen", "Tastenbelegungen vergleichen"},
+         "Alle Dateien (*)",
+         "Tasten jetzt"},
+    };
+    for (const Language &language : languages) {
+        SCOPED_TRACE(language.nationality);
+        Harness h;
+        loadCommands(h.form, Here);
+        const QString other = writeOther(h);
+        action(h.form, language.nationality)->trigger();
+        h.dialogs.clearCalls();
+
+        QStringList headers;
+        const auto header = [&headers](QDialog &dialog) {
+            headers << child<QTreeView>(dialog, "tblKeyMaps")
+                           ->model()
+                           ->headerData(1, Qt::Horizontal)
+                           .toString();
+            return int(QDialog::Rejected);
+        };
+        h.dialogs.answerFile(other);
+        h.dialogs.answerExec(header);
+        action(h.form, "menuImportKeys")->trigger();
+        h.dialogs.answerExec([](QDialog &dialog) {
+            child<QPushButton>(dialog, "btnWithFile")->click();
+            return dialog.result();
+        });
+        h.dialogs.answerFile(other);
+        h.dialogs.answerExec(header);
+        action(h.form, "menuCompare")->trigger();
+
+        QStringList titles;
+        for (const Dialogs::Call &call : h.dialogs.calls()) {
+            titles << call.title;
+            if (call.kind == Dialogs::Call::Kind::OpenFile) {
+                EXPECT_EQ(call.pattern, "commands_??.cfg");
+                EXPECT_EQ(call.filters, QStringList{language.allFiles});
+            }
+        }
+        EXPECT_EQ(titles, language.titles);
+        EXPECT_EQ(headers, QStringList(2, language.keysNow));
+    }
+}
+
+TEST(Form1Import, keyColumns_showTheirWholeTexts)
+{
+    // Six keys with Control and Shift make a text wider than any fixed column.
+    QStringList many;
+    for (int slot = 0; slot < 6; ++slot)
+        many << QStringLiteral("Key%1=0x%2,cs,\"x\"").arg(slot).arg(0x70 + slot, 2, 16);
+    Harness h;
+    loadCommands(h.form, {{"Fire_Torpedo", many}, {"Surface", {S}}});
+    const QString other = h.state.file("commands_old.cfg");
+    TestSupport::writeBytes(other, commandFile({{"Fire_Torpedo", {F}}, {"Surface", many}}));
+
+    h.dialogs.answerFile(other);
+    h.dialogs.answerExec([](QDialog &dialog) {
+        const auto *view = child<QTreeView>(dialog, "tblKeyMaps");
+        expectKeyCellsWhole(view);
+        const QString longest = view->model()->index(0, 1).data().toString();
+        EXPECT_GT(view->fontMetrics().horizontalAdvance(longest), 400);
+        EXPECT_TRUE(longest.endsWith("F6 (x75)")) << longest.toStdString();
+        return int(QDialog::Rejected);
+    });
+    action(h.form, "menuImportKeys")->trigger();
+
+    // The comparison fits its columns again after each restore.
+    h.dialogs.answerExec([](QDialog &dialog) {
+        child<QPushButton>(dialog, "btnWithFile")->click();
+        return dialog.result();
+    });
+    h.dialogs.answerFile(other);
+    h.dialogs.answerExec([](QDialog &dialog) {
+        const auto *view = child<QTreeView>(dialog, "tblKeyMaps");
+        expectKeyCellsWhole(view);
+        child<QTreeView>(dialog, "tblKeyMaps")->setCurrentIndex(view->model()->index(0, 0));
+        child<QPushButton>(dialog, "btnRestoreOne")->click();
+        expectKeyCellsWhole(view);
+        return int(QDialog::Accepted);
+    });
+    action(h.form, "menuCompare")->trigger();
+}
+
+TEST(Form1Import, preview_countsTheCombinationsTheCheckedRowsWouldNewlyShareInAContext)
+{
+    const QString G = R"(Key0=0x47,,"G")";
+    const QString H = R"(Key0=0x48,,"H")";
+    Harness h;
+    loadCommands(h.form,
+                 {{"Alpha", {F}, "1"},
+                  {"Bravo", {G}, "1"},
+                  {"Charlie", {H}, "2"},
+                  {"Echo", {}, "1"},
+                  {"Foxtrot", {}, "1"}});
+    const QString other = h.state.file("commands_old.cfg");
+    // G meets Bravo in context 1 and F meets Alpha; H stays apart from
+    // Charlie, which is active in context 2 only.
+    TestSupport::writeBytes(other, commandFile({{"Echo", {G, H}, "1"}, {"Foxtrot", {F}, "1"}}));
+
+    h.dialogs.answerFile(other);
+    h.dialogs.answerExec([](QDialog &dialog) {
+        const auto *label = child<QLabel>(dialog, "labNewlyShared");
+        auto *rows = child<QTreeView>(dialog, "tblKeyMaps")->model();
+        EXPECT_EQ(label->text(),
+                  "After the import, 2 key combinations would newly be shared by "
+                  "commands active in a common context.");
+        EXPECT_EQ(label->toolTip(), "G (x47)\nF (x46)");
+        rows->setData(rows->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
+        EXPECT_TRUE(label->text().startsWith("After the import, 1 key combination would"));
+        EXPECT_EQ(label->toolTip(), "G (x47)");
+        child<QPushButton>(dialog, "btnCheckNone")->click();
+        EXPECT_TRUE(label->text().startsWith("After the import, no key combination would"));
+        return int(QDialog::Rejected);
+    });
+    action(h.form, "menuImportKeys")->trigger();
+    EXPECT_EQ(h.dialogs.calls().last().kind, Dialogs::Call::Kind::Exec);
+}
+
+TEST(Form1Import, aCommandWithoutPartner_isPairedByHand_closestNameFirst_andImportsItsKeys)
+{
+    Harness h;
+    loadCommands(h.form,
+                 {{"Periscope_Up", {}}, {"Crash_Dive", {F}}, {"Surface", {S}}, {"Rush_Dive", {}}});
+    const QString other = h.state.file("commands_mod.cfg");
+    // Nothing differs among the commands found on both sides: the preview
+    // still opens, for the renamed one.
+    TestSupport::writeBytes(other, commandFile({{"Surface", {S}}, {"Crash_Dive_Fast", {CtrlF1}}}));
+    const QStringList before = slotTexts(h.form, 1);
+
+    h.dialogs.answerFile(other);
+    h.dialogs.answerExec([](QDialog &dialog) {
+        auto *notFound = child<QListWidget>(dialog, "lstNotFound");
+        auto *partner = child<QComboBox>(dialog, "cmbPartner");
+        const QAbstractItemModel *rows = child<QTreeView>(dialog, "tblKeyMaps")->model();
+        EXPECT_EQ(rows->rowCount(), 0);
+        child<QPushButton>(dialog, "btnShowNotFound")->click();
+        EXPECT_TRUE(partner->isVisibleTo(&dialog));
+        EXPECT_EQ(notFound->count(), 1);
+        notFound->setCurrentRow(0);
+        QStringList offered;
+        for (int i = 0; i < partner->count(); ++i)
+            offered << partner->itemText(i);
+        EXPECT_EQ(offered, (QStringList{"Crash Dive", "Rush Dive", "Periscope Up"}));
+        EXPECT_TRUE(child<QLabel>(dialog, "labKept")->text().startsWith("3 commands "));
+
+        partner->setCurrentIndex(0);
+        child<QPushButton>(dialog, "btnPair")->click();
+        EXPECT_EQ(notFound->count(), 0);
+        EXPECT_FALSE(child<QPushButton>(dialog, "btnPair")->isEnabled());
+        EXPECT_TRUE(child<QLabel>(dialog, "labKept")->text().startsWith("2 commands "));
+        EXPECT_TRUE(child<QLabel>(dialog, "labNotFound")->text().startsWith("0 commands "));
+        EXPECT_TRUE(child<QLabel>(dialog, "labSummary")->text().startsWith("1 command has"));
+        EXPECT_EQ(rows->rowCount(), 1);
+        EXPECT_EQ(rows->index(0, 0).data().toString(), "Crash Dive \u2190 Crash Dive Fast");
+        EXPECT_EQ(rows->index(0, 0).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
+        EXPECT_EQ(rows->index(0, 2).data().toString(), "CTRL F1 (x70)");
+        child<QPushButton>(dialog, "btnImport")->click();
+        return dialog.result();
+    });
+    action(h.form, "menuImportKeys")->trigger();
+
+    EXPECT_EQ(slotTexts(h.form, 1).first(), "CTRL F1 (x70)");
+    EXPECT_EQ(slotTexts(h.form, 0), slotTexts(h.form, 3)); // the others keep theirs
+    EXPECT_EQ(child<QLabel>(h.form, "statModified")->text(), "Modified");
+    // One step, like any import.
+    action(h.form, "menuItemUndo")->trigger();
+    EXPECT_EQ(slotTexts(h.form, 1), before);
 }

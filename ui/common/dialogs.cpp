@@ -106,7 +106,7 @@ Answer askOrCancel(QWidget *parent, const QString &text, const QString &title, I
 std::optional<QString> openFile(QWidget *parent, const QString &title,
                                 const QString &filterDescription, const QString &pattern,
                                 const QString &initialFolder, const QString &fileName,
-                                const QStringList &places)
+                                const QStringList &places, const QStringList &moreFilters)
 {
     if (g_scripted) {
         Call call;
@@ -117,12 +117,15 @@ std::optional<QString> openFile(QWidget *parent, const QString &title,
         call.initialFolder = initialFolder;
         call.fileName = fileName;
         call.places = places;
+        call.filters = moreFilters;
         return g_scripted->nextFile(call);
     }
     QFileDialog dialog(parent, title, initialFolder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(filterDescription + QLatin1String("(") + pattern + QLatin1String(")"));
+    dialog.setNameFilters(
+        QStringList{filterDescription + QLatin1String("(") + pattern + QLatin1String(")")}
+        + moreFilters);
     if (!fileName.isEmpty())
         dialog.selectFile(fileName);
     if (!places.isEmpty()) {

@@ -41,13 +41,15 @@ bool ask(QWidget *parent, const QString &text, const QString &title, Icon icon);
 Answer askOrCancel(QWidget *parent, const QString &text, const QString &title, Icon icon);
 
 // The open-file dialog: one filter made of a description and a wildcard
-// pattern ("KeyCommand file " and "commands_??.cfg"). Returns the chosen full
+// pattern ("KeyCommand file " and "commands_??.cfg"), and after it any
+// further filters, each whole ("All files (*)"). Returns the chosen full
 // path, or nothing when the user cancels. Places are folders offered in the
 // dialog's sidebar besides the usual ones.
 std::optional<QString> openFile(QWidget *parent, const QString &title,
                                 const QString &filterDescription, const QString &pattern,
                                 const QString &initialFolder, const QString &fileName,
-                                const QStringList &places = {});
+                                const QStringList &places = {},
+                                const QStringList &moreFilters = {});
 
 // The save-file dialog with a choice of formats: filters holds one
 // "Description (*.ext)" per format. Returns the chosen path, with the
@@ -84,7 +86,7 @@ struct Call
     QString initialFolder;
     QString fileName;
     QStringList places;
-    QStringList filters; // SaveFile
+    QStringList filters; // SaveFile; OpenFile: the further filters
     QColor initialColor;
 };
 

@@ -87,6 +87,114 @@ constexpr std::array<Text, static_cast<std::size_t>(TextId::Count)> Texts{{
     {TextId::FindKeyDone, u"&Done", u"&Fertig"},
     {TextId::FindKeyComplete, u"Search Complete", u"Suche beendet"},
     {TextId::FindKeyCompleteTitle, u"Find", u"Suchen"},
+    // Import Key Maps, Compare and Compare Key Maps
+    {TextId::ImportFileQuestion, u"Select the command file to import key maps from",
+     u"Command-Datei auswählen, aus der importiert wird"},
+    {TextId::CompareFileQuestion, u"Select the command file to compare with",
+     u"Command-Datei zum Vergleichen auswählen"},
+    {TextId::AllFilesFilter, u"All files (*)", u"Alle Dateien (*)"},
+    {TextId::ImportTitle, u"Import Key Maps", u"Tastenbelegungen importieren"},
+    {TextId::ImportNothing,
+     u"There is nothing to import: every command of %1 that this file holds too already has "
+     u"the same key maps here.\n\nCommands of that file not found in this one: %2.",
+     u"Es gibt nichts zu importieren: Jeder Befehl aus %1, den auch diese Datei enthält, hat "
+     u"hier schon dieselben Tastenbelegungen.\n\nBefehle der anderen Datei, die in dieser "
+     u"fehlen: %2."},
+    {TextId::ImportSummaryOne,
+     u"%1 command has other key maps in %2. The checked ones take them over; nothing is "
+     u"written to a file before you save.",
+     u"%1 Befehl hat in %2 andere Tastenbelegungen. Die angehakten übernehmen sie; in eine "
+     u"Datei wird erst beim Speichern geschrieben."},
+    {TextId::ImportSummaryMany,
+     u"%1 commands have other key maps in %2. The checked ones take them over; nothing is "
+     u"written to a file before you save.",
+     u"%1 Befehle haben in %2 andere Tastenbelegungen. Die angehakten übernehmen sie; in "
+     u"eine Datei wird erst beim Speichern geschrieben."},
+    {TextId::ImportKeysAfter, u"Keys after import", u"Tasten nach dem Import"},
+    {TextId::ImportCheckAll, u"Check All", u"Alle anhaken"},
+    {TextId::ImportCheckNone, u"Uncheck All", u"Keine anhaken"},
+    {TextId::ImportSharedNone,
+     u"After the import, no key combination would newly be shared by commands active in a "
+     u"common context.",
+     u"Nach dem Import würde keine Tastenkombination neu von Befehlen geteilt, die in einem "
+     u"gemeinsamen Kontext aktiv sind."},
+    {TextId::ImportSharedOne,
+     u"After the import, %1 key combination would newly be shared by commands active in a "
+     u"common context.",
+     u"Nach dem Import würde %1 Tastenkombination neu von Befehlen geteilt, die in einem "
+     u"gemeinsamen Kontext aktiv sind."},
+    {TextId::ImportSharedMany,
+     u"After the import, %1 key combinations would newly be shared by commands active in a "
+     u"common context.",
+     u"Nach dem Import würden %1 Tastenkombinationen neu von Befehlen geteilt, die in einem "
+     u"gemeinsamen Kontext aktiv sind."},
+    {TextId::ImportNotFoundOne, u"%1 command of that file is not found in this one.",
+     u"%1 Befehl der anderen Datei fehlt in dieser."},
+    {TextId::ImportNotFoundMany, u"%1 commands of that file are not found in this one.",
+     u"%1 Befehle der anderen Datei fehlen in dieser."},
+    {TextId::ImportShow, u"Show", u"Anzeigen"},
+    {TextId::ImportHide, u"Hide", u"Ausblenden"},
+    {TextId::ImportPartner, u"Its partner in this file, closest name first:",
+     u"Sein Partner in dieser Datei, ähnlichster Name zuerst:"},
+    {TextId::ImportPair, u"Pair", u"Zuordnen"},
+    {TextId::ImportPairTip,
+     u"Import the keys of the selected command into the chosen command of this file",
+     u"Die Tasten des gewählten Befehls in den gewählten Befehl dieser Datei importieren"},
+    {TextId::ImportKeptOne, u"%1 command of this file is not in that file; it keeps its keys.",
+     u"%1 Befehl dieser Datei fehlt in der anderen; er behält seine Tasten."},
+    {TextId::ImportKeptMany,
+     u"%1 commands of this file are not in that file; they keep their keys.",
+     u"%1 Befehle dieser Datei fehlen in der anderen; sie behalten ihre Tasten."},
+    {TextId::ImportButton, u"Import", u"Importieren"},
+    {TextId::KeyMapsCancel, u"Cancel", u"Abbrechen"},
+    {TextId::KeyMapsCommand, u"Command", u"Befehl"},
+    {TextId::KeyMapsKeysNow, u"Keys now", u"Tasten jetzt"},
+    {TextId::KeyMapsNone, u"(none)", u"(keine)"},
+    {TextId::KeyMapsNoKey, u"(no key)", u"(keine Taste)"},
+    {TextId::CompareTitle, u"Compare", u"Vergleichen"},
+    {TextId::CompareQuestion, u"Compare the key maps of this file with:",
+     u"Die Tastenbelegungen dieser Datei vergleichen mit:"},
+    {TextId::CompareWithBackup, u"With Backup", u"Mit der Sicherung"},
+    {TextId::CompareWithBackupTip,
+     u"The .bak file beside this file, as it was before the last save",
+     u"Die .bak-Datei neben dieser Datei, wie sie vor dem letzten Speichern war"},
+    {TextId::CompareWithFile, u"With Another File...", u"Mit einer anderen Datei..."},
+    {TextId::CompareBackupTitle, u"Compare with Backup", u"Mit der Sicherung vergleichen"},
+    {TextId::CompareNoFile, u"No command file is open, so there is no backup to compare with.",
+     u"Es ist keine Command-Datei geöffnet, daher gibt es keine Sicherung zum Vergleichen."},
+    {TextId::CompareNoBackup,
+     u"There is no backup of this file yet:\n%1\n\nThe backup is made each time the file is saved.",
+     u"Von dieser Datei gibt es noch keine Sicherung:\n%1\n\nSie entsteht bei jedem "
+     u"Speichern der Datei."},
+    {TextId::CompareTheBackup, u"the backup", u"der Sicherung"},
+    {TextId::CompareKeyMapsTitle, u"Compare Key Maps", u"Tastenbelegungen vergleichen"},
+    {TextId::CompareKeysIn, u"Keys in %1", u"Tasten in %1"},
+    {TextId::CompareSame,
+     u"Every command found on both sides has the same key maps in this file and in %1.",
+     u"Jeder Befehl, den beide Seiten enthalten, hat in dieser Datei und in %1 dieselben "
+     u"Tastenbelegungen."},
+    {TextId::CompareSummaryOne,
+     u"%1 command has other key maps in %2. Restoring gives a command the keys of %2; "
+     u"nothing is written to a file before you save.",
+     u"%1 Befehl hat in %2 andere Tastenbelegungen. Wiederherstellen gibt einem Befehl die "
+     u"Tasten aus %2; in eine Datei wird erst beim Speichern geschrieben."},
+    {TextId::CompareSummaryMany,
+     u"%1 commands have other key maps in %2. Restoring gives a command the keys of %2; "
+     u"nothing is written to a file before you save.",
+     u"%1 Befehle haben in %2 andere Tastenbelegungen. Wiederherstellen gibt einem Befehl "
+     u"die Tasten aus %2; in eine Datei wird erst beim Speichern geschrieben."},
+    {TextId::CompareRestoreOne, u"Restore Selected", u"Gewählten wiederherstellen"},
+    {TextId::CompareRestoreOneTip, u"Give the selected command the keys of the other side",
+     u"Dem gewählten Befehl die Tasten der anderen Seite geben"},
+    {TextId::CompareRestoreChecked, u"Restore Checked", u"Angehakte wiederherstellen"},
+    {TextId::CompareRestoreCheckedTip, u"Give every checked command the keys of the other side",
+     u"Jedem angehakten Befehl die Tasten der anderen Seite geben"},
+    {TextId::CompareRestoreAll, u"Restore All", u"Alle wiederherstellen"},
+    {TextId::CompareRestoreAllTip, u"Give every command listed the keys of the other side",
+     u"Jedem aufgeführten Befehl die Tasten der anderen Seite geben"},
+    {TextId::CompareOnlyHere, u"Only in this file: %1", u"Nur in dieser Datei: %1"},
+    {TextId::CompareOnlyThere, u"Only in %1: %2", u"Nur in %1: %2"},
+    {TextId::CompareClose, u"Close", u"Schließen"},
 }};
 
 constexpr bool inIdOrder()

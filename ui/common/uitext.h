@@ -64,6 +64,58 @@ enum class TextId {
     FindKeyComplete,
     FindKeyCompleteTitle,
 
+    // Import Key Maps, Compare and Compare Key Maps (ui/import, form1_import)
+    ImportFileQuestion,  // title of Import's file question
+    CompareFileQuestion, // title of Compare's file question
+    AllFilesFilter,      // second filter of both file questions
+    ImportTitle,         // the preview's title and its boxes'
+    ImportNothing,       // %1 file, %2 count
+    ImportSummaryOne,    // %1 count, %2 file
+    ImportSummaryMany,   // %1 count, %2 file
+    ImportKeysAfter,     // column of the keys an import gives
+    ImportCheckAll,
+    ImportCheckNone,
+    ImportSharedNone,
+    ImportSharedOne,    // %1 count
+    ImportSharedMany,   // %1 count
+    ImportNotFoundOne,  // %1 count
+    ImportNotFoundMany, // %1 count
+    ImportShow,
+    ImportHide,
+    ImportPartner, // label of the hand pairing's choice
+    ImportPair,
+    ImportPairTip,
+    ImportKeptOne,  // %1 count
+    ImportKeptMany, // %1 count
+    ImportButton,
+    KeyMapsCancel,
+    KeyMapsCommand, // column
+    KeyMapsKeysNow, // column
+    KeyMapsNone,    // a cell of a command without keys
+    KeyMapsNoKey,   // a key line holding no key
+    CompareTitle,   // the choice's title
+    CompareQuestion,
+    CompareWithBackup,
+    CompareWithBackupTip,
+    CompareWithFile,
+    CompareBackupTitle, // title of the boxes of With Backup
+    CompareNoFile,
+    CompareNoBackup,  // %1 the backup's path
+    CompareTheBackup, // the other side's name
+    CompareKeyMapsTitle,
+    CompareKeysIn,      // column, %1 the other side
+    CompareSame,        // %1 the other side
+    CompareSummaryOne,  // %1 count, %2 the other side
+    CompareSummaryMany, // %1 count, %2 the other side
+    CompareRestoreOne,
+    CompareRestoreOneTip,
+    CompareRestoreChecked,
+    CompareRestoreCheckedTip,
+    CompareRestoreAll,
+    CompareRestoreAllTip,
+    CompareOnlyHere,  // %1 count
+    CompareOnlyThere, // %1 the other side, %2 count
+    CompareClose,
     Count // keep last
 };
 

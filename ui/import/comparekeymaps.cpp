@@ -13,18 +13,17 @@ CompareChoice::CompareChoice(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("CompareChoice"));
-    setWindowTitle(QStringLiteral("Compare"));
+    setWindowTitle(uiText(TextId::CompareTitle));
 
-    auto *text = new QLabel(QStringLiteral("Compare the key maps of this file with:"), this);
+    auto *text = new QLabel(uiText(TextId::CompareQuestion), this);
     text->setObjectName(QStringLiteral("labChoice"));
-    btnWithBackup = new QPushButton(QStringLiteral("With Backup"), this);
+    btnWithBackup = new QPushButton(uiText(TextId::CompareWithBackup), this);
     btnWithBackup->setObjectName(QStringLiteral("btnWithBackup"));
-    btnWithBackup->setToolTip(
-        QStringLiteral("The .bak file beside this file, as it was before the last save"));
+    btnWithBackup->setToolTip(uiText(TextId::CompareWithBackupTip));
     btnWithBackup->setDefault(true);
-    btnWithFile = new QPushButton(QStringLiteral("With Another File..."), this);
+    btnWithFile = new QPushButton(uiText(TextId::CompareWithFile), this);
     btnWithFile->setObjectName(QStringLiteral("btnWithFile"));
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(uiText(TextId::KeyMapsCancel), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(btnWithBackup, &QPushButton::clicked, this, [this] { done(WithBackup); });
     connect(btnWithFile, &QPushButton::clicked, this, [this] { done(WithFile); });
@@ -45,14 +44,14 @@ CompareKeyMaps::CompareKeyMaps(const QString &otherName, QWidget *parent)
     , m_otherName(otherName)
 {
     setObjectName(QStringLiteral("CompareKeyMaps"));
-    setWindowTitle(QStringLiteral("Compare Key Maps"));
+    setWindowTitle(uiText(TextId::CompareKeyMapsTitle));
     resize(860, 580);
 
     labSummary = new QLabel(this);
     labSummary->setObjectName(QStringLiteral("labSummary"));
     labSummary->setWordWrap(true);
 
-    m_model = new KeyMapRowsModel(QStringLiteral("Keys in ") + otherName, this);
+    m_model = new KeyMapRowsModel(uiText(TextId::CompareKeysIn).arg(otherName), this);
     tblKeyMaps = keyMapRowsView(m_model, this);
     tblKeyMaps->setObjectName(QStringLiteral("tblKeyMaps"));
     connect(tblKeyMaps->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -60,18 +59,15 @@ CompareKeyMaps::CompareKeyMaps(const QString &otherName, QWidget *parent)
     connect(m_model, &QAbstractItemModel::dataChanged, this, &CompareKeyMaps::updateButtons);
     connect(m_model, &QAbstractItemModel::modelReset, this, &CompareKeyMaps::updateButtons);
 
-    btnRestoreOne = new QPushButton(QStringLiteral("Restore Selected"), this);
+    btnRestoreOne = new QPushButton(uiText(TextId::CompareRestoreOne), this);
     btnRestoreOne->setObjectName(QStringLiteral("btnRestoreOne"));
-    btnRestoreOne->setToolTip(
-        QStringLiteral("Give the selected command the keys of the other side"));
-    btnRestoreChecked = new QPushButton(QStringLiteral("Restore Checked"), this);
+    btnRestoreOne->setToolTip(uiText(TextId::CompareRestoreOneTip));
+    btnRestoreChecked = new QPushButton(uiText(TextId::CompareRestoreChecked), this);
     btnRestoreChecked->setObjectName(QStringLiteral("btnRestoreChecked"));
-    btnRestoreChecked->setToolTip(
-        QStringLiteral("Give every checked command the keys of the other side"));
-    btnRestoreAll = new QPushButton(QStringLiteral("Restore All"), this);
+    btnRestoreChecked->setToolTip(uiText(TextId::CompareRestoreCheckedTip));
+    btnRestoreAll = new QPushButton(uiText(TextId::CompareRestoreAll), this);
     btnRestoreAll->setObjectName(QStringLiteral("btnRestoreAll"));
-    btnRestoreAll->setToolTip(
-        QStringLiteral("Give every command listed the keys of the other side"));
+    btnRestoreAll->setToolTip(uiText(TextId::CompareRestoreAllTip));
     connect(btnRestoreOne, &QPushButton::clicked, this, [this] {
         const QModelIndex current = tblKeyMaps->selectionModel()->currentIndex();
         if (current.isValid() && tblKeyMaps->selectionModel()->isRowSelected(current.row()))
@@ -97,7 +93,7 @@ CompareKeyMaps::CompareKeyMaps(const QString &otherName, QWidget *parent)
     lstOnlyThere->setObjectName(QStringLiteral("lstOnlyThere"));
     lstOnlyThere->setUniformItemSizes(true);
 
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose = new QPushButton(uiText(TextId::CompareClose), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -131,17 +127,13 @@ void CompareKeyMaps::setComparison(const QList<KeyMapRow> &rows, const QStringLi
                                    const QStringList &onlyThere)
 {
     m_model->setRows(rows, false);
-    labSummary->setText(
-        rows.isEmpty() ? QStringLiteral("Every command found on both sides has the same key maps "
-                                        "in this file and in %1.")
-                             .arg(m_otherName)
-                       : commandCount(rows.size(), " command has", " commands have")
-                + QStringLiteral(" other key maps in %1. Restoring gives a "
-                                 "command the keys of %1; nothing is written to "
-                                 "a file before you save.")
-                      .arg(m_otherName));
-    labOnlyHere->setText(QStringLiteral("Only in this file: %1").arg(onlyHere.size()));
-    labOnlyThere->setText(QStringLiteral("Only in %1: %2").arg(m_otherName).arg(onlyThere.size()));
+    labSummary->setText(rows.isEmpty() ? uiText(TextId::CompareSame).arg(m_otherName)
+                                       : countText(rows.size(), TextId::CompareSummaryOne,
+                                                   TextId::CompareSummaryMany)
+                                             .arg(m_otherName));
+    labOnlyHere->setText(uiText(TextId::CompareOnlyHere).arg(onlyHere.size()));
+    labOnlyThere->setText(
+        uiText(TextId::CompareOnlyThere).arg(m_otherName, QString::number(onlyThere.size())));
     lstOnlyHere->clear();
     lstOnlyHere->addItems(onlyHere);
     lstOnlyThere->clear();

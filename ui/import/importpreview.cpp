@@ -1,5 +1,8 @@
 #include "ui/import/importpreview.h"
 
+#include "settings/options.h"
+
+#include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,62 +11,83 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-ImportPreview::ImportPreview(const QString &fromFile, const QList<KeyMapRow> &rows,
-                             const QStringList &notFound, qsizetype keptHere, QWidget *parent)
+ImportPreview::ImportPreview(const QString &fromFile, const CommandTable &table,
+                             const CommandSet &here, const CommandSet &there,
+                             const CommandPairing::Result &pairing, QWidget *parent)
     : QDialog(parent)
+    , m_fromFile(QDir::toNativeSeparators(fromFile))
+    , m_table(&table)
+    , m_here(&here)
+    , m_there(&there)
+    , m_unpairedHere(pairing.onlyHere)
 {
     setObjectName(QStringLiteral("ImportPreview"));
-    setWindowTitle(QStringLiteral("Import Key Maps"));
-    resize(860, 500);
+    setWindowTitle(uiText(TextId::ImportTitle));
+    resize(860, 540);
+    m_index.build(table);
 
     labSummary = new QLabel(this);
     labSummary->setObjectName(QStringLiteral("labSummary"));
     labSummary->setWordWrap(true);
-    labSummary->setText(commandCount(rows.size(), " command has", " commands have")
-                        + QStringLiteral(" other key maps in %1. The checked ones take them over; "
-                                         "nothing is written to a file before you save.")
-                              .arg(QDir::toNativeSeparators(fromFile)));
 
-    m_model = new KeyMapRowsModel(QStringLiteral("Keys after import"), this);
-    m_model->setRows(rows, true);
+    m_model = new KeyMapRowsModel(uiText(TextId::ImportKeysAfter), this);
+    m_model->setRows(keyMapRows(here, there, pairing.differing, Options::nationality), true);
     tblKeyMaps = keyMapRowsView(m_model, this);
     tblKeyMaps->setObjectName(QStringLiteral("tblKeyMaps"));
 
-    btnCheckAll = new QPushButton(QStringLiteral("Check All"), this);
+    btnCheckAll = new QPushButton(uiText(TextId::ImportCheckAll), this);
     btnCheckAll->setObjectName(QStringLiteral("btnCheckAll"));
-    btnCheckNone = new QPushButton(QStringLiteral("Uncheck All"), this);
+    btnCheckNone = new QPushButton(uiText(TextId::ImportCheckNone), this);
     btnCheckNone->setObjectName(QStringLiteral("btnCheckNone"));
     connect(btnCheckAll, &QPushButton::clicked, this, [this] { m_model->setAllChecked(true); });
     connect(btnCheckNone, &QPushButton::clicked, this, [this] { m_model->setAllChecked(false); });
 
+    labNewlyShared = new QLabel(this);
+    labNewlyShared->setObjectName(QStringLiteral("labNewlyShared"));
+    labNewlyShared->setWordWrap(true);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &ImportPreview::showNewlyShared);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &ImportPreview::showNewlyShared);
+
     labNotFound = new QLabel(this);
     labNotFound->setObjectName(QStringLiteral("labNotFound"));
-    labNotFound->setText(
-        commandCount(notFound.size(), " command of that file is", " commands of that file are")
-        + QStringLiteral(" not found in this one."));
-    btnShowNotFound = new QPushButton(QStringLiteral("Show"), this);
+    labNotFound->setWordWrap(true);
+    btnShowNotFound = new QPushButton(uiText(TextId::ImportShow), this);
     btnShowNotFound->setObjectName(QStringLiteral("btnShowNotFound"));
-    btnShowNotFound->setEnabled(!notFound.isEmpty());
+    btnShowNotFound->setEnabled(!pairing.onlyThere.isEmpty());
     connect(btnShowNotFound, &QPushButton::clicked, this, &ImportPreview::toggleNotFound);
-    lstNotFound = new QListWidget(this);
+
+    notFoundPanel = new QWidget(this);
+    notFoundPanel->setObjectName(QStringLiteral("notFoundPanel"));
+    lstNotFound = new QListWidget(notFoundPanel);
     lstNotFound->setObjectName(QStringLiteral("lstNotFound"));
     lstNotFound->setUniformItemSizes(true);
-    lstNotFound->addItems(notFound);
-    lstNotFound->setMaximumHeight(120);
-    lstNotFound->hide();
+    for (const int command : pairing.onlyThere) {
+        auto *item = new QListWidgetItem(there.displayNames.value(command), lstNotFound);
+        item->setData(Qt::UserRole, command);
+    }
+    labPartner = new QLabel(uiText(TextId::ImportPartner), notFoundPanel);
+    labPartner->setObjectName(QStringLiteral("labPartner"));
+    cmbPartner = new QComboBox(notFoundPanel);
+    cmbPartner->setObjectName(QStringLiteral("cmbPartner"));
+    cmbPartner->setMinimumContentsLength(30);
+    cmbPartner->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    labPartner->setBuddy(cmbPartner);
+    btnPair = new QPushButton(uiText(TextId::ImportPair), notFoundPanel);
+    btnPair->setObjectName(QStringLiteral("btnPair"));
+    btnPair->setToolTip(uiText(TextId::ImportPairTip));
+    connect(lstNotFound, &QListWidget::currentRowChanged, this, &ImportPreview::offerPartners);
+    connect(btnPair, &QPushButton::clicked, this, &ImportPreview::pairByHand);
+    notFoundPanel->setMaximumHeight(140);
+    notFoundPanel->hide();
 
     labKept = new QLabel(this);
     labKept->setObjectName(QStringLiteral("labKept"));
-    labKept->setText(
-        keptHere == 1
-            ? QStringLiteral("1 command of this file is not in that file; it keeps its keys.")
-            : QStringLiteral("%1 commands of this file are not in that file; they keep their keys.")
-                  .arg(keptHere));
+    labKept->setWordWrap(true);
 
-    btnImport = new QPushButton(QStringLiteral("Import"), this);
+    btnImport = new QPushButton(uiText(TextId::ImportButton), this);
     btnImport->setObjectName(QStringLiteral("btnImport"));
     btnImport->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(uiText(TextId::KeyMapsCancel), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(btnImport, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -71,11 +95,21 @@ ImportPreview::ImportPreview(const QString &fromFile, const QList<KeyMapRow> &ro
     auto *checks = new QHBoxLayout;
     checks->addWidget(btnCheckAll);
     checks->addWidget(btnCheckNone);
-    checks->addStretch();
+    checks->addWidget(labNewlyShared, 1);
 
     auto *notFoundRow = new QHBoxLayout;
     notFoundRow->addWidget(labNotFound, 1);
     notFoundRow->addWidget(btnShowNotFound);
+
+    auto *partner = new QVBoxLayout;
+    partner->addWidget(labPartner);
+    partner->addWidget(cmbPartner);
+    partner->addWidget(btnPair, 0, Qt::AlignLeft);
+    partner->addStretch();
+    auto *panel = new QHBoxLayout(notFoundPanel);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->addWidget(lstNotFound, 1);
+    panel->addLayout(partner, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -87,14 +121,80 @@ ImportPreview::ImportPreview(const QString &fromFile, const QList<KeyMapRow> &ro
     layout->addWidget(tblKeyMaps, 1);
     layout->addLayout(checks);
     layout->addLayout(notFoundRow);
-    layout->addWidget(lstNotFound);
+    layout->addWidget(notFoundPanel);
     layout->addWidget(labKept);
     layout->addLayout(buttons);
+
+    lstNotFound->setCurrentRow(0);
+    offerPartners();
+    showCounts();
+    showNewlyShared();
 }
 
 void ImportPreview::toggleNotFound()
 {
-    const bool show = lstNotFound->isHidden();
-    lstNotFound->setVisible(show);
-    btnShowNotFound->setText(show ? QStringLiteral("Hide") : QStringLiteral("Show"));
+    const bool show = notFoundPanel->isHidden();
+    notFoundPanel->setVisible(show);
+    btnShowNotFound->setText(uiText(show ? TextId::ImportHide : TextId::ImportShow));
+}
+
+void ImportPreview::offerPartners()
+{
+    const QListWidgetItem *item = lstNotFound->currentItem();
+    m_offered =
+        item ? CommandPairing::closestFirst(*m_here, m_unpairedHere, item->text()) : QList<int>();
+    QStringList names;
+    names.reserve(m_offered.size());
+    for (const int command : std::as_const(m_offered))
+        names.append(m_here->displayNames.value(command));
+    cmbPartner->clear();
+    cmbPartner->addItems(names);
+    cmbPartner->setEnabled(!m_offered.isEmpty());
+    btnPair->setEnabled(!m_offered.isEmpty());
+}
+
+void ImportPreview::pairByHand()
+{
+    const QListWidgetItem *item = lstNotFound->currentItem();
+    const int choice = cmbPartner->currentIndex();
+    if (!item || choice < 0 || choice >= m_offered.size())
+        return;
+    const CommandPairing::Pair pair{m_offered.at(choice), item->data(Qt::UserRole).toInt()};
+    KeyMapRow row = keyMapRows(*m_here, *m_there, {pair}, Options::nationality).constFirst();
+    // The row names both, as the names differ.
+    row.name += QStringLiteral(" \u2190 ") + m_there->displayNames.value(pair.there);
+    m_unpairedHere.removeOne(pair.here);
+    delete lstNotFound->takeItem(lstNotFound->currentRow());
+    m_model->appendRow(row, true);
+    tblKeyMaps->setCurrentIndex(m_model->index(m_model->rowCount() - 1, 0));
+    offerPartners();
+    showCounts();
+}
+
+void ImportPreview::showCounts()
+{
+    labSummary->setText(
+        countText(m_model->rowCount(), TextId::ImportSummaryOne, TextId::ImportSummaryMany)
+            .arg(m_fromFile));
+    labNotFound->setText(
+        countText(lstNotFound->count(), TextId::ImportNotFoundOne, TextId::ImportNotFoundMany));
+    labKept->setText(
+        countText(m_unpairedHere.size(), TextId::ImportKeptOne, TextId::ImportKeptMany));
+}
+
+void ImportPreview::showNewlyShared()
+{
+    const QList<quint32> shared = CommandPairing::newlyShared(
+        *m_table, m_index, takeOver(*m_here, *m_there, m_model->checkedRows()));
+    labNewlyShared->setText(shared.isEmpty() ? uiText(TextId::ImportSharedNone)
+                                             : countText(shared.size(), TextId::ImportSharedOne,
+                                                         TextId::ImportSharedMany));
+    // The tooltip names them, as many as a screen holds.
+    constexpr qsizetype Named = 30;
+    QStringList combinations;
+    for (const quint32 combination : shared.mid(0, Named))
+        combinations.append(Combination::text(combination, Options::nationality).trimmed());
+    if (shared.size() > Named)
+        combinations.append(QStringLiteral("\u2026"));
+    labNewlyShared->setToolTip(combinations.join(u'\n'));
 }

@@ -3,9 +3,12 @@
 #include "model/keycodec.h"
 #include "model/keynames.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QSet>
 #include <QTreeView>
+
+#include <algorithm>
 
 QStringList keyTexts(const QStringList &keyLines, Nationality nationality)
 {
@@ -16,14 +19,14 @@ QStringList keyTexts(const QStringList &keyLines, Nationality nationality)
         QString text = KeyNames::keyText(entry.code, entry.crew, entry.repeat, entry.ctrl,
                                          entry.shift, nationality)
                            .trimmed();
-        texts.append(text.isEmpty() ? QStringLiteral("(no key)") : text);
+        texts.append(text.isEmpty() ? uiText(TextId::KeyMapsNoKey) : text);
     }
     return texts;
 }
 
-QString commandCount(qsizetype count, const char *one, const char *many)
+QString countText(qsizetype count, TextId one, TextId many)
 {
-    return QString::number(count) + QLatin1String(count == 1 ? one : many);
+    return uiText(count == 1 ? one : many).arg(count);
 }
 
 namespace {
@@ -32,7 +35,7 @@ namespace {
 QString cellText(const QStringList &keys, bool oneLine)
 {
     if (keys.isEmpty())
-        return QStringLiteral("(none)");
+        return uiText(TextId::KeyMapsNone);
     return keys.join(oneLine ? QStringLiteral(", ") : QStringLiteral("\n"));
 }
 
@@ -49,6 +52,16 @@ QList<KeyMapRow> keyMapRows(const CommandSet &here, const CommandSet &there,
                      keyTexts(there.keyLines.at(pair.there), nationality)});
     }
     return rows;
+}
+
+QList<KeyLinesChange> takeOver(const CommandSet &here, const CommandSet &there,
+                               const QList<KeyMapRow> &rows)
+{
+    QList<CommandPairing::Pair> pairs;
+    pairs.reserve(rows.size());
+    for (const KeyMapRow &row : rows)
+        pairs.append({row.command, row.partner});
+    return CommandPairing::takeOver(here, there, pairs);
 }
 
 KeyMapRowsModel::KeyMapRowsModel(const QString &otherHeader, QObject *parent)
@@ -73,6 +86,15 @@ void KeyMapRowsModel::setRows(const QList<KeyMapRow> &rows, bool checkNew)
         m_checked.append(wasShown.contains(row.command) ? wasChecked.contains(row.command)
                                                         : checkNew);
     endResetModel();
+}
+
+void KeyMapRowsModel::appendRow(const KeyMapRow &row, bool checked)
+{
+    const int at = rowCount();
+    beginInsertRows({}, at, at);
+    m_rows.append(row);
+    m_checked.append(checked);
+    endInsertRows();
 }
 
 QList<KeyMapRow> KeyMapRowsModel::checkedRows() const
@@ -144,12 +166,46 @@ QVariant KeyMapRowsModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {
-    case 0: return QStringLiteral("Command");
-    case 1: return QStringLiteral("Keys now");
+    case 0: return uiText(TextId::KeyMapsCommand);
+    case 1: return uiText(TextId::KeyMapsKeysNow);
     case 2: return m_otherHeader;
     default: return {};
     }
 }
+
+namespace {
+
+// Widens each key column to its widest text. Only the widest text of a
+// column goes through the delegate, which adds its margins; the others are
+// measured by the font alone, each distinct text once, so that a table of
+// many thousand rows is fitted at once.
+void fitKeyColumns(QTreeView *view)
+{
+    const QAbstractItemModel *model = view->model();
+    const QFontMetrics metrics(view->font());
+    for (const int column : {1, 2}) {
+        QSet<QString> measured;
+        QModelIndex widest;
+        int widestAdvance = -1;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, column);
+            const QString text = index.data().toString();
+            if (measured.contains(text))
+                continue;
+            measured.insert(text);
+            if (const int advance = metrics.horizontalAdvance(text); advance > widestAdvance) {
+                widestAdvance = advance;
+                widest = index;
+            }
+        }
+        int width = view->header()->sectionSizeHint(column);
+        if (widest.isValid())
+            width = std::max(width, view->sizeHintForIndex(widest).width());
+        view->header()->resizeSection(column, width);
+    }
+}
+
+} // namespace
 
 QTreeView *keyMapRowsView(KeyMapRowsModel *model, QWidget *parent)
 {
@@ -162,9 +218,13 @@ QTreeView *keyMapRowsView(KeyMapRowsModel *model, QWidget *parent)
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setTextElideMode(Qt::ElideRight);
-    view->header()->setStretchLastSection(true);
+    // A stretched last column would take the room left, not its text's.
+    view->header()->setStretchLastSection(false);
     view->header()->setSectionsMovable(false);
     view->setColumnWidth(0, 220);
-    view->setColumnWidth(1, 240);
+    fitKeyColumns(view);
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, [view] { fitKeyColumns(view); });
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, view,
+                     [view] { fitKeyColumns(view); });
     return view;
 }

@@ -2,6 +2,7 @@
 
 #include "model/commandpairing.h"
 #include "model/nationality.h"
+#include "ui/common/uitext.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -24,12 +25,16 @@ struct KeyMapRow
 // nationality, one text per line.
 QStringList keyTexts(const QStringList &keyLines, Nationality nationality);
 
-// "1 command has", "2 commands have": the count with the words that agree.
-QString commandCount(qsizetype count, const char *one, const char *many);
+// The text of one or of many, as the count asks, with the count for %1.
+QString countText(qsizetype count, TextId one, TextId many);
 
 // One row per pair, in the order of the pairs.
 QList<KeyMapRow> keyMapRows(const CommandSet &here, const CommandSet &there,
                             const QList<CommandPairing::Pair> &pairs, Nationality nationality);
+
+// The rows as changes giving each command its partner's keys.
+QList<KeyLinesChange> takeOver(const CommandSet &here, const CommandSet &there,
+                               const QList<KeyMapRow> &rows);
 
 // The rows as a table of three columns (command, keys now, keys of the other
 // file), with a check box on the command column. A model rather than an item
@@ -43,6 +48,7 @@ public:
     // Replaces the rows; a row of a command that was checked before stays
     // checked, new rows are checked when checkNew is set.
     void setRows(const QList<KeyMapRow> &rows, bool checkNew);
+    void appendRow(const KeyMapRow &row, bool checked);
     const QList<KeyMapRow> &rows() const { return m_rows; }
 
     QList<KeyMapRow> checkedRows() const;
@@ -63,5 +69,8 @@ private:
 };
 
 // A view for the model: whole rows selected one at a time, uniform row
-// heights, nothing editable but the check boxes.
+// heights, nothing editable but the check boxes. The key columns are as wide
+// as their widest text, whatever rows the model gets, so that no key hides
+// behind an ellipsis; the view scrolls sideways instead. Each cell's tooltip
+// holds its whole text, one key a line.
 QTreeView *keyMapRowsView(KeyMapRowsModel *model, QWidget *parent);

@@ -6,6 +6,7 @@
 #include "model/commandset.h"
 #include "settings/options.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/uitext.h"
 #include "ui/import/comparekeymaps.h"
 #include "ui/import/importpreview.h"
 
@@ -33,15 +34,15 @@ struct OtherFile
 
 // The other command file, asked for with the filter of the command-file
 // question, starting beside the open file, where a player keeps the others,
-// and read. Nothing when the user cancels or the file can't be read.
-std::optional<OtherFile> askForCommandFile(QWidget *parent, const QString &englishTitle,
-                                           const QString &germanTitle)
+// and read. Nothing when the user cancels or the file can't be read. Any
+// file can be chosen too: a copy named mine.cfg, or the .bak.
+std::optional<OtherFile> askForCommandFile(QWidget *parent, TextId title)
 {
     const QString folder =
         Options::commandFile.isEmpty() ? QString() : QFileInfo(Options::commandFile).absolutePath();
     const std::optional<QString> path = Dialogs::openFile(
-        parent, Options::nationality == Nationality::German ? germanTitle : englishTitle,
-        QStringLiteral("KeyCommand file "), QStringLiteral("commands_??.cfg"), folder, QString());
+        parent, uiText(title), QStringLiteral("KeyCommand file "),
+        QStringLiteral("commands_??.cfg"), folder, QString(), {}, {uiText(TextId::AllFilesFilter)});
     if (!path)
         return std::nullopt;
     OtherFile other{*path, {}};
@@ -59,17 +60,6 @@ QStringList displayNames(const CommandSet &set, const QList<int> &commands)
     return names;
 }
 
-// The rows the user picked, as changes giving each command its partner's keys.
-QList<KeyLinesChange> takeOver(const CommandSet &here, const CommandSet &there,
-                               const QList<KeyMapRow> &rows)
-{
-    QList<CommandPairing::Pair> pairs;
-    pairs.reserve(rows.size());
-    for (const KeyMapRow &row : rows)
-        pairs.append({row.command, row.partner});
-    return CommandPairing::takeOver(here, there, pairs);
-}
-
 } // namespace
 
 void Form1::connectImport()
@@ -80,9 +70,7 @@ void Form1::connectImport()
 
 void Form1::menuImportKeys_Click()
 {
-    const std::optional<OtherFile> other =
-        askForCommandFile(this, QStringLiteral("Select the command file to import key maps from"),
-                          QStringLiteral("Command-Datei auswählen, aus der importiert wird"));
+    const std::optional<OtherFile> other = askForCommandFile(this, TextId::ImportFileQuestion);
     if (!other)
         return;
     const QString &path = other->path;
@@ -90,23 +78,25 @@ void Form1::menuImportKeys_Click()
 
     const CommandSet here = CommandSet::of(document->table());
     const CommandPairing::Result pairing = CommandPairing::pair(here, there);
-    if (pairing.differing.isEmpty()) {
-        Dialogs::message(this,
-                         QStringLiteral("There is nothing to import: every command of %1 that this "
-                                        "file holds too already has the same key maps here.\n\n"
-                                        "%2 commands of that file are not found in this one.")
-                             .arg(QDir::toNativeSeparators(path))
-                             .arg(pairing.onlyThere.size()),
-                         QStringLiteral("Import Key Maps"), Dialogs::Buttons::Ok,
-                         Dialogs::Icon::Information);
+    // With commands left unpaired on both sides, the preview is still worth
+    // showing: some of them may be paired by hand.
+    if (pairing.differing.isEmpty()
+        && (pairing.onlyThere.isEmpty() || pairing.onlyHere.isEmpty())) {
+        Dialogs::message(
+            this,
+            uiText(TextId::ImportNothing)
+                .arg(QDir::toNativeSeparators(path), QString::number(pairing.onlyThere.size())),
+            uiText(TextId::ImportTitle), Dialogs::Buttons::Ok, Dialogs::Icon::Information);
         return;
     }
 
-    ImportPreview preview(path, keyMapRows(here, there, pairing.differing, Options::nationality),
-                          displayNames(there, pairing.onlyThere), pairing.onlyHere.size(), this);
+    ImportPreview preview(path, document->table(), here, there, pairing, this);
     if (Dialogs::exec(preview) != QDialog::Accepted)
         return;
-    changeKeyLines(StepName::ImportKeyMaps, takeOver(here, there, preview.checkedRows()));
+    QList<KeyLinesChange> changes = takeOver(here, there, preview.checkedRows());
+    // A command paired by hand may already hold its partner's keys.
+    changes.removeIf([](const KeyLinesChange &change) { return change.before == change.after; });
+    changeKeyLines(StepName::ImportKeyMaps, changes);
 }
 
 void Form1::menuCompare_Click()
@@ -121,32 +111,27 @@ void Form1::menuCompare_Click()
 
 void Form1::compareWithBackup()
 {
-    const QString title = QStringLiteral("Compare with Backup");
+    const QString title = uiText(TextId::CompareBackupTitle);
     if (document->path().isEmpty()) {
-        Dialogs::message(
-            this, QStringLiteral("No command file is open, so there is no backup to compare with."),
-            title, Dialogs::Buttons::Ok, Dialogs::Icon::Information);
+        Dialogs::message(this, uiText(TextId::CompareNoFile), title, Dialogs::Buttons::Ok,
+                         Dialogs::Icon::Information);
         return;
     }
     const QString backup = CommandFile::backupPath(document->path());
     if (!QFileInfo(backup).isFile()) {
         Dialogs::message(this,
-                         QStringLiteral("There is no backup of this file yet:\n%1\n\n"
-                                        "The backup is made each time the file is saved.")
-                             .arg(QDir::toNativeSeparators(backup)),
+                         uiText(TextId::CompareNoBackup).arg(QDir::toNativeSeparators(backup)),
                          title, Dialogs::Buttons::Ok, Dialogs::Icon::Information);
         return;
     }
     CommandSet there;
     if (readOtherFile(this, backup, there))
-        showComparison(there, QStringLiteral("the backup"));
+        showComparison(there, uiText(TextId::CompareTheBackup));
 }
 
 void Form1::compareWithFile()
 {
-    const std::optional<OtherFile> other =
-        askForCommandFile(this, QStringLiteral("Select the command file to compare with"),
-                          QStringLiteral("Command-Datei zum Vergleichen auswählen"));
+    const std::optional<OtherFile> other = askForCommandFile(this, TextId::CompareFileQuestion);
     if (other)
         showComparison(other->commands, QFileInfo(other->path).fileName());
 }
