@@ -1,5 +1,6 @@
 #include "cli/commandline.h"
 #include "cli/console.h"
+#include "ui/common/applicationstyle.h"
 #include "ui/keyboardmap/keyboardmap.h"
 #include "ui/main/form1.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    QApplication::setStyle(new ApplicationStyle);
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvane.Tolvane"));
     const CommandLine::Request request = CommandLine::parse(QCoreApplication::arguments());

@@ -4,6 +4,7 @@
 //   tolvane_startup_probe FOLDER
 #include "settings/programfolder.h"
 #include "startup_report.h"
+#include "ui/common/applicationstyle.h"
 #include "ui/main/form1.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new ApplicationStyle);
     if (argc < 2)
         return 2;
     ProgramFolder::setOverride(QString::fromLocal8Bit(argv[1]));
