@@ -1,6 +1,9 @@
+#include "documentsupport.h"
 #include "featuresupport.h"
 
+#include "settings/options.h"
 #include "ui/common/uitext.h"
+#include "ui/keyselector/keyselector.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -62,9 +65,26 @@ TEST(UiText, mainWindowTable_namesEachExistingControlOnce_andEachShowsItsLanguag
             SCOPED_TRACE(
                 QStringLiteral("%1 %2").arg(QLatin1String(entry), text.name).toStdString());
             EXPECT_FALSE(text.text.isEmpty());
-            const QObject *target = h.form.findChild<QObject *>(text.name);
-            ASSERT_NE(target, nullptr);
-            EXPECT_EQ(shownText(target), text.text);
+            const QList<QObject *> targets = h.form.findChildren<QObject *>(text.name);
+            ASSERT_EQ(targets.size(), 1);
+            EXPECT_EQ(shownText(targets.constFirst()), text.text);
+        }
+    }
+}
+
+TEST(UiText, keySelectorTable_namesEachControlOnce_andEachShowsTheKeyboardsLanguage)
+{
+    TestSupport::CleanState state;
+    TestDocument document;
+    document.add(QStringLiteral("Name=Fire"));
+    for (const Nationality nationality : {Nationality::US, Nationality::UK, Nationality::German}) {
+        Options::nationality = nationality;
+        const KeySelector dialog(KeyEntry(), document.get(), 0);
+        for (const NamedText &text : keySelectorTexts(nationality == Nationality::German)) {
+            SCOPED_TRACE(text.name.toStdString());
+            const QList<QObject *> targets = dialog.findChildren<QObject *>(text.name);
+            ASSERT_EQ(targets.size(), 1);
+            EXPECT_EQ(shownText(targets.constFirst()), text.text);
         }
     }
 }

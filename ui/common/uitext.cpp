@@ -151,6 +151,28 @@ constexpr ControlText MainWindowTexts[] = {
     {"menuKeysInUse", u"Show &Keys in Use", u"Belegte &Tasten anzeigen"},
 };
 
+// The Key Selector's texts, keyed as above.
+constexpr ControlText KeySelectorTexts[] = {
+    {"checkBox1", u"Control", u"Steuerung"},
+    {"button100", u"Cancel", u"Abbrechen"},
+    {"button101", u"Accept Key Map", u"Tastenbelegung übernehmen"},
+    {"button17", u"Clear Redundancies", u"Mehfachbelegung löschen"},
+    {"btnTypeKey", u"Click here to type keys directly from the keyboard",
+     u"Hier klicken und dann gewünschte Taste auf der Tastatur drücken"},
+    {"label1", u"Current  Key  Combination", u"Aktuelle Tastenkombination"},
+};
+
+template<std::size_t N>
+QList<NamedText> namedTexts(const ControlText (&table)[N], bool german)
+{
+    QList<NamedText> texts;
+    texts.reserve(N);
+    for (const ControlText &text : table)
+        texts.append({QString::fromLatin1(text.name),
+                      QString::fromUtf16(german ? text.german : text.english)});
+    return texts;
+}
+
 } // namespace
 
 bool germanInterface() { return Options::nationality == Nationality::German; }
@@ -163,12 +185,6 @@ QString uiText(TextId id, bool german)
 
 QString uiText(TextId id) { return uiText(id, germanInterface()); }
 
-QList<NamedText> mainWindowTexts(bool german)
-{
-    QList<NamedText> texts;
-    texts.reserve(std::size(MainWindowTexts));
-    for (const ControlText &text : MainWindowTexts)
-        texts.append({QString::fromLatin1(text.name),
-                      QString::fromUtf16(german ? text.german : text.english)});
-    return texts;
-}
+QList<NamedText> mainWindowTexts(bool german) { return namedTexts(MainWindowTexts, german); }
+
+QList<NamedText> keySelectorTexts(bool german) { return namedTexts(KeySelectorTexts, german); }

@@ -73,3 +73,7 @@ struct NamedText
     QString text;
 };
 QList<NamedText> mainWindowTexts(bool german);
+
+// The same for the Key Selector's controls whose text follows the language;
+// the key caps follow the keyboard through the key table instead.
+QList<NamedText> keySelectorTexts(bool german);
