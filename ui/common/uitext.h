@@ -7,8 +7,8 @@
 // an id: the German text stands beside the English one, so a text can't be
 // added in one language only (the table's test checks both are filled).
 //
-// Message boxes of the original windows, help pages and tooltips stay English
-// in both languages; the windows we added speak the interface language.
+// The message boxes, help pages and tooltips of the original windows stay
+// English in both languages; what we added speaks the interface language.
 enum class TextId {
     EmptySlot,              // "<empty>" in a keymap slot
     CommandFileQuestion,    // title of the command-file question
