@@ -67,7 +67,7 @@ constexpr std::array<Text, static_cast<std::size_t>(TextId::Count)> Texts{{
     // Key Selector: a key in use.
     {TextId::KeysInUseHeading, u"In use by:", u"Belegt von:"},
     {TextId::KeysInUseSlot, u"Map %1", u"Belegung %1"},
-    {TextId::KeysInUseKeyLine, u"Key line %1", u"Tastenzeile %1"},
+    {TextId::KeysInUseKeyLine, u"Key line %1", u"Weitere Belegung %1"},
     {TextId::KeysInUseMore, u"and %1 more", u"und %1 weitere"},
 }};
 
