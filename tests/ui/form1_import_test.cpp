@@ -200,11 +200,11 @@ TEST(Form1Import, menuEntries_standTogetherBeforeTheSeparatorAboveExit)
               (QStringList{"menuItem6", "menuItem9", "menuItem53", "menuItem52", "menuItem56",
                            "menuItem55", "menuItem57", "menuKeyboardMap", "menuImportSeparator",
                            "menuImportKeys", "menuCompare", "menuItem8", "menuItem7"}));
-    EXPECT_EQ(h.form.menuImportKeys->text(), "Import Key Maps...");
-    EXPECT_EQ(h.form.menuCompare->text(), "Compare...");
+    EXPECT_EQ(h.form.menuImportKeys->text(), "&Import Key Maps...");
+    EXPECT_EQ(h.form.menuCompare->text(), "&Compare...");
     h.form.SetGerman();
-    EXPECT_EQ(h.form.menuImportKeys->text(), "Tastenbelegungen importieren...");
-    EXPECT_EQ(h.form.menuCompare->text(), "Vergleichen...");
+    EXPECT_EQ(h.form.menuImportKeys->text(), "Tastenbelegungen &importieren...");
+    EXPECT_EQ(h.form.menuCompare->text(), "&Vergleichen...");
 }
 
 namespace {

@@ -14,7 +14,7 @@ TEST_F(Form1SameContext, optionsEntry_offByDefault_lastInOptions_rememberedInTol
     QAction *entry = form->menuSameContext;
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->objectName(), QStringLiteral("menuSameContext"));
-    EXPECT_EQ(entry->text(), QStringLiteral("Shared Keys: Same Context Only"));
+    EXPECT_EQ(entry->text(), QStringLiteral("Shared Keys: Same &Context Only"));
     EXPECT_TRUE(entry->isCheckable());
     EXPECT_FALSE(entry->isChecked());
     // Appended after Check KeyCode: what was there keeps its place.
@@ -45,7 +45,7 @@ TEST_F(Form1SameContext, germanTextSet_namesTheEntryInGerman)
     load();
     form->SetGerman();
     EXPECT_EQ(form->menuSameContext->text(),
-              QStringLiteral("Doppelte Belegung: nur gleicher Kontext"));
+              QStringLiteral("Doppelte Belegung: nur gleicher &Kontext"));
     form->SetEnglish();
-    EXPECT_EQ(form->menuSameContext->text(), QStringLiteral("Shared Keys: Same Context Only"));
+    EXPECT_EQ(form->menuSameContext->text(), QStringLiteral("Shared Keys: Same &Context Only"));
 }

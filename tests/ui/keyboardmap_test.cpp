@@ -203,6 +203,41 @@ TEST(Form1KeyboardMap, aMapThatCannotBeWritten_isReportedWithTheFailuresOwnText)
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
+TEST(Form1KeyboardMap, withTheGermanKeyboard_theQuestionAndThePagesSpeakGerman)
+{
+    Harness h;
+    loadCommands(h.form, {{"Crash_Dive", {R"(Key0=0x44,c,"CTRL D")"}}});
+    action(h.form, "menuItem35")->trigger();
+    const QString pdf = h.state.file("karte.pdf");
+    h.dialogs.answerSave(Dialogs::SaveChoice{pdf, 0});
+    h.form.menuKeyboardMap->trigger();
+
+    ASSERT_EQ(h.dialogs.calls().size(), 1);
+    const Dialogs::Call &ask = h.dialogs.calls().constFirst();
+    EXPECT_EQ(ask.title, "Tastaturkarte exportieren");
+    EXPECT_EQ(
+        ask.filters,
+        QStringList({"PDF, eine Seite je Ebene (*.pdf)", "PNG-Bilder, eines je Ebene (*.png)"}));
+    if (TestSupport::canRunPoppler()) {
+        const QString page = TestSupport::pdfPageText(pdf, 2);
+        EXPECT_TRUE(page.contains("Tastaturkarte: Strg")) << page.toStdString();
+        EXPECT_TRUE(page.contains("Ebene:")) << page.toStdString();
+    } else {
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
+    }
+
+    EXPECT_EQ(KeyboardMap::layerName(KeyboardMap::Layer::CtrlShift, Nationality::German),
+              "Strg+Shift");
+    const QImage image = device();
+    const QFontMetricsF metrics(Fonts::arial(5), &image);
+    const KeyboardMap::Fit fit = KeyboardMap::fitNames(
+        {"A", "B", "C", "D", "E"}, metrics,
+        {metrics.horizontalAdvance(QStringLiteral("+3 weitere")), 3 * metrics.lineSpacing()},
+        Nationality::German);
+    ASSERT_FALSE(fit.lines.isEmpty());
+    EXPECT_EQ(fit.lines.constLast().text, "+3 weitere");
+}
+
 TEST(Form1KeyboardMap, everyFileMenuEntryHasALetterOfItsOwn_inBothLanguages)
 {
     Harness h;

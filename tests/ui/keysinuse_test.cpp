@@ -149,6 +149,15 @@ TEST(KeysInUse, tooltipNamesTheFirstHoldersAndCountsTheRest)
     ASSERT_EQ(lines.size(), 1 + KeysInUse::NamedHolders + 1);
     EXPECT_EQ(lines.at(2), "Extra 0 (Map 1)");
     EXPECT_EQ(lines.constLast(), "and 5 more");
+
+    // With the German keyboard the tooltip speaks German.
+    Options::nationality = Nationality::German;
+    KeySelector german(KeyEntry(), document.get(), 0);
+    const QStringList germanLines = key(german, "button47")->toolTip().split('\n');
+    ASSERT_EQ(germanLines.size(), lines.size());
+    EXPECT_EQ(germanLines.constFirst(), "Belegt von:");
+    EXPECT_EQ(germanLines.at(2), "Extra 0 (Belegung 1)");
+    EXPECT_EQ(germanLines.constLast(), "und 5 weitere");
 }
 
 } // namespace

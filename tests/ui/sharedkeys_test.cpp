@@ -318,15 +318,15 @@ TEST(SharedKeysWindow, menuEntriesFollowFindAndTheLanguage)
     ASSERT_GE(edit.size(), 4); // Undo and Redo follow
     EXPECT_EQ(edit[0], h.form.menuItem26);
     EXPECT_TRUE(edit[1]->isSeparator());
-    EXPECT_EQ(edit[2]->text(), "Shared Key Maps...");
-    EXPECT_EQ(edit[3]->text(), "Find Key Map...");
+    EXPECT_EQ(edit[2]->text(), "&Shared Key Maps...");
+    EXPECT_EQ(edit[3]->text(), "Find &Key Map...");
     EXPECT_EQ(h.form.menuItem23->actions().constLast(), h.form.menuKeysInUse);
     EXPECT_TRUE(h.form.menuKeysInUse->isChecked());
 
     h.form.menuItem35->trigger();
-    EXPECT_EQ(h.form.menuSharedKeys->text(), "Mehrfach belegte Tasten...");
+    EXPECT_EQ(h.form.menuSharedKeys->text(), "&Mehrfach belegte Tasten...");
     h.form.menuItem31->trigger();
-    EXPECT_EQ(h.form.menuSharedKeys->text(), "Shared Key Maps...");
+    EXPECT_EQ(h.form.menuSharedKeys->text(), "&Shared Key Maps...");
 
     h.form.menuKeysInUse->trigger();
     EXPECT_FALSE(h.form.menuKeysInUse->isChecked());

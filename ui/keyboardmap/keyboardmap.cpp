@@ -4,6 +4,7 @@
 #include "model/textfile.h"
 #include "settings/options.h"
 #include "ui/common/fonts.h"
+#include "ui/common/uitext.h"
 #include "ui/keyselector/keytable.h"
 
 #include <QBuffer>
@@ -24,6 +25,13 @@
 namespace KeyboardMap {
 
 namespace {
+
+// The pages speak the language of the keyboard they draw, as the main window
+// does.
+QString sheetText(TextId id, Nationality nationality)
+{
+    return uiText(id, nationality == Nationality::German);
+}
 
 // Sizes in points, whatever the device: a printed page and a picture for a
 // forum look alike.
@@ -145,6 +153,8 @@ public:
 private:
     QFont font(qreal points, bool bold = false) const { return Fonts::arial(points, bold); }
 
+    QString phrase(TextId id) const { return sheetText(id, m_sheet.nationality); }
+
     QFontMetricsF metrics(const QFont &font) const
     {
         return QFontMetricsF(font, m_painter.device());
@@ -162,7 +172,7 @@ private:
     {
         const QString layer = layerName(m_layer, m_sheet.nationality);
         const QFont title = font(15, true);
-        text(title, box.left(), box.top(), QStringLiteral("Keyboard map: ") + layer, Ink);
+        text(title, box.left(), box.top(), phrase(TextId::KeyboardMapPageTitle) + layer, Ink);
 
         // The legend, right-aligned at the top right.
         const QFont legend = font(7);
@@ -171,9 +181,9 @@ private:
         const qreal right = box.right();
         const qreal width = box.width() * 0.6;
         const QList<QPair<QString, QString>> rows = {
-            {QStringLiteral("File: "), QDir::toNativeSeparators(m_sheet.file)},
-            {QStringLiteral("Layer: "), layer},
-            {QStringLiteral("Date: "), m_sheet.date.toString(Qt::ISODate)},
+            {phrase(TextId::KeyboardMapFileCaption), QDir::toNativeSeparators(m_sheet.file)},
+            {phrase(TextId::KeyboardMapLayerCaption), layer},
+            {phrase(TextId::KeyboardMapDateCaption), m_sheet.date.toString(Qt::ISODate)},
         };
         qreal y = box.top();
         for (const auto &[caption, value] : rows) {
@@ -187,8 +197,8 @@ private:
         }
         // What the marks on the keys mean.
         y += line * 0.4;
-        const QString clash = QStringLiteral("commands that meet in a context (a clash)");
-        const QString more = QStringLiteral("+N more: listed below the keyboard");
+        const QString clash = phrase(TextId::KeyboardMapClashLegend);
+        const QString more = phrase(TextId::KeyboardMapMoreLegend);
         const qreal swatch = line * 0.8;
         const qreal clashWidth = metrics(legend).horizontalAdvance(clash);
         text(legend, right - clashWidth, y, clash, Ink);
@@ -235,7 +245,7 @@ private:
             if (!holding)
                 continue;
             const QRectF room = key.adjusted(pad, pad * 0.5 + labelMetrics.height(), -pad, -pad);
-            const Fit fit = fitNames(holding->names, nameMetrics, room.size());
+            const Fit fit = fitNames(holding->names, nameMetrics, room.size(), nationality);
             qreal y = room.top();
             for (const Fit::Line &line : fit.lines) {
                 text(names, room.left() + line.indent, y, line.text, Ink);
@@ -281,7 +291,7 @@ private:
         if (entries.isEmpty())
             return;
         const QFont heading = font(7, true);
-        text(heading, box.left(), box.top(), QStringLiteral("Not shown on their keys"), Ink);
+        text(heading, box.left(), box.top(), phrase(TextId::KeyboardMapFootHeading), Ink);
         const QRectF list = box.adjusted(0, metrics(heading).lineSpacing() * 1.3, 0, 0);
         const qreal gap = 6 * m_pt;
 
@@ -326,9 +336,7 @@ private:
             }
             if (!fits) {
                 text(plain, cell(drawn).x(), cell(drawn).y(),
-                     QStringLiteral("and %1 more (see the printable list)")
-                         .arg(entries.size() - drawn),
-                     Ink);
+                     phrase(TextId::KeyboardMapFootMore).arg(entries.size() - drawn), Ink);
             }
             return;
         }
@@ -359,18 +367,17 @@ QString layerSuffix(Layer layer)
 
 QString layerName(Layer layer, Nationality nationality)
 {
-    const QString ctrl =
-        nationality == Nationality::German ? QStringLiteral("Strg") : QStringLiteral("Ctrl");
     switch (layer) {
-    case Layer::Plain: return QStringLiteral("Plain");
-    case Layer::Ctrl: return ctrl;
-    case Layer::Shift: return QStringLiteral("Shift");
-    case Layer::CtrlShift: return ctrl + QStringLiteral("+Shift");
+    case Layer::Plain: return sheetText(TextId::KeyboardMapLayerPlain, nationality);
+    case Layer::Ctrl: return sheetText(TextId::KeyboardMapLayerCtrl, nationality);
+    case Layer::Shift: return sheetText(TextId::KeyboardMapLayerShift, nationality);
+    case Layer::CtrlShift: return sheetText(TextId::KeyboardMapLayerCtrlShift, nationality);
     }
     return {};
 }
 
-Fit fitNames(const QStringList &names, const QFontMetricsF &metrics, const QSizeF &box)
+Fit fitNames(const QStringList &names, const QFontMetricsF &metrics, const QSizeF &box,
+             Nationality nationality)
 {
     Fit fit;
     const qreal width = box.width();
@@ -404,7 +411,7 @@ Fit fitNames(const QStringList &names, const QFontMetricsF &metrics, const QSize
         ++fit.shown;
     }
     const int more = count - fit.shown;
-    QString rest = QStringLiteral("+%1 more").arg(more);
+    QString rest = sheetText(TextId::KeyboardMapMoreOnKey, nationality).arg(more);
     if (metrics.horizontalAdvance(rest) > width)
         rest = metrics.elidedText(QStringLiteral("+%1").arg(more), Qt::ElideRight, width);
     fit.lines.append({rest, 0});
@@ -439,12 +446,13 @@ FileResult writePdf(const Sheet &sheet, const QString &path)
         QPdfWriter writer(&buffer);
         writer.setPageLayout(a4Landscape());
         writer.setResolution(300);
-        writer.setTitle(QStringLiteral("Keyboard map of ") + QFileInfo(sheet.file).fileName());
+        writer.setTitle(sheetText(TextId::KeyboardMapDocument, sheet.nationality)
+                        + QFileInfo(sheet.file).fileName());
         writer.setCreator(QStringLiteral("Tolvane ") + Version);
         QPainter painter(&writer);
         if (!painter.isActive())
-            return FileResult::failure(
-                FileResult::describe(path, QStringLiteral("The PDF could not be started.")));
+            return FileResult::failure(FileResult::describe(
+                path, sheetText(TextId::KeyboardMapPdfFailed, sheet.nationality)));
         const QRectF page(0, 0, writer.width(), writer.height());
         bool first = true;
         for (const Layer layer : Layers) {

@@ -38,13 +38,14 @@ struct Holding
 
 struct Sheet
 {
-    Nationality nationality = Nationality::US; // the keyboard drawn and the key names
+    Nationality nationality = Nationality::US; // the keyboard drawn, its key names, the language
     QString file;                              // the command file, as the legend names it
     QDate date;                                // the date the legend gives
     QList<Holding> holdings;
 };
 
-// "Plain", "Ctrl", "Shift", "Ctrl+Shift"; the German keyboard says "Strg".
+// "Plain", "Ctrl", "Shift", "Ctrl+Shift"; in German with the German keyboard,
+// which says "Strg".
 QString layerName(Layer layer, Nationality nationality);
 
 // What a key shows of the names of its holders.
@@ -62,8 +63,10 @@ struct Fit
 // Fits names into a box: each name wrapped at its blanks into two lines at
 // most (all the box has, when it is the only name) and shortened with an
 // ellipsis where it runs out of room. When not every name has room, the last
-// line says how many more there are ("+3 more"), to be listed elsewhere.
-Fit fitNames(const QStringList &names, const QFontMetricsF &metrics, const QSizeF &box);
+// line says how many more there are ("+3 more"), to be listed elsewhere; in
+// German with the German keyboard.
+Fit fitNames(const QStringList &names, const QFontMetricsF &metrics, const QSizeF &box,
+             Nationality nationality = Nationality::US);
 
 // Draws the page of one layer into page, in the painter's device units.
 void drawPage(QPainter &painter, const QRectF &page, const Sheet &sheet, Layer layer);

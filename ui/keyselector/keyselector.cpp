@@ -10,6 +10,7 @@
 #include "ui/common/fonts.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
+#include "ui/common/uitext.h"
 #include "ui/keyselector/directinput.h"
 #include "ui/keyselector/keypictures.h"
 #include "ui/keyselector/keysinuse.h"
@@ -244,13 +245,13 @@ void KeySelector::applyNationality()
         if (key->germanLabel)
             button->setText(QString::fromUtf16(key->germanLabel));
     }
-    checkBox1->setText(QStringLiteral("Steuerung"));
-    button100->setText(QStringLiteral("Abbrechen"));
-    button101->setText(QStringLiteral("Tastenbelegung \u00FCbernehmen"));
-    button17->setText(QStringLiteral("Mehfachbelegung l\u00F6schen"));
-    btnTypeKey->setText(QStringLiteral(
-        "Hier klicken und dann gew\u00FCnschte Taste auf der Tastatur dr\u00FCcken"));
-    label1->setText(QStringLiteral("Aktuelle Tastenkombination"));
+    for (const NamedText &text : keySelectorTexts(true)) {
+        QObject *control = findChild<QObject *>(text.name);
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            button->setText(text.text);
+        else if (auto *label = qobject_cast<QLabel *>(control))
+            label->setText(text.text);
+    }
 }
 
 void KeySelector::openOn()

@@ -5,6 +5,7 @@
 #include "settings/preferences.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
+#include "ui/common/uitext.h"
 #include "ui/keyselector/keytable.h"
 
 #include <QCheckBox>
@@ -45,6 +46,13 @@ protected:
                          QColor(255, 176, 0));
     }
 };
+
+// The slot, or the key line past the sixth, that a holder holds the key in.
+QString positionText(int position)
+{
+    return uiText(position < 6 ? TextId::KeysInUseSlot : TextId::KeysInUseKeyLine)
+        .arg(position + 1);
+}
 
 } // namespace
 
@@ -105,15 +113,15 @@ QString KeysInUse::holdersText(const SharedKeyMaps::Others &others) const
     QStringList lines;
     for (const KeyHolder &holder : others.first) {
         QString line = m_document->displayName(holder.command);
-        line += QStringLiteral(" (") + SharedKeyMaps::positionText(holder.position);
+        line += QStringLiteral(" (") + positionText(holder.position);
         if (m_sameContext)
             line += QStringLiteral(", ") + Contexts::names(m_contexts.of(holder.command));
         line += u')';
         lines.append(line);
     }
     if (others.total > others.first.size())
-        lines.append(QStringLiteral("and %1 more").arg(others.total - others.first.size()));
-    return QStringLiteral("In use by:\n") + lines.join(u'\n');
+        lines.append(uiText(TextId::KeysInUseMore).arg(others.total - others.first.size()));
+    return uiText(TextId::KeysInUseHeading) + u'\n' + lines.join(u'\n');
 }
 
 QStringList KeysInUse::markedKeys() const

@@ -256,6 +256,7 @@ void Form1::buildMenu()
     menu(menuItem1, "menuItem1", QStringLiteral("&File"), bar);
     item(menuItem6, "menuItem6", QStringLiteral("&Open..."), menuItem1);
     item(menuItem9, "menuItem9", QStringLiteral("&Save"), menuItem1);
+    menuItem9->setShortcut(QKeySequence::Save);
     separator(menuItem53, "menuItem53", menuItem1);
     item(menuItem52, "menuItem52", QStringLiteral("Select Background File..."), menuItem1);
     separator(menuItem56, "menuItem56", menuItem1);
@@ -265,16 +266,16 @@ void Form1::buildMenu()
     item(menuKeyboardMap, "menuKeyboardMap", QStringLiteral("Export &Keyboard Map..."), menuItem1);
     connect(menuKeyboardMap, &QAction::triggered, this, &Form1::menuKeyboardMap_Click);
     separator(menuImportSeparator, "menuImportSeparator", menuItem1);
-    item(menuImportKeys, "menuImportKeys", QStringLiteral("Import Key Maps..."), menuItem1);
-    item(menuCompare, "menuCompare", QStringLiteral("Compare..."), menuItem1);
+    item(menuImportKeys, "menuImportKeys", QStringLiteral("&Import Key Maps..."), menuItem1);
+    item(menuCompare, "menuCompare", QStringLiteral("&Compare..."), menuItem1);
     separator(menuItem8, "menuItem8", menuItem1);
     item(menuItem7, "menuItem7", QStringLiteral("E&xit"), menuItem1);
 
     menu(menuItem25, "menuItem25", QStringLiteral("&Edit"), bar);
     item(menuItem26, "menuItem26", QStringLiteral("Find..."), menuItem25);
     separator(menuKeysSeparator, "menuKeysSeparator", menuItem25);
-    item(menuSharedKeys, "menuSharedKeys", QStringLiteral("Shared Key Maps..."), menuItem25);
-    item(menuFindKey, "menuFindKey", QStringLiteral("Find Key Map..."), menuItem25);
+    item(menuSharedKeys, "menuSharedKeys", QStringLiteral("&Shared Key Maps..."), menuItem25);
+    item(menuFindKey, "menuFindKey", QStringLiteral("Find &Key Map..."), menuItem25);
     item(menuFurtherKeys, "menuFurtherKeys", QStringLiteral("Fur&ther Key Maps..."), menuItem25);
     menuFurtherKeys->setEnabled(false);
     buildUndo();
@@ -305,9 +306,9 @@ void Form1::buildMenu()
     separator(menuItem47, "menuItem47", menuItem23);
     check(menuItem33, "menuItem33", QStringLiteral("Check KeyCode"), menuItem23, false);
     separator(menuSameContextLine, "menuSameContextLine", menuItem23);
-    check(menuSameContext, "menuSameContext", QStringLiteral("Shared Keys: Same Context Only"),
+    check(menuSameContext, "menuSameContext", QStringLiteral("Shared Keys: Same &Context Only"),
           menuItem23, Preferences::sameContextOnly());
-    check(menuKeysInUse, "menuKeysInUse", QStringLiteral("Show Keys in Use"), menuItem23,
+    check(menuKeysInUse, "menuKeysInUse", QStringLiteral("Show &Keys in Use"), menuItem23,
           Preferences::showKeysInUse());
 
     menu(menuItem2, "menuItem2", QStringLiteral("&Help"), bar);

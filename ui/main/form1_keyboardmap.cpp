@@ -4,17 +4,17 @@
 #include "settings/options.h"
 #include "settings/programfolder.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/uitext.h"
 #include "ui/keyboardmap/keyboardmap.h"
 
 void Form1::menuKeyboardMap_Click()
 {
     // The map goes where the printable list goes. The name offered has no
     // suffix: the format chosen in the dialog adds its own.
-    const std::optional<Dialogs::SaveChoice> chosen =
-        Dialogs::saveFile(this, QStringLiteral("Export Keyboard Map"),
-                          {QStringLiteral("PDF, one page per layer (*.pdf)"),
-                           QStringLiteral("PNG pictures, one per layer (*.png)")},
-                          ProgramFolder::listFolder(), QStringLiteral("KeyboardMap"));
+    const std::optional<Dialogs::SaveChoice> chosen = Dialogs::saveFile(
+        this, uiText(TextId::KeyboardMapQuestion),
+        {uiText(TextId::KeyboardMapPdfFilter), uiText(TextId::KeyboardMapPngFilter)},
+        ProgramFolder::listFolder(), QStringLiteral("KeyboardMap"));
     if (!chosen)
         return;
     const KeyboardMap::Sheet sheet{Options::nationality, document->path(), QDate::currentDate(),

@@ -113,8 +113,12 @@ void Form1::RefreshForm1()
         }
     }
 
+    // A name longer than the panel keeps its beginning, by which it is found
+    // in the list.
     if (document->holds(selectedCommand))
-        statCmdName->setText(document->displayName(selectedCommand));
+        statCmdName->setText(statCmdName->fontMetrics().elidedText(
+            document->displayName(selectedCommand), Qt::ElideRight,
+            statCmdName->contentsRect().width()));
 }
 
 void Form1::showFurtherKeyLines(int row)
@@ -129,12 +133,9 @@ void Form1::showFurtherKeyLines(int row)
     if (further <= 0)
         statCmdName->setToolTip(QStringLiteral("Selected Command"));
     else if (further == 1)
-        statCmdName->setToolTip(
-            QStringLiteral("This command holds 1 more key map that the six slots cannot show."));
+        statCmdName->setToolTip(uiText(TextId::FurtherKeyMap, m_germanTexts));
     else
-        statCmdName->setToolTip(
-            QStringLiteral("This command holds %1 more key maps that the six slots cannot show.")
-                .arg(further));
+        statCmdName->setToolTip(uiText(TextId::FurtherKeyMaps, m_germanTexts).arg(further));
 }
 
 void Form1::makeCurrentSlot(int row, int slot)

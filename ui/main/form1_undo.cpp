@@ -3,6 +3,7 @@
 #include "model/commanddocument.h"
 #include "ui/common/documentundo.h"
 #include "ui/common/picturebutton.h"
+#include "ui/common/uitext.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -14,29 +15,19 @@
 
 namespace {
 
-// The German names of the steps; a step whose name is not listed keeps its
-// English name in the German entries.
-struct StepText
-{
-    const char16_t *english;
-    const char16_t *german;
-};
-
-constexpr StepText StepTexts[] = {
-    {u"Edit Key Map", u"Belegung ändern"},
-    {u"Clear Key Map", u"Belegung löschen"},
-    {u"Clear Redundancies", u"Mehrfachbelegungen löschen"},
-    {u"Import Key Maps", u"Tastenbelegungen importieren"},
-    {u"Restore Key Maps", u"Tastenbelegungen wiederherstellen"},
-};
+// The steps are known by their English names; a step whose name is not
+// listed keeps it in the German entries too.
+constexpr TextId Steps[] = {TextId::StepEditKeyMap, TextId::StepClearKeyMap,
+                            TextId::StepClearRedundancies, TextId::StepImportKeyMaps,
+                            TextId::StepRestoreKeyMaps};
 
 QString stepText(const QString &name, bool german)
 {
     QString text = name;
     if (german) {
-        for (const StepText &step : StepTexts) {
-            if (name == QStringView(step.english)) {
-                text = QString::fromUtf16(step.german);
+        for (const TextId step : Steps) {
+            if (name == uiText(step, false)) {
+                text = uiText(step, true);
                 break;
             }
         }
@@ -45,12 +36,11 @@ QString stepText(const QString &name, bool german)
     return text.replace(u'&', QStringLiteral("&&"));
 }
 
-QString entryText(const QString &verb, const QString &germanVerb, const QString &name, bool german)
+QString entryText(TextId entry, TextId entryWithStep, const QString &name, bool german)
 {
     if (name.isEmpty())
-        return german ? germanVerb : verb;
-    return german ? germanVerb + QStringLiteral(": ") + stepText(name, true)
-                  : verb + u' ' + stepText(name, false);
+        return uiText(entry, german);
+    return uiText(entryWithStep, german).arg(stepText(name, german));
 }
 
 } // namespace
@@ -83,10 +73,10 @@ void Form1::refreshUndoEntries()
 {
     if (!undoStack)
         return;
-    menuItemUndo->setText(entryText(QStringLiteral("&Undo"), QStringLiteral("&Rückgängig"),
-                                    undoStack->undoText(), m_germanTexts));
-    menuItemRedo->setText(entryText(QStringLiteral("&Redo"), QStringLiteral("&Wiederherstellen"),
-                                    undoStack->redoText(), m_germanTexts));
+    menuItemUndo->setText(
+        entryText(TextId::UndoEntry, TextId::UndoEntryStep, undoStack->undoText(), m_germanTexts));
+    menuItemRedo->setText(
+        entryText(TextId::RedoEntry, TextId::RedoEntryStep, undoStack->redoText(), m_germanTexts));
     menuItemUndo->setEnabled(undoStack->canUndo());
     menuItemRedo->setEnabled(undoStack->canRedo());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/commandtable.h"
+#include "ui/common/uitext.h"
 
 #include <QUndoCommand>
 
@@ -8,14 +9,14 @@
 
 class CommandDocument;
 
-// The names of the undo steps; German entries translate them by these names
-// (form1_undo.cpp).
+// The names of the undo steps, in English whatever the interface language:
+// the German entries translate them by these names (form1_undo.cpp).
 namespace StepName {
-inline const QString EditKeyMap = QStringLiteral("Edit Key Map");
-inline const QString ClearKeyMap = QStringLiteral("Clear Key Map");
-inline const QString ClearRedundancies = QStringLiteral("Clear Redundancies");
-inline const QString ImportKeyMaps = QStringLiteral("Import Key Maps");
-inline const QString RestoreKeyMaps = QStringLiteral("Restore Key Maps");
+inline const QString EditKeyMap = uiText(TextId::StepEditKeyMap, false);
+inline const QString ClearKeyMap = uiText(TextId::StepClearKeyMap, false);
+inline const QString ClearRedundancies = uiText(TextId::StepClearRedundancies, false);
+inline const QString ImportKeyMaps = uiText(TextId::StepImportKeyMaps, false);
+inline const QString RestoreKeyMaps = uiText(TextId::StepRestoreKeyMaps, false);
 } // namespace StepName
 
 // Where the user stands in the main window: the selected row of the command

@@ -1,0 +1,92 @@
+#include "documentsupport.h"
+#include "featuresupport.h"
+
+#include "settings/options.h"
+#include "ui/common/uitext.h"
+#include "ui/keyselector/keyselector.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace FeatureSupport;
+
+namespace {
+
+// The text a control or menu entry shows, whatever its kind; null for a kind
+// that shows none.
+QString shownText(const QObject *object)
+{
+    if (const auto *menu = qobject_cast<const QMenu *>(object))
+        return menu->title();
+    if (const auto *entry = qobject_cast<const QAction *>(object))
+        return entry->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(object))
+        return button->text();
+    if (const auto *label = qobject_cast<const QLabel *>(object))
+        return label->text();
+    if (const auto *group = qobject_cast<const QGroupBox *>(object))
+        return group->title();
+    return {};
+}
+
+TEST(UiText, everyTextHasBothLanguages_withTheSamePlaceholders)
+{
+    for (int i = 0; i < static_cast<int>(TextId::Count); ++i) {
+        const auto id = static_cast<TextId>(i);
+        const QString english = uiText(id, false);
+        const QString german = uiText(id, true);
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(english.isEmpty());
+        EXPECT_FALSE(german.isEmpty());
+        for (const QString &placeholder : {QStringLiteral("%1"), QStringLiteral("%2")})
+            EXPECT_EQ(english.contains(placeholder), german.contains(placeholder))
+                << english.toStdString() << " / " << german.toStdString();
+    }
+}
+
+TEST(UiText, mainWindowTable_namesEachExistingControlOnce_andEachShowsItsLanguage)
+{
+    Harness h;
+    QSet<QString> names;
+    for (const NamedText &text : mainWindowTexts(false)) {
+        EXPECT_FALSE(names.contains(text.name)) << text.name.toStdString() << " twice";
+        names.insert(text.name);
+    }
+    const std::pair<const char *, bool> languages[] = {
+        {"menuItem35", true}, {"menuItem31", false}, {"menuItem35", true}, {"menuItem32", false}};
+    for (const auto &[entry, german] : languages) {
+        action(h.form, entry)->trigger();
+        for (const NamedText &text : mainWindowTexts(german)) {
+            SCOPED_TRACE(
+                QStringLiteral("%1 %2").arg(QLatin1String(entry), text.name).toStdString());
+            EXPECT_FALSE(text.text.isEmpty());
+            const QList<QObject *> targets = h.form.findChildren<QObject *>(text.name);
+            ASSERT_EQ(targets.size(), 1);
+            EXPECT_EQ(shownText(targets.constFirst()), text.text);
+        }
+    }
+}
+
+TEST(UiText, keySelectorTable_namesEachControlOnce_andEachShowsTheKeyboardsLanguage)
+{
+    TestSupport::CleanState state;
+    TestDocument document;
+    document.add(QStringLiteral("Name=Fire"));
+    for (const Nationality nationality : {Nationality::US, Nationality::UK, Nationality::German}) {
+        Options::nationality = nationality;
+        const KeySelector dialog(KeyEntry(), document.get(), 0);
+        for (const NamedText &text : keySelectorTexts(nationality == Nationality::German)) {
+            SCOPED_TRACE(text.name.toStdString());
+            const QList<QObject *> targets = dialog.findChildren<QObject *>(text.name);
+            ASSERT_EQ(targets.size(), 1);
+            EXPECT_EQ(shownText(targets.constFirst()), text.text);
+        }
+    }
+}
+
+} // namespace
