@@ -21,6 +21,8 @@ constexpr std::array<Text, static_cast<std::size_t>(TextId::Count)> Texts{{
      u"Pfad zur Command-Datei angeben"},
     {TextId::BackgroundFileQuestion, u"Select path to Background File",
      u"Pfad zum Hintergrundbild angeben"},
+    {TextId::MapPosition, u"Map %1", u"Belegung %1"},
+    {TextId::FurtherMapPosition, u"Key line %1", u"Weitere Belegung %1"},
 
     // Further Key Maps
     {TextId::FurtherKeysTitle, u"Further Key Maps", u"Weitere Tastenbelegungen"},
@@ -28,7 +30,6 @@ constexpr std::array<Text, static_cast<std::size_t>(TextId::Count)> Texts{{
      u"Tastenbelegungen von „%1“ nach Belegung 6:"},
     {TextId::FurtherKeysMapColumn, u"Map", u"Belegung"},
     {TextId::FurtherKeysKeyColumn, u"Key", u"Taste"},
-    {TextId::FurtherKeysPosition, u"Map %1", u"Belegung %1"},
     {TextId::FurtherKeysEdit, u"&Edit...", u"&Ändern..."},
     {TextId::FurtherKeysEditTip,
      u"Change this key map on the Key Selector (Enter or double-click).",
@@ -56,8 +57,6 @@ constexpr std::array<Text, static_cast<std::size_t>(TextId::Count)> Texts{{
     {TextId::SharedYes, u"Yes", u"Ja"},
     {TextId::SharedNo, u"No", u"Nein"},
     {TextId::SharedAllContexts, u"All", u"Alle"},
-    {TextId::SharedSlot, u"Map %1", u"Belegung %1"},
-    {TextId::SharedKeyLine, u"Key line %1", u"Weitere Belegung %1"},
     {TextId::SharedSummary, u"%1 shared combinations, %2 of them in a common context",
      u"%1 mehrfach belegte Kombinationen, %2 davon in einem gemeinsamen Kontext"},
     {TextId::SharedSummaryFiltered, u"%1 of %2 shared combinations shown",
@@ -239,8 +238,6 @@ constexpr std::array<Text, static_cast<std::size_t>(TextId::Count)> Texts{{
 
     // Key Selector: a key in use.
     {TextId::KeysInUseHeading, u"In use by:", u"Belegt von:"},
-    {TextId::KeysInUseSlot, u"Map %1", u"Belegung %1"},
-    {TextId::KeysInUseKeyLine, u"Key line %1", u"Weitere Belegung %1"},
     {TextId::KeysInUseMore, u"and %1 more", u"und %1 weitere"},
 }};
 

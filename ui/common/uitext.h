@@ -13,13 +13,14 @@ enum class TextId {
     EmptySlot,              // "<empty>" in a keymap slot
     CommandFileQuestion,    // title of the command-file question
     BackgroundFileQuestion, // title of the background-file question
+    MapPosition,            // a command's key line by number from 1: "Map %1"
+    FurtherMapPosition,     // the same past the sixth, where no slot shows it
 
     // Further Key Maps: the key lines of a command past its six slots
     FurtherKeysTitle,         // window title
     FurtherKeysHeading,       // above the list; %1 the command's name
     FurtherKeysMapColumn,     // column of the positions
     FurtherKeysKeyColumn,     // column of the key texts
-    FurtherKeysPosition,      // a position, %1 its number from 1, as the slot captions count
     FurtherKeysEdit,          // button: edit on the Key Selector
     FurtherKeysEditTip,       // its tooltip
     FurtherKeysClear,         // button: clear the line
@@ -41,8 +42,6 @@ enum class TextId {
     SharedYes,
     SharedNo,
     SharedAllContexts,     // the contexts of a command without a Ctxt line
-    SharedSlot,            // "%1": 1 to 6
-    SharedKeyLine,         // "%1": 7 and on, a key line without a slot of its own
     SharedSummary,         // "%1" combinations, "%2" of them clashes
     SharedSummaryFiltered, // "%1" shown of "%2"
     SharedGoTo,
@@ -154,8 +153,6 @@ enum class TextId {
 
     // Key Selector: the tooltip of a key in use.
     KeysInUseHeading, // above the holders
-    KeysInUseSlot,    // a holder's slot, "Map %1"
-    KeysInUseKeyLine, // a holder's key line past the sixth, "Key line %1"
     KeysInUseMore,    // the last line: %1 holders not listed
 
     Count // keep last

@@ -50,7 +50,7 @@ protected:
 // The slot, or the key line past the sixth, that a holder holds the key in.
 QString positionText(int position)
 {
-    return uiText(position < 6 ? TextId::KeysInUseSlot : TextId::KeysInUseKeyLine)
+    return uiText(position < 6 ? TextId::MapPosition : TextId::FurtherMapPosition)
         .arg(position + 1);
 }
 

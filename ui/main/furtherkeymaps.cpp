@@ -123,7 +123,7 @@ void FurtherKeyMapsDialog::fill()
     QList<QTreeWidgetItem *> items;
     for (qsizetype position = FirstPosition; position < keys.size(); ++position) {
         auto *item = new QTreeWidgetItem(
-            {uiText(TextId::FurtherKeysPosition).arg(position + 1), keyText(keys.at(position))});
+            {uiText(TextId::MapPosition).arg(position + 1), keyText(keys.at(position))});
         item->setData(0, PositionRole, int(position));
         item->setToolTip(1, keys.at(position));
         items.append(item);
@@ -212,7 +212,7 @@ void FurtherKeyMapsDialog::clearCurrent()
         return;
     if (!Dialogs::ask(this,
                       uiText(TextId::FurtherKeysClearQuestion)
-                          .arg(uiText(TextId::FurtherKeysPosition).arg(position + 1),
+                          .arg(uiText(TextId::MapPosition).arg(position + 1),
                                m_document->displayName(m_command)),
                       uiText(TextId::FurtherKeysClearTitle), Dialogs::Icon::Warning))
         return;

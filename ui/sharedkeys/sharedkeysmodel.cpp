@@ -60,7 +60,8 @@ void SharedKeysModel::applyFilter()
 
 QString SharedKeysModel::positionText(int position)
 {
-    return uiText(position < 6 ? TextId::SharedSlot : TextId::SharedKeyLine).arg(position + 1);
+    return uiText(position < 6 ? TextId::MapPosition : TextId::FurtherMapPosition)
+        .arg(position + 1);
 }
 
 QModelIndex SharedKeysModel::combinationIndex(int row) const
