@@ -67,9 +67,9 @@ void BM_OpenSharedKeysWindow(benchmark::State &state)
     QTemporaryDir folder;
     ProgramFolder::setOverride(folder.path());
     Form1 form;
-    form.document->setTable(table(static_cast<int>(state.range(0))));
+    form.commandDocument()->setTable(table(static_cast<int>(state.range(0))));
     for (auto _ : state) {
-        SharedKeysWindow window(form.document, &form);
+        SharedKeysWindow window(form.commandDocument(), &form);
         window.show();
         benchmark::DoNotOptimize(window.rows().size());
         state.PauseTiming();

@@ -8,11 +8,17 @@
 #include "ui/common/fonts.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
+#include "ui/main/backgroundimage.h"
 #include "ui/main/builtinpicture.h"
+#include "ui/main/colorscheme.h"
 #include "ui/main/commandlistbox.h"
+#include "ui/main/filecommands.h"
+#include "ui/main/findbar.h"
 #include "ui/main/formbackground.h"
+#include "ui/main/helppanel.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -26,6 +32,15 @@
 #include <QStatusBar>
 
 using Fonts::arial;
+
+namespace {
+
+QPixmap buttonFace()
+{
+    return QPixmap::fromImage(BuiltInPicture::read(QStringLiteral(":/pictures/buttonface.pam")));
+}
+
+} // namespace
 
 Form1::Form1(QWidget *parent)
     : QMainWindow(parent)
@@ -56,11 +71,29 @@ Form1::Form1(QWidget *parent)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
+    m_files = new FileCommands(
+        {menuItem6, menuItem9, menuItem7, btnOK, listBox1, button1, button2, statPath, statCmdName},
+        {[this] { emptySlots(); }, [this] { showCounts(); },
+         [this](bool modified) { setModified(modified); }, [this] { m_colors->write(); }},
+        document, undoStack, &openFileDialog1Folder, this);
+    m_background =
+        new BackgroundImage({background, menuItem24, menuItem52}, &openFileDialog1Folder, this);
+    m_help = new HelpPanel({lblHelp01, lblHelp02, btnPrevious, btnNext, btnDone, menuItem3}, this);
+    m_find = new FindBar({menuItem26, lblFind, txtFind, btnFindNext, btnFindDone, listBox1},
+                         document, this);
     toolTip1 = new ToolTipSwitch(this);
     toolTip1->setObjectName(QStringLiteral("toolTip1"));
     connectHandlers();
     connectFeatures();
     connectOptions();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    if (m_files->mayClose())
+        event->accept();
+    else
+        event->ignore();
 }
 
 Form1::~Form1()
@@ -156,12 +189,6 @@ void Form1::buildControls()
     for (int k = 0; k < 6; ++k)
         label(labKeyDisp[k], slotNames[k], {248, 120 + 32 * k, slotWidths[k], 23}, arial(9.75),
               Qt::AlignCenter);
-    labKeyDisp0 = labKeyDisp[0];
-    labKeyDisp1 = labKeyDisp[1];
-    labKeyDisp2 = labKeyDisp[2];
-    labKeyDisp3 = labKeyDisp[3];
-    labKeyDisp4 = labKeyDisp[4];
-    labKeyDisp5 = labKeyDisp[5];
 
     groupBox1 = new QGroupBox(QStringLiteral("Edit Map"), background);
     groupBox1->setObjectName(QStringLiteral("groupBox1"));
@@ -181,12 +208,6 @@ void Form1::buildControls()
         selector->hide();
         radKey[k] = selector;
     }
-    radKey0 = radKey[0];
-    radKey1 = radKey[1];
-    radKey2 = radKey[2];
-    radKey3 = radKey[3];
-    radKey4 = radKey[4];
-    radKey5 = radKey[5];
 
     label(lblHelp01, "lblHelp01", {246, 330, 341, 16}, arial(9.75, true, true, true),
           Qt::AlignCenter);
@@ -206,17 +227,28 @@ void Form1::buildControls()
 
     // The colours the controls carry until the colour scheme is read. The
     // find box starts in colours of its own, which the scheme always replaces.
-    applyColorScheme(FormColors::defaults());
+    m_colors = new ColorScheme({background,
+                                {label2, label3},
+                                {label1, lblFind},
+                                labCurrent,
+                                labKeyDisp,
+                                groupBox1,
+                                lblHelp01,
+                                lblHelp02,
+                                listBox1,
+                                txtFind},
+                               this);
+    m_colors->apply(FormColors::defaults());
     QPalette findPalette = txtFind->palette();
     findPalette.setColor(QPalette::Base, QColor(44, 0, 98));
     findPalette.setColor(QPalette::Text, QColor(245, 245, 245));
     txtFind->setPalette(findPalette);
 
     setTabOrder(button1, button2);
-    setTabOrder(button2, radKey0);
+    setTabOrder(button2, radKey[0]);
     for (int k = 0; k < 5; ++k)
         setTabOrder(radKey[k], radKey[k + 1]);
-    setTabOrder(radKey5, btnOK);
+    setTabOrder(radKey[5], btnOK);
     setTabOrder(btnOK, listBox1);
     setTabOrder(listBox1, btnPrevious);
     setTabOrder(btnPrevious, btnNext);
@@ -282,20 +314,7 @@ void Form1::buildMenu()
     menu(menuItem23, "menuItem23", QStringLiteral("&Options"), bar);
     check(menuItem24, "menuItem24", QStringLiteral("Background Image"), menuItem23, true);
     menu(menuItem36, "menuItem36", QStringLiteral("Custom colors"), menuItem23);
-    item(menuItem46, "menuItem46", QStringLiteral("Form Background"), menuItem36);
-    item(menuItem37, "menuItem37", QStringLiteral("Commands/Keymaps"), menuItem36);
-    item(menuItem38, "menuItem38", QStringLiteral("Command List/Find"), menuItem36);
-    item(menuItem39, "menuItem39", QStringLiteral("Keymap Title"), menuItem36);
-    item(menuItem41, "menuItem41", QStringLiteral("Keymap Text"), menuItem36);
-    item(menuItem40, "menuItem40", QStringLiteral("Edit Map Group"), menuItem36);
-    item(menuItem42, "menuItem42", QStringLiteral("Help Title"), menuItem36);
-    item(menuItem43, "menuItem43", QStringLiteral("Help Text"), menuItem36);
-    item(menuItem44, "menuItem44", QStringLiteral("Command List Background"), menuItem36);
-    item(menuItem45, "menuItem45", QStringLiteral("Command List Text"), menuItem36);
-    item(menuItem50, "menuItem50", QStringLiteral("Find Text Box Background"), menuItem36);
-    item(menuItem51, "menuItem51", QStringLiteral("Find Text Box Text"), menuItem36);
-    separator(menuItem48, "menuItem48", menuItem36);
-    item(menuItem49, "menuItem49", QStringLiteral("Reset Default Colors"), menuItem36);
+    m_colors->addEntries(menuItem36);
     check(menuItem54, "menuItem54", QStringLiteral("ToolTips"), menuItem23, false);
     separator(menuItem29, "menuItem29", menuItem23);
     menu(menuItem30, "menuItem30", QStringLiteral("Keyboard Nationality"), menuItem23);
@@ -312,7 +331,6 @@ void Form1::buildMenu()
 
     menu(menuItem2, "menuItem2", QStringLiteral("&Help"), bar);
     menu(menuItem3, "menuItem3", QStringLiteral("&Help"), menuItem2);
-    addHelpEntries();
     separator(menuItem5, "menuItem5", menuItem2);
     item(menuItem4, "menuItem4", QStringLiteral("&About"), menuItem2);
 }
@@ -344,24 +362,16 @@ void Form1::connectHandlers()
 {
     connect(button1, &QPushButton::clicked, this, &Form1::button1_Click);
     connect(button2, &QPushButton::clicked, this, &Form1::button2_Click);
-    connect(btnOK, &QPushButton::clicked, this, &Form1::btnOK_Click);
     connect(listBox1, &QListWidget::itemSelectionChanged, this,
             &Form1::listBox1_SelectedIndexChanged);
 
     // A selector acts only when it becomes checked, not when it is unchecked.
-    void (Form1::*const selectors[6])() = {
-        &Form1::radKey0_CheckedChanged_1, &Form1::radKey1_CheckedChanged_1,
-        &Form1::radKey2_CheckedChanged_1, &Form1::radKey3_CheckedChanged_1,
-        &Form1::radKey4_CheckedChanged,   &Form1::radKey5_CheckedChanged_1};
     for (int k = 0; k < 6; ++k) {
-        connect(radKey[k], &QRadioButton::toggled, this, [this, handler = selectors[k]](bool on) {
+        connect(radKey[k], &QRadioButton::toggled, this, [this, k](bool on) {
             if (on)
-                (this->*handler)();
+                selectSlot(k);
         });
     }
 
-    connect(menuItem6, &QAction::triggered, this, &Form1::menuItem6_Click);
-    connect(menuItem9, &QAction::triggered, this, &Form1::menuItem9_Click);
-    connect(menuItem7, &QAction::triggered, this, &Form1::menuItem7_Click);
     connectImport();
 }

@@ -112,8 +112,10 @@ QStringList Form1::applyTexts(bool german)
     for (const InterfaceText &text : Texts) {
         const QString name = QString::fromLatin1(text.name);
         QObject *target = findChild<QObject *>(name);
-        if (!target || !setText(target, QString::fromUtf16(german ? text.german : text.english)))
+        if (!target || !setText(target, QString::fromUtf16(german ? text.german : text.english))) {
+            qWarning("Form1: no control %s takes its interface text", text.name);
             missing.append(name);
+        }
     }
     return missing;
 }
