@@ -8,14 +8,11 @@
 #include "ui/common/fonts.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
-#include "ui/main/backgroundimage.h"
 #include "ui/main/builtinpicture.h"
 #include "ui/main/colorscheme.h"
 #include "ui/main/commandlistbox.h"
 #include "ui/main/filecommands.h"
-#include "ui/main/findbar.h"
 #include "ui/main/formbackground.h"
-#include "ui/main/helppanel.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -71,20 +68,10 @@ Form1::Form1(QWidget *parent)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    m_files = new FileCommands(
-        {menuItem6, menuItem9, menuItem7, btnOK, listBox1, button1, button2, statPath, statCmdName},
-        {[this] { emptySlots(); }, [this] { showCounts(); },
-         [this](bool modified) { setModified(modified); }, [this] { m_colors->write(); }},
-        document, undoStack, &openFileDialog1Folder, this);
-    m_background =
-        new BackgroundImage({background, menuItem24, menuItem52}, &openFileDialog1Folder, this);
-    m_help = new HelpPanel({lblHelp01, lblHelp02, btnPrevious, btnNext, btnDone, menuItem3}, this);
-    m_find = new FindBar({menuItem26, lblFind, txtFind, btnFindNext, btnFindDone, listBox1},
-                         document, this);
+    connectFeatures();
     toolTip1 = new ToolTipSwitch(this);
     toolTip1->setObjectName(QStringLiteral("toolTip1"));
     connectHandlers();
-    connectFeatures();
     connectOptions();
 }
 
@@ -105,6 +92,18 @@ Form1::~Form1()
 
 void Form1::buildControls()
 {
+    // Controls that only the features drive; those find them by name.
+    QLabel *lblFind = nullptr;
+    QLabel *label1 = nullptr;
+    QLabel *lblHelp01 = nullptr;
+    QLabel *lblHelp02 = nullptr;
+    PictureButton *btnFindNext = nullptr;
+    PictureButton *btnFindDone = nullptr;
+    PictureButton *btnPrevious = nullptr;
+    PictureButton *btnNext = nullptr;
+    PictureButton *btnDone = nullptr;
+    PictureButton *btnOK = nullptr;
+
     background = new FormBackground(this);
     background->setObjectName(QStringLiteral("background"));
     background->setFixedSize(701, 584);
@@ -148,7 +147,7 @@ void Form1::buildControls()
     lblFind->setText(QStringLiteral("Find:"));
     lblFind->hide();
 
-    txtFind = new QLineEdit(background);
+    auto *txtFind = new QLineEdit(background);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     txtFind->setGeometry(248, 62, 142, 21);
     txtFind->setFont(arial(9));
@@ -259,6 +258,22 @@ void Form1::buildControls()
 
 void Form1::buildMenu()
 {
+    // Entries that only the features drive, and separators; they are found
+    // by name.
+    QMenu *menuItem1 = nullptr;
+    QMenu *menuItem23 = nullptr;
+    QMenu *menuItem36 = nullptr;
+    QMenu *menuItem30 = nullptr;
+    QMenu *menuItem2 = nullptr;
+    QMenu *menuItem3 = nullptr;
+    QAction *menuItem6 = nullptr;
+    QAction *menuItem9 = nullptr;
+    QAction *menuItem52 = nullptr;
+    QAction *menuItem57 = nullptr;
+    QAction *menuItem7 = nullptr;
+    QAction *menuItem26 = nullptr;
+    QAction *menuItem24 = nullptr;
+
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("mainMenu1"));
 
@@ -280,31 +295,30 @@ void Form1::buildMenu()
         member->setCheckable(true);
         member->setChecked(checked);
     };
-    auto separator = [](QAction *&member, const char *name, QMenu *owner) {
-        member = owner->addSeparator();
-        member->setObjectName(QLatin1String(name));
+    auto separator = [](const char *name, QMenu *owner) {
+        owner->addSeparator()->setObjectName(QLatin1String(name));
     };
 
     menu(menuItem1, "menuItem1", QStringLiteral("&File"), bar);
     item(menuItem6, "menuItem6", QStringLiteral("&Open..."), menuItem1);
     item(menuItem9, "menuItem9", QStringLiteral("&Save"), menuItem1);
-    separator(menuItem53, "menuItem53", menuItem1);
+    separator("menuItem53", menuItem1);
     item(menuItem52, "menuItem52", QStringLiteral("Select Background File..."), menuItem1);
-    separator(menuItem56, "menuItem56", menuItem1);
+    separator("menuItem56", menuItem1);
     item(menuItem55, "menuItem55", QStringLiteral("Create a printable keymap list"), menuItem1);
     item(menuItem57, "menuItem57", QStringLiteral("Print"), menuItem1);
     menuItem57->setVisible(false);
     item(menuKeyboardMap, "menuKeyboardMap", QStringLiteral("Export &Keyboard Map..."), menuItem1);
     connect(menuKeyboardMap, &QAction::triggered, this, &Form1::menuKeyboardMap_Click);
-    separator(menuImportSeparator, "menuImportSeparator", menuItem1);
+    separator("menuImportSeparator", menuItem1);
     item(menuImportKeys, "menuImportKeys", QStringLiteral("Import Key Maps..."), menuItem1);
     item(menuCompare, "menuCompare", QStringLiteral("Compare..."), menuItem1);
-    separator(menuItem8, "menuItem8", menuItem1);
+    separator("menuItem8", menuItem1);
     item(menuItem7, "menuItem7", QStringLiteral("E&xit"), menuItem1);
 
     menu(menuItem25, "menuItem25", QStringLiteral("&Edit"), bar);
     item(menuItem26, "menuItem26", QStringLiteral("Find..."), menuItem25);
-    separator(menuKeysSeparator, "menuKeysSeparator", menuItem25);
+    separator("menuKeysSeparator", menuItem25);
     item(menuSharedKeys, "menuSharedKeys", QStringLiteral("Shared Key Maps..."), menuItem25);
     item(menuFindKey, "menuFindKey", QStringLiteral("Find Key Map..."), menuItem25);
     item(menuFurtherKeys, "menuFurtherKeys", QStringLiteral("Fur&ther Key Maps..."), menuItem25);
@@ -316,14 +330,14 @@ void Form1::buildMenu()
     menu(menuItem36, "menuItem36", QStringLiteral("Custom colors"), menuItem23);
     m_colors->addEntries(menuItem36);
     check(menuItem54, "menuItem54", QStringLiteral("ToolTips"), menuItem23, false);
-    separator(menuItem29, "menuItem29", menuItem23);
+    separator("menuItem29", menuItem23);
     menu(menuItem30, "menuItem30", QStringLiteral("Keyboard Nationality"), menuItem23);
     check(menuItem31, "menuItem31", QStringLiteral("US"), menuItem30, true);
     check(menuItem32, "menuItem32", QStringLiteral("UK"), menuItem30, false);
     check(menuItem35, "menuItem35", QStringLiteral("German"), menuItem30, false);
-    separator(menuItem47, "menuItem47", menuItem23);
+    separator("menuItem47", menuItem23);
     check(menuItem33, "menuItem33", QStringLiteral("Check KeyCode"), menuItem23, false);
-    separator(menuSameContextLine, "menuSameContextLine", menuItem23);
+    separator("menuSameContextLine", menuItem23);
     check(menuSameContext, "menuSameContext", QStringLiteral("Shared Keys: Same Context Only"),
           menuItem23, Preferences::sameContextOnly());
     check(menuKeysInUse, "menuKeysInUse", QStringLiteral("Show Keys in Use"), menuItem23,
@@ -331,13 +345,13 @@ void Form1::buildMenu()
 
     menu(menuItem2, "menuItem2", QStringLiteral("&Help"), bar);
     menu(menuItem3, "menuItem3", QStringLiteral("&Help"), menuItem2);
-    separator(menuItem5, "menuItem5", menuItem2);
+    separator("menuItem5", menuItem2);
     item(menuItem4, "menuItem4", QStringLiteral("&About"), menuItem2);
 }
 
 void Form1::buildStatusBar()
 {
-    statusBar1 = new QStatusBar(this);
+    auto *statusBar1 = new QStatusBar(this);
     statusBar1->setObjectName(QStringLiteral("statusBar1"));
     statusBar1->setSizeGripEnabled(false);
     statusBar1->setFixedHeight(22);
@@ -345,7 +359,8 @@ void Form1::buildStatusBar()
 
     // The panels keep fixed widths side by side, even where the last one runs
     // past the window's edge, so they are placed by hand rather than laid out.
-    auto panel = [this](QLabel *&member, const char *name, int x, int width, const QString &tip) {
+    auto panel = [statusBar1](QLabel *&member, const char *name, int x, int width,
+                              const QString &tip) {
         member = new QLabel(statusBar1);
         member->setObjectName(QLatin1String(name));
         member->setGeometry(x, 0, width, 22);

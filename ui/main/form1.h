@@ -3,11 +3,9 @@
 #include "model/commandtable.h"
 #include "model/keycodec.h"
 #include "model/nationality.h"
-#include "settings/formcolors.h"
 #include "ui/main/keylinesstep.h"
 
 #include <QMainWindow>
-#include <QPixmap>
 #include <array>
 
 class ColorScheme;
@@ -26,11 +24,9 @@ class ToolTipSwitch;
 class QAction;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QMenu;
 class QRadioButton;
-class QStatusBar;
 
 // The main window: the command list, the six keymap slots of the selected
 // command and the menus. It builds the controls and hands each feature (help,
@@ -187,21 +183,9 @@ private:
     PictureButton *button2 = nullptr;
     QLabel *label2 = nullptr;
     QLabel *label3 = nullptr;
-    QLabel *lblFind = nullptr;
-    QLineEdit *txtFind = nullptr;
-    PictureButton *btnFindNext = nullptr;
-    PictureButton *btnFindDone = nullptr;
-    QLabel *label1 = nullptr;
     QListWidget *listBox1 = nullptr;
     QLabel *labCurrent = nullptr;
     QGroupBox *groupBox1 = nullptr;
-    QLabel *lblHelp01 = nullptr;
-    QLabel *lblHelp02 = nullptr;
-    PictureButton *btnPrevious = nullptr;
-    PictureButton *btnNext = nullptr;
-    PictureButton *btnDone = nullptr;
-    PictureButton *btnOK = nullptr;
-    QStatusBar *statusBar1 = nullptr;
     QLabel *statCmdName = nullptr;
     QLabel *statModified = nullptr;
     QLabel *statPath = nullptr;
@@ -216,40 +200,19 @@ private:
     std::array<QLabel *, 6> labKeyDisp{};
     std::array<QRadioButton *, 6> radKey{};
 
-    // The main menu. Entries with a submenu are QMenus (their text is the
-    // menu's title); the others, separators included, are QActions.
-    QMenu *menuItem1 = nullptr; // &File
-    QAction *menuItem6 = nullptr;
-    QAction *menuItem9 = nullptr;
-    QAction *menuItem53 = nullptr;
-    QAction *menuItem52 = nullptr;
-    QAction *menuItem56 = nullptr;
+    // The menu entries the window's own handlers use; the others are found by
+    // name.
     QAction *menuItem55 = nullptr;
-    QAction *menuItem57 = nullptr; // Print, never shown
     QAction *menuKeyboardMap = nullptr;
-    QAction *menuImportSeparator = nullptr;
     QAction *menuImportKeys = nullptr;
     QAction *menuCompare = nullptr;
-    QAction *menuItem8 = nullptr;
-    QAction *menuItem7 = nullptr;
     QMenu *menuItem25 = nullptr; // &Edit
-    QAction *menuItem26 = nullptr;
-    QMenu *menuItem23 = nullptr; // &Options
-    QAction *menuItem24 = nullptr;
-    QMenu *menuItem36 = nullptr; // Custom colors
     QAction *menuItem54 = nullptr;
-    QAction *menuItem29 = nullptr;
-    QMenu *menuItem30 = nullptr; // Keyboard Nationality
     QAction *menuItem31 = nullptr;
     QAction *menuItem32 = nullptr;
     QAction *menuItem35 = nullptr;
-    QAction *menuItem47 = nullptr;
     QAction *menuItem33 = nullptr;
-    QAction *menuSameContextLine = nullptr; // separator
-    QAction *menuSameContext = nullptr;     // Shared Keys: Same Context Only
-    QMenu *menuItem2 = nullptr;             // &Help
-    QMenu *menuItem3 = nullptr;             // &Help, the help pages
-    QAction *menuItem5 = nullptr;
+    QAction *menuSameContext = nullptr; // Shared Keys: Same Context Only
     QAction *menuItem4 = nullptr;
 
     // Edit > Undo and Redo. Every change of the command table is one step on
@@ -261,7 +224,6 @@ private:
     QAction *menuItemRedo = nullptr;
 
     // Edit > Shared Key Maps... and Find Key Map..., Options > Show Keys in Use.
-    QAction *menuKeysSeparator = nullptr;
     QAction *menuSharedKeys = nullptr;
     QAction *menuFindKey = nullptr;
     QAction *menuFurtherKeys = nullptr; // enabled while the command holds more than six

@@ -1,9 +1,54 @@
 #include "ui/main/form1.h"
 
+#include "ui/common/picturebutton.h"
+#include "ui/main/backgroundimage.h"
+#include "ui/main/colorscheme.h"
+#include "ui/main/filecommands.h"
+#include "ui/main/findbar.h"
+#include "ui/main/helppanel.h"
+
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+template<typename T>
+T *part(const QObject *window, const char *name)
+{
+    T *found = window->findChild<T *>(QLatin1String(name));
+    Q_ASSERT(found);
+    return found;
+}
+
+} // namespace
 
 void Form1::connectFeatures()
 {
+    // Each feature is handed the controls and entries it drives, found by the
+    // names they were built with.
+    m_find = new FindBar({part<QAction>(this, "menuItem26"), part<QLabel>(this, "lblFind"),
+                          part<QLineEdit>(this, "txtFind"), part<QPushButton>(this, "btnFindNext"),
+                          part<QPushButton>(this, "btnFindDone"), listBox1},
+                         document, this);
+    m_help =
+        new HelpPanel({part<QLabel>(this, "lblHelp01"), part<QLabel>(this, "lblHelp02"),
+                       part<QPushButton>(this, "btnPrevious"), part<QPushButton>(this, "btnNext"),
+                       part<QPushButton>(this, "btnDone"), part<QMenu>(this, "menuItem3")},
+                      this);
+    m_background = new BackgroundImage(
+        {background, part<QAction>(this, "menuItem24"), part<QAction>(this, "menuItem52")},
+        &openFileDialog1Folder, this);
+    m_files = new FileCommands({part<QAction>(this, "menuItem6"), part<QAction>(this, "menuItem9"),
+                                part<QAction>(this, "menuItem7"), part<QPushButton>(this, "btnOK"),
+                                listBox1, button1, button2, statPath, statCmdName},
+                               {[this] { emptySlots(); }, [this] { showCounts(); },
+                                [this](bool modified) { setModified(modified); },
+                                [this] { m_colors->write(); }},
+                               document, undoStack, &openFileDialog1Folder, this);
+
     connectSharedKeys();
 
     // Qt flips a checkable entry's mark before it reports the click; these
