@@ -116,8 +116,8 @@ struct SchemeHarness : Harness
 
     void readAndShow()
     {
-        scheme.read();
-        scheme.show();
+        scheme.ReadColors();
+        scheme.SetColors();
     }
 };
 
@@ -187,7 +187,7 @@ TEST(Form1ColorMenu, resetAsksFirst_andOnYesRewritesTheFileAndRecoloursEverythin
         h.action("menuItem51")->trigger();
         h.dialogs.answerColor(QColor(4, 5, 6));
         h.action("menuItem46")->trigger();
-        h.scheme.write();
+        h.scheme.WriteColors();
         const QByteArray custom = TestSupport::readBytes(ColorFile::path());
         h.dialogs.clearCalls();
 
@@ -248,7 +248,7 @@ TEST(Form1ColorMenu, handEditedComponentsAreClampedOnTheWindow_andKeptInTheFile)
     EXPECT_EQ(FormColors::color(ColorRole::FormBackground).r, 300);
     EXPECT_EQ(FormColors::color(ColorRole::KeymapTitle).g, 999);
 
-    h.scheme.write();
+    h.scheme.WriteColors();
     EXPECT_EQ(TestSupport::readBytes(ColorFile::path()), edited);
 }
 
@@ -313,7 +313,7 @@ TEST(Form1Colors, textColoursWithAlphaZero_areDrawnOpaque_andWrittenBackAsRead)
     EXPECT_EQ(textOf(h.control("labKeyDisp5")), QColor(240, 248, 255));
     EXPECT_EQ(paletteOf(h, "txtFind", QPalette::Text), QColor(255, 255, 255));
 
-    h.scheme.write();
+    h.scheme.WriteColors();
     EXPECT_EQ(TestSupport::readBytes(ColorFile::path()), edited);
 }
 
@@ -347,7 +347,7 @@ TEST(Form1Colors, resetWhenTheFileCannotBeWritten_stillShowsTheDefaults)
     SchemeHarness h;
     for (int colour = 0; colour < 12; ++colour)
         FormColor::store(static_cast<ColorRole>(colour), QColor(colour, 2 * colour, 3 * colour));
-    h.scheme.show();
+    h.scheme.SetColors();
     ASSERT_TRUE(QDir(h.state.folder()).mkdir("FormColors.cfg"));
     h.dialogs.answerMessage(Dialogs::Answer::Yes);
     h.action("menuItem49")->trigger();

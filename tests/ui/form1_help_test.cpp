@@ -59,7 +59,7 @@ TEST(Form1Help, previousAndNextPageThroughARingWithoutPageEleven)
                           Case{6, &LoosePanel::next, 7}}) {
         SCOPED_TRACE(c.from);
         LoosePanel help;
-        help.panel.openPage(c.from);
+        help.panel.openHelpPage(c.from);
         (help.*c.button).click();
         EXPECT_EQ(help.panel.page(), c.to);
         EXPECT_EQ(help.title.text(), HelpPages::page(c.to)->title);

@@ -23,41 +23,41 @@ BackgroundImage::BackgroundImage(const Controls &controls, QString *dialogFolder
     , m_dialogFolder(dialogFolder)
     , m_window(window)
 {
-    // Qt flips the mark before it reports the click; toggle() sets it itself.
+    // Qt flips the mark before it reports the click; the handler sets it itself.
     connect(m_controls.option, &QAction::triggered, this, [this](bool checked) {
         m_controls.option->setChecked(!checked);
-        toggle();
+        menuItem24_Click_1();
     });
-    connect(m_controls.select, &QAction::triggered, this, &BackgroundImage::selectFile);
+    connect(m_controls.select, &QAction::triggered, this, &BackgroundImage::menuItem52_Click);
 }
 
-BackgroundImage::Load BackgroundImage::load(const QString &path)
+BackgroundImage::BackgroundLoad BackgroundImage::loadBackgroundPicture(const QString &path)
 {
     if (path.isEmpty())
-        return Load::Missing;
+        return BackgroundLoad::Missing;
     QString failure;
     const QImage image = PictureFile::read(path, &failure);
     if (!image.isNull()) {
         m_controls.background->setPicture(QPixmap::fromImage(image));
-        return Load::Shown;
+        return BackgroundLoad::Shown;
     }
     if (!QFileInfo::exists(path))
-        return Load::Missing;
+        return BackgroundLoad::Missing;
     // "Not found" would send the user looking for a file that is there.
     Dialogs::notice(m_window,
                     QStringLiteral("The background file can't be shown.\n")
                         + FileResult::describe(path, failure),
                     QStringLiteral("Background file"));
-    return Load::Unusable;
+    return BackgroundLoad::Unusable;
 }
 
-void BackgroundImage::remove() { m_controls.background->setPicture(QPixmap()); }
+void BackgroundImage::removeBackgroundPicture() { m_controls.background->setPicture(QPixmap()); }
 
-void BackgroundImage::applyAtStartup()
+void BackgroundImage::ApplyBackgroundAtStartup()
 {
     if (!Options::background) {
         m_controls.option->setChecked(false);
-        remove();
+        removeBackgroundPicture();
         return;
     }
     m_controls.option->setChecked(true);
@@ -65,7 +65,7 @@ void BackgroundImage::applyAtStartup()
                                                            : Options::backgroundPath;
     // The window keeps the picture it was built with. A file that is there
     // but can't be shown keeps its path: the user may mend the file.
-    if (load(path) == Load::Missing) {
+    if (loadBackgroundPicture(path) == BackgroundLoad::Missing) {
         Dialogs::notice(m_window,
                         QStringLiteral("Background file not found in: ") + ProgramFolder::path(),
                         FileNotFound);
@@ -73,11 +73,11 @@ void BackgroundImage::applyAtStartup()
     }
 }
 
-void BackgroundImage::toggle()
+void BackgroundImage::menuItem24_Click_1()
 {
     if (m_controls.option->isChecked()) {
         m_controls.option->setChecked(false);
-        remove();
+        removeBackgroundPicture();
         Options::background = false;
         return;
     }
@@ -85,17 +85,17 @@ void BackgroundImage::toggle()
     Options::background = true;
     // BackPath as it stands: after a failed start-up it is empty, and the
     // default picture is not tried in its place.
-    const Load loaded = load(Options::backgroundPath);
-    if (loaded != Load::Shown)
-        remove();
-    if (loaded == Load::Missing)
+    const BackgroundLoad loaded = loadBackgroundPicture(Options::backgroundPath);
+    if (loaded != BackgroundLoad::Shown)
+        removeBackgroundPicture();
+    if (loaded == BackgroundLoad::Missing)
         Dialogs::notice(m_window,
                         QStringLiteral("Background file 'Tolvane.bmp' not found in: ")
                             + ProgramFolder::path(),
                         FileNotFound);
 }
 
-void BackgroundImage::selectFile()
+void BackgroundImage::menuItem52_Click()
 {
     const QString defaultPath = ProgramFolder::defaultBackground();
     const QString title = uiText(TextId::BackgroundFileQuestion);
@@ -105,7 +105,7 @@ void BackgroundImage::selectFile()
                           QStringLiteral("*.bmp"), *m_dialogFolder, QString());
     Options::backgroundPath = chosen ? *chosen : defaultPath;
     // Shown whatever the Background Image option says; the option is left alone.
-    if (load(Options::backgroundPath) == Load::Missing)
+    if (loadBackgroundPicture(Options::backgroundPath) == BackgroundLoad::Missing)
         Dialogs::notice(m_window,
                         QStringLiteral("Background file not found in: ") + Options::backgroundPath,
                         FileNotFound);

@@ -26,19 +26,19 @@ public:
     BackgroundImage(const Controls &controls, QString *dialogFolder, QWidget *window);
 
     // The start-up step: the picture of the settings, or none.
-    void applyAtStartup();
+    void ApplyBackgroundAtStartup();
 
 private:
     // Loads the picture file at path and shows it. When it cannot be loaded
     // nothing changes: Missing when there is no file, for the caller's "not
     // found" message; Unusable when there is one that can't be shown, which
     // has been told to the user by its name and the reason.
-    enum class Load { Shown, Missing, Unusable };
-    Load load(const QString &path);
-    void remove();
+    enum class BackgroundLoad { Shown, Missing, Unusable };
+    BackgroundLoad loadBackgroundPicture(const QString &path);
+    void removeBackgroundPicture();
     // The option's handler, deciding from the mark as the user saw it.
-    void toggle();
-    void selectFile();
+    void menuItem24_Click_1(); // Background Image
+    void menuItem52_Click();   // Select Background File...
 
     Controls m_controls;
     QString *m_dialogFolder;

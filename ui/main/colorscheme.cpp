@@ -72,7 +72,7 @@ void ColorScheme::addEntries(QMenu *menu)
     menu->addSeparator()->setObjectName(QStringLiteral("menuItem48"));
     QAction *reset = menu->addAction(QStringLiteral("Reset Default Colors"));
     reset->setObjectName(QStringLiteral("menuItem49"));
-    connect(reset, &QAction::triggered, this, &ColorScheme::resetToDefaults);
+    connect(reset, &QAction::triggered, this, &ColorScheme::menuItem49_Click);
 }
 
 void ColorScheme::apply(const FormColors::Scheme &scheme)
@@ -121,7 +121,7 @@ QColor ColorScheme::shown(ColorRole role) const
     return {};
 }
 
-void ColorScheme::read()
+void ColorScheme::ReadColors()
 {
     // What the file cannot give keeps the default colour rather than the 0 of
     // an unread component: a colour file that cannot be created (a program folder
@@ -132,7 +132,7 @@ void ColorScheme::read()
         Dialogs::notice(m_window, result.error, Dialogs::RuntimeError);
 }
 
-void ColorScheme::write()
+void ColorScheme::WriteColors()
 {
     if (const FileResult result = ColorFile::writeColors(); !result)
         Dialogs::notice(m_window, result.error, Dialogs::RuntimeError);
@@ -147,10 +147,10 @@ void ColorScheme::choose(ColorRole role)
     // the scheme changes exactly the controls of this colour. The colour file
     // is written at the next write point, not now.
     FormColor::store(role, *chosen);
-    show();
+    SetColors();
 }
 
-void ColorScheme::resetToDefaults()
+void ColorScheme::menuItem49_Click()
 {
     if (!Dialogs::ask(m_window,
                       QStringLiteral("Are you sure you want to restore the default colors?"),
@@ -162,7 +162,7 @@ void ColorScheme::resetToDefaults()
         Dialogs::notice(m_window, result.error, Dialogs::RuntimeError);
         FormColors::setDefaults();
     } else {
-        read();
+        ReadColors();
     }
-    show();
+    SetColors();
 }

@@ -43,19 +43,19 @@ public:
     // Shows scheme on the controls.
     void apply(const FormColors::Scheme &scheme);
     // Shows the colours held in memory.
-    void show() { apply(FormColors::colors); }
+    void SetColors() { apply(FormColors::colors); }
 
     // The colour file; a failure is told to the user and the colours in
     // memory stay usable.
-    void read();
-    void write();
+    void ReadColors();
+    void WriteColors();
 
 private:
     // The dialog starts from the colour the control shows, which is the
     // stored one held to 0..255.
     QColor shown(ColorRole role) const;
     void choose(ColorRole role);
-    void resetToDefaults();
+    void menuItem49_Click(); // Reset Default Colors
 
     Controls m_controls;
     QWidget *m_window;

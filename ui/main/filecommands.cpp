@@ -49,19 +49,19 @@ FileCommands::FileCommands(const Controls &controls, const Steps &steps, Command
     , m_dialogFolder(dialogFolder)
     , m_window(window)
 {
-    connect(m_controls.open, &QAction::triggered, this, &FileCommands::open);
-    connect(m_controls.save, &QAction::triggered, this, &FileCommands::writeCommandFile);
-    connect(m_controls.exit, &QAction::triggered, this, &FileCommands::exit);
-    connect(m_controls.exitButton, &QPushButton::clicked, this, &FileCommands::exit);
+    connect(m_controls.open, &QAction::triggered, this, &FileCommands::menuItem6_Click);
+    connect(m_controls.save, &QAction::triggered, this, &FileCommands::WriteCommandFile);
+    connect(m_controls.exit, &QAction::triggered, this, &FileCommands::menuItem7_Click);
+    connect(m_controls.exitButton, &QPushButton::clicked, this, &FileCommands::menuItem7_Click);
 }
 
-void FileCommands::writeSettings()
+void FileCommands::WriteSettings()
 {
     if (const FileResult result = SettingsFile::write(); !result)
         Dialogs::notice(m_window, result.error, Dialogs::RuntimeError);
 }
 
-bool FileCommands::askForCommandFile()
+bool FileCommands::GetPathname()
 {
     const QString title = uiText(TextId::CommandFileQuestion);
     // Start beside the last command file; without one, offer the folders in
@@ -93,12 +93,12 @@ bool FileCommands::askForCommandFile()
         Options::commandFile = *chosen;
         m_document->setPath(*chosen);
     }
-    writeSettings();
+    WriteSettings();
     m_controls.pathPanel->setText(Options::commandFile);
     return chosen.has_value();
 }
 
-void FileCommands::readCommandFile()
+void FileCommands::ReadCommandFile()
 {
     m_document->setPath(Options::commandFile);
     const FileResult result = m_document->read();
@@ -128,7 +128,7 @@ void FileCommands::readCommandFile()
     m_controls.commandPanel->clear();
 }
 
-bool FileCommands::writeCommandFile()
+bool FileCommands::WriteCommandFile()
 {
     // Only a table that holds a file's content is saved: an empty one would
     // replace the file with an empty list.
@@ -166,20 +166,20 @@ bool FileCommands::offerToSave(const QString &title)
     case Dialogs::Answer::Yes:
         // A failed save has shown its reason; the edits stay so that the
         // user can mend the cause and save again.
-        return writeCommandFile();
+        return WriteCommandFile();
     case Dialogs::Answer::No: return true;
     default: return false;
     }
 }
 
-void FileCommands::open()
+void FileCommands::menuItem6_Click()
 {
     if (unsavedEdits() && !offerToSave(QStringLiteral("Save before opening new file")))
         return;
     // Still modified means the user chose not to save: a cancelled file
     // dialog then takes the whole Open back instead of reading the file again
     // over the edits.
-    if (!askForCommandFile() && unsavedEdits())
+    if (!GetPathname() && unsavedEdits())
         return;
 
     {
@@ -190,14 +190,14 @@ void FileCommands::open()
     }
     m_document->clear();
     m_steps.emptySlots();
-    readCommandFile();
+    ReadCommandFile();
 }
 
-void FileCommands::exit()
+void FileCommands::menuItem7_Click()
 {
     if (unsavedEdits() && !offerToSave(QStringLiteral("Save before Exit")))
         return;
-    writeSettings();
+    WriteSettings();
     m_steps.writeOwnFiles();
     m_exiting = true;
     m_window->close();

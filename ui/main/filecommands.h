@@ -47,14 +47,14 @@ public:
 
     // The command-file question. True when the user chose a file, which is
     // then the command file of the settings and of the document.
-    bool askForCommandFile();
+    bool GetPathname();
     // Reads the command file at the document's path into the document and
     // fills the command list.
-    void readCommandFile();
+    void ReadCommandFile();
     // Saves the document back to its file; false, after the "File save:"
     // box, when the save failed or was refused.
-    bool writeCommandFile();
-    void writeSettings();
+    bool WriteCommandFile();
+    void WriteSettings();
 
     // Closing the window by its frame: false when the user keeps it open.
     bool mayClose();
@@ -65,8 +65,8 @@ private:
     // The save prompt of Open and Exit; true when the operation may go on
     // (No, or Yes and saved), false on Cancel or a failed save.
     bool offerToSave(const QString &title);
-    void open();
-    void exit();
+    void menuItem6_Click(); // Open...
+    void menuItem7_Click(); // Exit, and the Exit button
 
     Controls m_controls;
     Steps m_steps;

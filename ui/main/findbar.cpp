@@ -49,9 +49,9 @@ FindBar::FindBar(const Controls &controls, const CommandDocument *document, QWid
     , m_window(window)
 {
     connect(m_controls.open, &QAction::triggered, this, [this] { setShown(true); });
-    connect(m_controls.next, &QPushButton::clicked, this, &FindBar::findNext);
+    connect(m_controls.next, &QPushButton::clicked, this, &FindBar::btnFindNext_Click);
     connect(m_controls.done, &QPushButton::clicked, this, [this] { setShown(false); });
-    m_controls.box->installEventFilter(new FocusEntry(m_controls.box, [this] { restart(); }));
+    m_controls.box->installEventFilter(new FocusEntry(m_controls.box, [this] { txtFind_Enter(); }));
 }
 
 void FindBar::setShown(bool shown)
@@ -62,13 +62,13 @@ void FindBar::setShown(bool shown)
     m_controls.done->setHidden(!shown);
 }
 
-void FindBar::restart()
+void FindBar::txtFind_Enter()
 {
     m_position = 0;
     m_afterMatch = false;
 }
 
-void FindBar::findNext()
+void FindBar::btnFindNext_Click()
 {
     const QString text = m_controls.box->text();
     if (text.isEmpty())
@@ -84,6 +84,7 @@ void FindBar::findNext()
     }
     if (step.complete) {
         Dialogs::notice(m_window, QStringLiteral("Search Complete"), QStringLiteral("Find"));
-        restart();
+        m_position = 0;
+        m_afterMatch = false;
     }
 }

@@ -30,12 +30,12 @@ public:
 
     // Next finds the next command whose name holds the box's text, wrapping
     // at the end with "Search Complete".
-    void findNext();
+    void btnFindNext_Click();
 
 private:
     void setShown(bool shown);
-    // Entering the box starts the next search from the top.
-    void restart();
+    // Entering the box (the user's own focus) starts the next search from the top.
+    void txtFind_Enter();
 
     Controls m_controls;
     const CommandDocument *m_document;

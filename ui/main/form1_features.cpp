@@ -46,7 +46,7 @@ void Form1::connectFeatures()
                                 listBox1, button1, button2, statPath, statCmdName},
                                {[this] { emptySlots(); }, [this] { showCounts(); },
                                 [this](bool modified) { setModified(modified); },
-                                [this] { m_colors->write(); }},
+                                [this] { m_colors->WriteColors(); }},
                                document, undoStack, &openFileDialog1Folder, this);
 
     connectSharedKeys();

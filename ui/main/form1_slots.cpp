@@ -181,7 +181,7 @@ void Form1::button1_Click()
 {
     if (labCurrent->isHidden())
         return;
-    m_colors->write();
+    m_colors->WriteColors();
 
     // The dialog changes neither the selection nor the edited command; Clear
     // Redundancies reports what it did to the others.

@@ -32,16 +32,16 @@ void Form1::Form1_Load(const QString &startFile)
         ReadSettings();
         takeStartFile();
         if (!QFile::exists(Options::commandFile))
-            m_files->askForCommandFile();
+            m_files->GetPathname();
         statPath->setText(Options::commandFile);
     } else {
         takeStartFile();
         statPath->setText(Options::commandFile);
     }
     if (!QFile::exists(Options::commandFile)) {
-        m_files->askForCommandFile();
+        m_files->GetPathname();
         Options::backgroundPath = ProgramFolder::defaultBackground();
-        m_files->writeSettings();
+        m_files->WriteSettings();
         statPath->setText(Options::commandFile);
     }
 
@@ -64,10 +64,10 @@ void Form1::Form1_Load(const QString &startFile)
         break;
     }
 
-    m_background->applyAtStartup();
-    m_colors->read();
-    m_colors->show();
-    m_files->readCommandFile();
+    m_background->ApplyBackgroundAtStartup();
+    m_colors->ReadColors();
+    m_colors->SetColors();
+    m_files->ReadCommandFile();
 }
 
 void Form1::ValidateFiles()

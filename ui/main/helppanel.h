@@ -25,14 +25,14 @@ public:
     HelpPanel(const Controls &controls, QObject *parent);
 
     // Shows the area at that page.
-    void openPage(int page);
+    void openHelpPage(int page);
     // The page on display; 0 while the area is closed.
     int page() const { return m_page; }
 
 private:
-    void addEntries();
-    void refresh();
-    void close();
+    void addHelpEntries();
+    void refreshHelp();
+    void btnDone_Click();
 
     Controls m_controls;
     int m_page = 0;
