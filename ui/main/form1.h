@@ -58,8 +58,8 @@ private:
     void buildMenu();
     void buildStatusBar();
     void connectHandlers();
-    // The features below, each in a form1_*.cpp of its own, are connected by
-    // this, the last step of the constructor.
+    // Creates the feature classes on the controls they drive and connects the
+    // menu entries of the form1_*.cpp files below (form1_features.cpp).
     void connectFeatures();
 
     // The settings file (form1_startup.cpp).
