@@ -3,11 +3,10 @@
 // of such a list is selected.
 #include "largefile.h"
 
+#include "mainwindow.h"
 #include "model/commanddocument.h"
 #include "model/keycodec.h"
 #include "settings/options.h"
-#include "ui/common/dialogs.h"
-#include "ui/main/form1.h"
 
 #include <QListWidget>
 #include <benchmark/benchmark.h>
@@ -18,8 +17,8 @@ constexpr int LargeCount = 100000;
 
 void emptyTable(Form1 &form)
 {
-    form.listBox1->clear();
-    form.document->clear();
+    MainWindow::commandList(form)->clear();
+    form.commandDocument()->clear();
 }
 
 void BM_ReadCommandFile_100000Commands(benchmark::State &state)
@@ -32,9 +31,9 @@ void BM_ReadCommandFile_100000Commands(benchmark::State &state)
         state.PauseTiming();
         emptyTable(form);
         state.ResumeTiming();
-        form.ReadCommandFile();
+        MainWindow::open(form, dialogs, file.path());
     }
-    if (form.listBox1->count() != LargeCount || !dialogs.calls().isEmpty())
+    if (MainWindow::commandList(form)->count() != LargeCount || !dialogs.messages().isEmpty())
         state.SkipWithError("the file was not read whole");
     emptyTable(form);
 }
@@ -46,10 +45,11 @@ void BM_SelectCommandIn100000(benchmark::State &state)
     Dialogs::ScriptedDialogs dialogs;
     Form1 form;
     Options::commandFile = file.path();
-    form.ReadCommandFile();
+    MainWindow::open(form, dialogs, file.path());
+    QListWidget *list = MainWindow::commandList(form);
     int row = 0;
     for (auto _ : state) {
-        form.listBox1->setCurrentRow(row);
+        list->setCurrentRow(row);
         row = (row + 9973) % LargeCount;
     }
     emptyTable(form);

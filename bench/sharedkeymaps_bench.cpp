@@ -67,9 +67,9 @@ void BM_OpenSharedKeysWindow(benchmark::State &state)
     QTemporaryDir folder;
     ProgramFolder::setOverride(folder.path());
     Form1 form;
-    form.document->setTable(table(static_cast<int>(state.range(0))));
+    form.commandDocument()->setTable(table(static_cast<int>(state.range(0))));
     for (auto _ : state) {
-        SharedKeysWindow window(form.document, &form);
+        SharedKeysWindow window(form.commandDocument(), &form);
         window.show();
         benchmark::DoNotOptimize(window.rows().size());
         state.PauseTiming();
@@ -92,8 +92,8 @@ void BM_SharedKeysFilterKeystroke(benchmark::State &state)
     QTemporaryDir folder;
     ProgramFolder::setOverride(folder.path());
     Form1 form;
-    form.document->setTable(table(static_cast<int>(state.range(0))));
-    SharedKeysWindow window(form.document, &form);
+    form.commandDocument()->setTable(table(static_cast<int>(state.range(0))));
+    SharedKeysWindow window(form.commandDocument(), &form);
     window.show();
     auto *filter = window.findChild<QLineEdit *>(QStringLiteral("txtSharedFilter"));
     const QString texts[] = {QStringLiteral("command_7"), QStringLiteral("command_77")};

@@ -4,12 +4,10 @@
 // of these should grow with the table.
 #include "largefile.h"
 
+#include "mainwindow.h"
 #include "model/commanddocument.h"
 #include "model/sharedkeys.h"
 #include "settings/options.h"
-#include "ui/common/dialogs.h"
-#include "ui/common/documentundo.h"
-#include "ui/main/form1.h"
 
 #include <QListWidget>
 #include <QUndoStack>
@@ -27,20 +25,24 @@ public:
         : m_file(count)
         , command(count / 2)
     {
-        Options::commandFile = m_file.path();
-        form.ReadCommandFile();
-        form.listBox1->setCurrentRow(command);
+        MainWindow::open(form, dialogs, m_file.path());
+        MainWindow::commandList(form)->setCurrentRow(command);
     }
     ~LoadedWindow()
     {
-        form.undoStack->clear();
-        form.listBox1->clear();
-        form.document->clear();
+        undoStack()->clear();
+        MainWindow::commandList(form)->clear();
+        form.commandDocument()->clear();
     }
 
     bool loaded(int count) const
     {
-        return form.listBox1->count() == count && dialogs.calls().isEmpty();
+        return MainWindow::commandList(form)->count() == count && dialogs.messages().isEmpty();
+    }
+    QUndoStack *undoStack() const { return MainWindow::undoStack(form); }
+    void change(const QList<KeyLinesChange> &changes)
+    {
+        MainWindow::requestKeyLinesChange(form, QStringLiteral("Edit Key Map"), changes);
     }
 
     LargeFile m_file;
@@ -65,11 +67,11 @@ void BM_UndoStep_ChangeAndUndo(benchmark::State &state)
     LoadedWindow window(count);
     const QList<KeyLinesChange> change = acceptOn(window.command);
     for (auto _ : state) {
-        window.form.changeKeyLines(QStringLiteral("Edit Key Map"), change);
-        window.form.undoStack->undo();
+        window.change(change);
+        window.undoStack()->undo();
     }
-    if (!window.loaded(count) || window.form.undoStack->count() != 1
-        || window.form.document->isModified())
+    if (!window.loaded(count) || window.undoStack()->count() != 1
+        || window.form.commandDocument()->isModified())
         state.SkipWithError("the step was not pushed and undone");
 }
 BENCHMARK(BM_UndoStep_ChangeAndUndo)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
@@ -78,12 +80,12 @@ void BM_UndoStep_UndoAndRedo(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
     LoadedWindow window(count);
-    window.form.changeKeyLines(QStringLiteral("Edit Key Map"), acceptOn(window.command));
+    window.change(acceptOn(window.command));
     for (auto _ : state) {
-        window.form.undoStack->undo();
-        window.form.undoStack->redo();
+        window.undoStack()->undo();
+        window.undoStack()->redo();
     }
-    if (!window.loaded(count) || window.form.document->keyCount() != 2 * count + 1)
+    if (!window.loaded(count) || window.form.commandDocument()->keyCount() != 2 * count + 1)
         state.SkipWithError("the step did not come back");
 }
 BENCHMARK(BM_UndoStep_UndoAndRedo)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
@@ -101,9 +103,9 @@ void BM_UndoStep_Memory(benchmark::State &state)
         LoadedWindow window(count);
         tablePerCommand = double(mallinfo2().uordblks - empty) / count;
         for (int i = 0; i < Steps; ++i)
-            window.form.changeKeyLines(QStringLiteral("Edit Key Map"), acceptOn((i * 37) % count));
+            window.change(acceptOn((i * 37) % count));
         const size_t withSteps = mallinfo2().uordblks;
-        window.form.undoStack->clear();
+        window.undoStack()->clear();
         perStep = double(withSteps - mallinfo2().uordblks) / Steps;
     }
     state.counters["bytes_per_step"] = perStep;
@@ -123,7 +125,7 @@ void BM_ClearRedundancies(benchmark::State &state)
     combination.code = 0x41;
     combination.ctrl = true;
     combination.shift = !everyone;
-    const CommandTable saved = window.form.document->table();
+    const CommandTable saved = window.form.commandDocument()->table();
     CommandTable table;
     qsizetype changed = 0;
     for (auto _ : state) {

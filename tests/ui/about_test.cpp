@@ -118,7 +118,7 @@ TEST(About, aboutEntryShowsTheBoxModallyOverTheMainWindow)
         static_cast<About &>(dialog).button1->click();
         return dialog.result();
     });
-    h.form.menuItem4->trigger();
+    h.action("menuItem4")->trigger();
     ASSERT_EQ(h.dialogs.calls().size(), 1);
     EXPECT_EQ(h.dialogs.calls()[0].title, "  About");
     EXPECT_NE(shown, nullptr);

@@ -25,8 +25,17 @@ void loadCommands(Form1 &form, const QList<FileCommand> &commands)
 {
     Options::commandFile = ProgramFolder::file(QStringLiteral("/commands_en.cfg"));
     TestSupport::writeBytes(Options::commandFile, commandFile(commands));
-    form.ReadCommandFile();
-    ASSERT_EQ(form.document->commandCount(), commands.size());
+    openCommandFile(form);
+    ASSERT_EQ(form.commandDocument()->commandCount(), commands.size());
+}
+
+void openCommandFile(Form1 &form)
+{
+    Dialogs::ScriptedDialogs *dialogs = Dialogs::ScriptedDialogs::active();
+    ASSERT_NE(dialogs, nullptr);
+    dialogs->answerFile(Options::commandFile);
+    action(form, "menuItem6")->trigger();
+    dialogs->clearCalls();
 }
 
 QAction *action(Form1 &form, const char *objectName)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "findchild.h"
 #include "settingssupport.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/form1.h"
+#include "windowprobe.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -24,6 +26,9 @@ QByteArray commandFile(const QList<FileCommand> &commands);
 // Writes a command file with these commands into the program folder, points
 // Options::commandFile at it and reads it into the window.
 void loadCommands(Form1 &form, const QList<FileCommand> &commands);
+
+// Opens Options::commandFile with File > Open..., as the user does.
+void openCommandFile(Form1 &form);
 
 // The menu entry of the window with that object name; fails the test when
 // there is none.
@@ -49,6 +54,14 @@ struct Harness
     TestSupport::CleanState state;
     Dialogs::ScriptedDialogs dialogs;
     Form1 form;
+
+    // The window's control or menu entry of that object name.
+    template<typename T = QWidget>
+    T *control(const QString &name) const
+    {
+        return childOf<T>(form, name);
+    }
+    QAction *action(const QString &name) const { return childOf<QAction>(form, name); }
 };
 
 } // namespace FeatureSupport

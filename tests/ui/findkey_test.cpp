@@ -36,8 +36,10 @@ const QList<FileCommand> Commands = {
 FindKeyWindow &openFindKey(Form1 &form)
 {
     action(form, "menuFindKey")->trigger();
-    EXPECT_NE(form.findKeyWindow, nullptr);
-    return *form.findKeyWindow;
+    auto *window = form.findChild<FindKeyWindow *>();
+    if (!window)
+        throw std::runtime_error("Find Key Map did not open");
+    return *window;
 }
 
 void release(QWidget *target, int key)
@@ -72,7 +74,7 @@ TEST(FindKeyWindow, pressedKeyAndBoxesMakeTheCombination)
     EXPECT_TRUE(window.btnFindKeyNext->isEnabled());
 
     // The current nationality names the key: German "STRG".
-    h.form.menuItem35->trigger();
+    h.action("menuItem35")->trigger();
     window.chkFindShift->setChecked(true);
     EXPECT_EQ(window.lblFindKey->text(), "STRG SHIFT K (x4B)");
 }
@@ -99,7 +101,7 @@ TEST(FindKeyWindow, findNextWalksTheHoldersAndWraps)
         Harness h;
         loadCommands(h.form, Commands);
         if (c.selectedFirst >= 0)
-            h.form.listBox1->setCurrentRow(c.selectedFirst);
+            h.control<QListWidget>("listBox1")->setCurrentRow(c.selectedFirst);
         FindKeyWindow &window = openFindKey(h.form);
         window.keyReleased(0x4B);
         window.chkFindCtrl->setChecked(c.ctrl);
@@ -110,12 +112,13 @@ TEST(FindKeyWindow, findNextWalksTheHoldersAndWraps)
             window.btnFindKeyNext->click();
             if (step != Complete) {
                 expectedRow = step;
-                EXPECT_EQ(h.form.selectedSlot, slotOf.value(step));
-                EXPECT_TRUE(h.form.radKey[slotOf.value(step)]->isChecked());
-                EXPECT_EQ(h.form.keyState.code, 0x4B);
-                EXPECT_EQ(h.form.keyState.ctrl, c.ctrl);
+                EXPECT_EQ(WindowProbe::currentSlot(h.form), slotOf.value(step));
+                const std::optional<KeyEntry> start = WindowProbe::keySelectorStart(h.form);
+                ASSERT_TRUE(start.has_value());
+                EXPECT_EQ(start->code, 0x4B);
+                EXPECT_EQ(start->ctrl, c.ctrl);
             }
-            EXPECT_EQ(h.form.selectedRow(), expectedRow);
+            EXPECT_EQ(WindowProbe::selectedRow(h.form), expectedRow);
             const auto messages = h.dialogs.messages();
             if (step == Complete || step == 5) {
                 ASSERT_EQ(messages.size(), 1);
@@ -138,7 +141,7 @@ TEST(FindKeyWindow, aKeyNobodyHoldsOnlySaysSearchComplete)
     window.btnFindKeyNext->click();
     ASSERT_EQ(h.dialogs.messages().size(), 1);
     EXPECT_EQ(h.dialogs.messages()[0].text, "Search Complete");
-    EXPECT_EQ(h.form.selectedRow(), -1);
+    EXPECT_EQ(WindowProbe::selectedRow(h.form), -1);
 }
 
 // The tests below reach the windows and their controls by objectName only.

@@ -24,7 +24,7 @@ QString bitmap(const QString &path, QColor colour)
 
 QColor pictureColour(const Form1 &form)
 {
-    return form.background->picture().toImage().pixelColor(0, 0);
+    return childOf<FormBackground>(form, "background")->picture().toImage().pixelColor(0, 0);
 }
 
 TEST(Form1BackgroundMenu, switchingOffRemovesThePicture_andOnLoadsBackPathAsItStands)
@@ -45,16 +45,16 @@ TEST(Form1BackgroundMenu, switchingOffRemovesThePicture_andOnLoadsBackPathAsItSt
             bitmap(path, Qt::green);
         Options::backgroundPath = c.backPathEmpty ? QString() : path;
 
-        h.form.menuItem24->trigger();
-        EXPECT_FALSE(h.form.menuItem24->isChecked());
+        h.action("menuItem24")->trigger();
+        EXPECT_FALSE(h.action("menuItem24")->isChecked());
         EXPECT_FALSE(Options::background);
-        EXPECT_FALSE(h.form.background->hasPicture());
+        EXPECT_FALSE(h.control<FormBackground>("background")->hasPicture());
 
-        h.form.menuItem24->trigger();
-        EXPECT_TRUE(h.form.menuItem24->isChecked());
+        h.action("menuItem24")->trigger();
+        EXPECT_TRUE(h.action("menuItem24")->isChecked());
         EXPECT_TRUE(Options::background);
         const bool loads = c.pictureExists && !c.backPathEmpty;
-        EXPECT_EQ(h.form.background->hasPicture(), loads);
+        EXPECT_EQ(h.control<FormBackground>("background")->hasPicture(), loads);
         if (loads) {
             EXPECT_EQ(pictureColour(h.form), QColor(Qt::green));
             EXPECT_TRUE(h.dialogs.calls().isEmpty());
@@ -93,11 +93,11 @@ TEST(Form1BackgroundMenu, selectingAFileAsksInTheProgramFolder_andShowsItWhateve
         if (c.chosenExists)
             bitmap(chosen, Qt::green);
         // The option is off and the window shows no picture.
-        h.form.menuItem24->trigger();
+        h.action("menuItem24")->trigger();
         ASSERT_FALSE(Options::background);
         h.dialogs.answerFile(c.cancel ? std::nullopt : std::optional<QString>(chosen));
 
-        h.form.menuItem52->trigger();
+        h.action("menuItem52")->trigger();
 
         ASSERT_GE(h.dialogs.calls().size(), 1);
         const Dialogs::Call &ask = h.dialogs.calls()[0];
@@ -110,7 +110,7 @@ TEST(Form1BackgroundMenu, selectingAFileAsksInTheProgramFolder_andShowsItWhateve
 
         EXPECT_EQ(Options::backgroundPath, c.cancel ? defaultPath : chosen);
         EXPECT_FALSE(Options::background);
-        EXPECT_FALSE(h.form.menuItem24->isChecked());
+        EXPECT_FALSE(h.action("menuItem24")->isChecked());
         if (c.chosenExists) {
             EXPECT_EQ(h.dialogs.messages().size(), 0);
             EXPECT_EQ(pictureColour(h.form), QColor(c.cancel ? Qt::red : Qt::green));
@@ -118,7 +118,7 @@ TEST(Form1BackgroundMenu, selectingAFileAsksInTheProgramFolder_andShowsItWhateve
             ASSERT_EQ(h.dialogs.messages().size(), 1);
             EXPECT_EQ(h.dialogs.messages()[0].text, "Background file not found in: " + chosen);
             EXPECT_EQ(h.dialogs.messages()[0].title, "File not found");
-            EXPECT_FALSE(h.form.background->hasPicture());
+            EXPECT_FALSE(h.control<FormBackground>("background")->hasPicture());
         }
     }
 }
@@ -131,10 +131,10 @@ TEST(Form1BackgroundMenu, aFileThatIsNoPicture_isNamedWithWhy_byBothEntries)
     const QString path = ProgramFolder::file("/mine.bmp");
     TestSupport::writeBytes(path, "not a picture");
     Options::backgroundPath = path;
-    h.form.menuItem24->trigger(); // off
-    h.form.menuItem24->trigger(); // on again: loads BackPath
+    h.action("menuItem24")->trigger(); // off
+    h.action("menuItem24")->trigger(); // on again: loads BackPath
     h.dialogs.answerFile(path);
-    h.form.menuItem52->trigger();
+    h.action("menuItem52")->trigger();
 
     const QList<Dialogs::Call> messages = h.dialogs.messages();
     ASSERT_EQ(messages.size(), 2);
@@ -145,7 +145,7 @@ TEST(Form1BackgroundMenu, aFileThatIsNoPicture_isNamedWithWhy_byBothEntries)
         EXPECT_EQ(message.title, "Background file");
     }
     EXPECT_EQ(Options::backgroundPath, path);
-    EXPECT_FALSE(h.form.background->hasPicture());
+    EXPECT_FALSE(h.control<FormBackground>("background")->hasPicture());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "settings/colorfile.h"
 #include "settings/formcolors.h"
 #include "settings/programfolder.h"
+#include "ui/main/colorscheme.h"
 #include "ui/main/formbackground.h"
 #include "ui/main/formcolor.h"
 
@@ -27,46 +28,55 @@ QColor textOf(const QWidget *w) { return w->palette().color(QPalette::WindowText
 struct Entry
 {
     const char *action;
-    std::function<QList<QColor>(const Form1 &)> shown;
+    std::function<QList<QColor>(const Harness &)> shown;
 };
+
+QList<QColor> textsOf(const Harness &h, const QString &prefix, int count)
+{
+    QList<QColor> colours;
+    for (int k = 0; k < count; ++k)
+        colours << textOf(h.control(prefix + QString::number(k)));
+    return colours;
+}
+
+QColor paletteOf(const Harness &h, const char *name, QPalette::ColorRole role)
+{
+    return h.control(name)->palette().color(role);
+}
+
+QColor backgroundOf(const Harness &h) { return h.control<FormBackground>("background")->color(); }
 
 const QList<Entry> &entries()
 {
     static const QList<Entry> all = {
-        {"menuItem46", [](const Form1 &f) { return QList<QColor>{f.background->color()}; }},
+        {"menuItem46", [](const Harness &h) { return QList<QColor>{backgroundOf(h)}; }},
         {"menuItem37",
-         [](const Form1 &f) {
-             return QList<QColor>{textOf(f.label2), textOf(f.label3)};
+         [](const Harness &h) {
+             return QList<QColor>{textOf(h.control("label2")), textOf(h.control("label3"))};
          }},
         {"menuItem38",
-         [](const Form1 &f) {
-             return QList<QColor>{textOf(f.label1), textOf(f.lblFind)};
+         [](const Harness &h) {
+             return QList<QColor>{textOf(h.control("label1")), textOf(h.control("lblFind"))};
          }},
-        {"menuItem39", [](const Form1 &f) { return QList<QColor>{textOf(f.labCurrent)}; }},
-        {"menuItem41",
-         [](const Form1 &f) {
-             QList<QColor> colours;
-             for (const QLabel *slot : f.labKeyDisp)
-                 colours << textOf(slot);
-             return colours;
-         }},
+        {"menuItem39",
+         [](const Harness &h) { return QList<QColor>{textOf(h.control("labCurrent"))}; }},
+        {"menuItem41", [](const Harness &h) { return textsOf(h, "labKeyDisp", 6); }},
         {"menuItem40",
-         [](const Form1 &f) {
-             QList<QColor> colours{textOf(f.groupBox1)};
-             for (const QRadioButton *selector : f.radKey)
-                 colours << textOf(selector);
-             return colours;
+         [](const Harness &h) {
+             return QList<QColor>{textOf(h.control("groupBox1"))} + textsOf(h, "radKey", 6);
          }},
-        {"menuItem42", [](const Form1 &f) { return QList<QColor>{textOf(f.lblHelp01)}; }},
-        {"menuItem43", [](const Form1 &f) { return QList<QColor>{textOf(f.lblHelp02)}; }},
+        {"menuItem42",
+         [](const Harness &h) { return QList<QColor>{textOf(h.control("lblHelp01"))}; }},
+        {"menuItem43",
+         [](const Harness &h) { return QList<QColor>{textOf(h.control("lblHelp02"))}; }},
         {"menuItem44",
-         [](const Form1 &f) { return QList<QColor>{f.listBox1->palette().color(QPalette::Base)}; }},
+         [](const Harness &h) { return QList<QColor>{paletteOf(h, "listBox1", QPalette::Base)}; }},
         {"menuItem45",
-         [](const Form1 &f) { return QList<QColor>{f.listBox1->palette().color(QPalette::Text)}; }},
+         [](const Harness &h) { return QList<QColor>{paletteOf(h, "listBox1", QPalette::Text)}; }},
         {"menuItem50",
-         [](const Form1 &f) { return QList<QColor>{f.txtFind->palette().color(QPalette::Base)}; }},
+         [](const Harness &h) { return QList<QColor>{paletteOf(h, "txtFind", QPalette::Base)}; }},
         {"menuItem51",
-         [](const Form1 &f) { return QList<QColor>{f.txtFind->palette().color(QPalette::Text)}; }},
+         [](const Harness &h) { return QList<QColor>{paletteOf(h, "txtFind", QPalette::Text)}; }},
     };
     return all;
 }
@@ -86,13 +96,37 @@ QStringList defaultLines()
     return lines;
 }
 
+// A window with a colour scheme over its controls, which reads, shows and
+// writes the colours as the window's own does at start-up and exit.
+struct SchemeHarness : Harness
+{
+    ColorScheme scheme{{control<FormBackground>("background"),
+                        {control<QLabel>("label2"), control<QLabel>("label3")},
+                        {control<QLabel>("label1"), control<QLabel>("lblFind")},
+                        control<QLabel>("labCurrent"),
+                        {control<QLabel>("labKeyDisp0"), control<QLabel>("labKeyDisp1"),
+                         control<QLabel>("labKeyDisp2"), control<QLabel>("labKeyDisp3"),
+                         control<QLabel>("labKeyDisp4"), control<QLabel>("labKeyDisp5")},
+                        control<QGroupBox>("groupBox1"),
+                        control<QLabel>("lblHelp01"),
+                        control<QLabel>("lblHelp02"),
+                        control<QListWidget>("listBox1"),
+                        control<QLineEdit>("txtFind")},
+                       &form};
+
+    void readAndShow()
+    {
+        scheme.ReadColors();
+        scheme.SetColors();
+    }
+};
+
 // A window whose colours come from a freshly created default colour file.
-struct ColourHarness : Harness
+struct ColourHarness : SchemeHarness
 {
     ColourHarness()
     {
-        form.ReadColors();
-        form.SetColors();
+        readAndShow();
         fileBefore = TestSupport::readBytes(ColorFile::path());
     }
     QByteArray fileBefore;
@@ -108,17 +142,17 @@ TEST(Form1ColorMenu, eachEntryRecoloursItsControlsAndColourOnly_andWritesNothing
         ASSERT_FALSE(h.fileBefore.isEmpty());
         QList<QList<QColor>> before;
         for (const Entry &e : entries())
-            before << e.shown(h.form);
+            before << e.shown(h);
         h.dialogs.answerColor(chosen);
 
-        action(h.form, entry.action)->trigger();
+        h.action(entry.action)->trigger();
 
         ASSERT_EQ(h.dialogs.calls().size(), 1);
         EXPECT_EQ(h.dialogs.calls()[0].kind, Dialogs::Call::Kind::Color);
         EXPECT_EQ(h.dialogs.calls()[0].initialColor.rgba(),
                   defaultColour(static_cast<ColorRole>(colour)).rgba());
         for (int other = 0; other < entries().size(); ++other) {
-            const QList<QColor> now = entries()[other].shown(h.form);
+            const QList<QColor> now = entries()[other].shown(h);
             if (other == colour) {
                 for (const QColor &c : now)
                     EXPECT_EQ(c.rgba(), chosen.rgba());
@@ -136,10 +170,10 @@ TEST(Form1ColorMenu, eachEntryRecoloursItsControlsAndColourOnly_andWritesNothing
 TEST(Form1ColorMenu, cancellingTheDialogChangesNothing)
 {
     ColourHarness h;
-    const QList<QColor> before = entries()[8].shown(h.form);
+    const QList<QColor> before = entries()[8].shown(h);
     h.dialogs.answerColor(std::nullopt);
-    h.form.menuItem44->trigger();
-    EXPECT_EQ(entries()[8].shown(h.form), before);
+    h.action("menuItem44")->trigger();
+    EXPECT_EQ(entries()[8].shown(h), before);
     EXPECT_EQ(FormColors::colors, FormColors::defaults());
 }
 
@@ -150,15 +184,15 @@ TEST(Form1ColorMenu, resetAsksFirst_andOnYesRewritesTheFileAndRecoloursEverythin
         SCOPED_TRACE(yes);
         ColourHarness h;
         h.dialogs.answerColor(QColor(1, 2, 3));
-        h.form.menuItem51->trigger();
+        h.action("menuItem51")->trigger();
         h.dialogs.answerColor(QColor(4, 5, 6));
-        h.form.menuItem46->trigger();
-        h.form.WriteColors();
+        h.action("menuItem46")->trigger();
+        h.scheme.WriteColors();
         const QByteArray custom = TestSupport::readBytes(ColorFile::path());
         h.dialogs.clearCalls();
 
         h.dialogs.answerMessage(answer);
-        h.form.menuItem49->trigger();
+        h.action("menuItem49")->trigger();
 
         ASSERT_EQ(h.dialogs.messages().size(), 1);
         const Dialogs::Call ask = h.dialogs.messages()[0]; // a copy: messages() returns a new list
@@ -168,9 +202,9 @@ TEST(Form1ColorMenu, resetAsksFirst_andOnYesRewritesTheFileAndRecoloursEverythin
         EXPECT_EQ(ask.icon, Dialogs::Icon::Question);
         EXPECT_EQ(ask.defaultButton, Dialogs::Answer::No);
         EXPECT_EQ(TestSupport::readBytes(ColorFile::path()), yes ? h.fileBefore : custom);
-        EXPECT_EQ(h.form.background->color().rgba(),
+        EXPECT_EQ(backgroundOf(h).rgba(),
                   yes ? defaultColour(ColorRole::FormBackground).rgba() : QColor(4, 5, 6).rgba());
-        EXPECT_EQ(entries()[11].shown(h.form)[0].rgba(),
+        EXPECT_EQ(entries()[11].shown(h)[0].rgba(),
                   yes ? defaultColour(ColorRole::FindBoxText).rgba() : QColor(1, 2, 3).rgba());
     }
 }
@@ -182,7 +216,7 @@ TEST(Form1ColorMenu, resetWithAnUnwritableFileReportsARuntimeError)
     QFile::remove(ColorFile::path());
     ASSERT_TRUE(QDir().mkpath(ColorFile::path()));
     h.dialogs.answerMessage(Dialogs::Answer::Yes);
-    h.form.menuItem49->trigger();
+    h.action("menuItem49")->trigger();
     const auto messages = h.dialogs.messages();
     ASSERT_GE(messages.size(), 2);
     EXPECT_EQ(messages[1].title, "Runtime Error:");
@@ -204,18 +238,17 @@ TEST(Form1ColorMenu, handEditedComponentsAreClampedOnTheWindow_andKeptInTheFile)
     const QByteArray edited = TestSupport::crlf(lines);
     TestSupport::writeBytes(ColorFile::path(), edited);
 
-    h.form.ReadColors();
-    h.form.SetColors();
+    h.readAndShow();
 
     EXPECT_TRUE(h.dialogs.messages().isEmpty());
-    EXPECT_EQ(h.form.background->color().rgba(), QColor(255, 46, 96, 255).rgba());
-    EXPECT_EQ(textOf(h.form.labCurrent).rgba(), QColor(0, 255, 255, 255).rgba());
-    EXPECT_EQ(h.form.listBox1->palette().color(QPalette::Base).alpha(), 255);
-    EXPECT_EQ(h.form.txtFind->palette().color(QPalette::Base).alpha(), 255);
+    EXPECT_EQ(backgroundOf(h).rgba(), QColor(255, 46, 96, 255).rgba());
+    EXPECT_EQ(textOf(h.control("labCurrent")).rgba(), QColor(0, 255, 255, 255).rgba());
+    EXPECT_EQ(paletteOf(h, "listBox1", QPalette::Base).alpha(), 255);
+    EXPECT_EQ(paletteOf(h, "txtFind", QPalette::Base).alpha(), 255);
     EXPECT_EQ(FormColors::color(ColorRole::FormBackground).r, 300);
     EXPECT_EQ(FormColors::color(ColorRole::KeymapTitle).g, 999);
 
-    h.form.WriteColors();
+    h.scheme.WriteColors();
     EXPECT_EQ(TestSupport::readBytes(ColorFile::path()), edited);
 }
 
@@ -224,21 +257,16 @@ TEST(Form1ColorMenu, handEditedComponentsAreClampedOnTheWindow_andKeptInTheFile)
 namespace {
 
 // Every text of the window is opaque and differs from what it is drawn on.
-void expectReadableTexts(const Form1 &form)
+void expectReadableTexts(const Harness &h)
 {
-    const QColor window = form.background->color();
-    const QList<std::pair<const char *, QColor>> onWindow = {
-        {"label2", textOf(form.label2)},         {"label1", textOf(form.label1)},
-        {"labCurrent", textOf(form.labCurrent)}, {"labKeyDisp0", textOf(form.labKeyDisp0)},
-        {"groupBox1", textOf(form.groupBox1)},   {"lblHelp01", textOf(form.lblHelp01)},
-        {"lblHelp02", textOf(form.lblHelp02)},
-    };
-    for (const auto &[name, colour] : onWindow) {
+    const QColor window = backgroundOf(h);
+    for (const char *name :
+         {"label2", "label1", "labCurrent", "labKeyDisp0", "groupBox1", "lblHelp01", "lblHelp02"}) {
+        const QColor colour = textOf(h.control(name));
         EXPECT_EQ(colour.alpha(), 255) << name;
         EXPECT_NE(colour.rgb(), window.rgb()) << name;
     }
-    for (const QWidget *box : {static_cast<const QWidget *>(form.listBox1),
-                               static_cast<const QWidget *>(form.txtFind)}) {
+    for (const QWidget *box : {h.control("listBox1"), h.control("txtFind")}) {
         const QColor text = box->palette().color(QPalette::Text);
         EXPECT_EQ(text.alpha(), 255) << box->objectName().toStdString();
         EXPECT_NE(text.rgb(), box->palette().color(QPalette::Base).rgb())
@@ -250,83 +278,79 @@ void expectReadableTexts(const Form1 &form)
 
 TEST(Form1Colors, aColourFileWithOneUnreadableLine_keepsTheTextReadable)
 {
-    Harness h;
+    SchemeHarness h;
     // Custom colours 1 and 2, then a line that is no number in colour 3.
     QStringList lines = {"1.3", "255", "10", "20", "30", "255", "1", "2", "3", "255", "oops"};
     for (int k = 10; k < 48; ++k)
         lines << "7";
     TestSupport::writeBytes(ColorFile::path(), TestSupport::crlf(lines));
 
-    h.form.ReadColors();
-    h.form.SetColors();
+    h.readAndShow();
 
     const auto messages = h.dialogs.messages();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].title, "Runtime Error:");
     // What the file gave is kept, what it could not give is the default.
-    EXPECT_EQ(h.form.background->color(), QColor(10, 20, 30));
-    EXPECT_EQ(textOf(h.form.label2), QColor(1, 2, 3));
+    EXPECT_EQ(backgroundOf(h), QColor(10, 20, 30));
+    EXPECT_EQ(textOf(h.control("label2")), QColor(1, 2, 3));
     for (size_t colour = 2; colour < FormColors::defaults().size(); ++colour)
         EXPECT_EQ(FormColors::colors[colour], FormColors::defaults()[colour]) << colour;
-    expectReadableTexts(h.form);
+    expectReadableTexts(h);
 }
 
 TEST(Form1Colors, textColoursWithAlphaZero_areDrawnOpaque_andWrittenBackAsRead)
 {
-    Harness h;
+    SchemeHarness h;
     QStringList lines = defaultLines();
     for (int colour = 0; colour < 12; ++colour)
         lines[1 + colour * 4] = "0";
     const QByteArray edited = TestSupport::crlf(lines);
     TestSupport::writeBytes(ColorFile::path(), edited);
 
-    h.form.ReadColors();
-    h.form.SetColors();
+    h.readAndShow();
     EXPECT_TRUE(h.dialogs.messages().isEmpty());
-    expectReadableTexts(h.form);
-    EXPECT_EQ(textOf(h.form.labKeyDisp5), QColor(240, 248, 255));
-    EXPECT_EQ(h.form.txtFind->palette().color(QPalette::Text), QColor(255, 255, 255));
+    expectReadableTexts(h);
+    EXPECT_EQ(textOf(h.control("labKeyDisp5")), QColor(240, 248, 255));
+    EXPECT_EQ(paletteOf(h, "txtFind", QPalette::Text), QColor(255, 255, 255));
 
-    h.form.WriteColors();
+    h.scheme.WriteColors();
     EXPECT_EQ(TestSupport::readBytes(ColorFile::path()), edited);
 }
 
 TEST(Form1Colors, aColourFileThatCannotBeCreatedOrRead_givesTheDefaultsInMemory)
 {
-    Harness h;
+    SchemeHarness h;
     // The program folder is a path below a plain file: nothing can be
     // created in it, whoever runs the test (root included).
     TestSupport::folderBelowAPlainFile(h.state.file("plain"));
-    h.form.ReadColors();
-    h.form.SetColors();
+    h.readAndShow();
     ProgramFolder::setOverride(h.state.folder());
 
     ASSERT_EQ(h.dialogs.messages().size(), 1);
     EXPECT_EQ(h.dialogs.messages()[0].title, "Runtime Error:");
     EXPECT_EQ(FormColors::colors, FormColors::defaults());
-    EXPECT_EQ(h.form.background->color(), defaultColour(ColorRole::FormBackground));
-    expectReadableTexts(h.form);
+    EXPECT_EQ(backgroundOf(h), defaultColour(ColorRole::FormBackground));
+    expectReadableTexts(h);
 
     // A colour file that exists but cannot be read: a folder in its place.
     FormColors::reset();
     h.dialogs.clearCalls();
     ASSERT_TRUE(QDir(h.state.folder()).mkdir("FormColors.cfg"));
-    h.form.ReadColors();
-    h.form.SetColors();
+    h.readAndShow();
     ASSERT_EQ(h.dialogs.messages().size(), 1);
     EXPECT_EQ(FormColors::colors, FormColors::defaults());
-    expectReadableTexts(h.form);
+    expectReadableTexts(h);
 }
 
 TEST(Form1Colors, resetWhenTheFileCannotBeWritten_stillShowsTheDefaults)
 {
-    Harness h;
+    SchemeHarness h;
     for (int colour = 0; colour < 12; ++colour)
         FormColor::store(static_cast<ColorRole>(colour), QColor(colour, 2 * colour, 3 * colour));
-    h.form.SetColors();
+    h.scheme.SetColors();
     ASSERT_TRUE(QDir(h.state.folder()).mkdir("FormColors.cfg"));
     h.dialogs.answerMessage(Dialogs::Answer::Yes);
-    h.form.menuItem49->trigger();
+    h.action("menuItem49")->trigger();
     EXPECT_EQ(FormColors::colors, FormColors::defaults());
-    EXPECT_EQ(h.form.background->color(), defaultColour(ColorRole::FormBackground));
+    EXPECT_EQ(backgroundOf(h), defaultColour(ColorRole::FormBackground));
 }

@@ -34,8 +34,8 @@ const QList<FileCommand> Saved = {
 QList<QStringList> tableKeys(Form1 &form)
 {
     QList<QStringList> keys;
-    for (int i = 0; i < form.document->commandCount(); ++i)
-        keys << form.document->keys(i);
+    for (int i = 0; i < form.commandDocument()->commandCount(); ++i)
+        keys << form.commandDocument()->keys(i);
     return keys;
 }
 
@@ -73,7 +73,7 @@ TEST(Form1Compare, withBackup_restoresOneThenTheCheckedThenAll)
     loadCommands(h.form, Now);
     TestSupport::writeBytes(CommandFile::backupPath(Options::commandFile), commandFile(Saved));
     const QByteArray fileBefore = TestSupport::readBytes(Options::commandFile);
-    h.form.listBox1->setCurrentRow(1);
+    h.control<QListWidget>("listBox1")->setCurrentRow(1);
     h.dialogs.clearCalls();
 
     choose(h, "btnWithBackup");
@@ -97,7 +97,8 @@ TEST(Form1Compare, withBackup_restoresOneThenTheCheckedThenAll)
         window->tblKeyMaps->setCurrentIndex(rows->index(1, 0));
         window->btnRestoreOne->click();
         EXPECT_EQ(tableKeys(h.form)[1], QStringList{H});
-        EXPECT_EQ(h.form.labKeyDisp0->text(), "SHIFT H (x48)"); // the window behind is refreshed
+        EXPECT_EQ(h.control<QLabel>("labKeyDisp0")->text(),
+                  "SHIFT H (x48)"); // the window behind is refreshed
         EXPECT_EQ(names(*window), (QStringList{"Alpha", "Charlie", "Echo"}));
 
         // Some: the checked rows.
@@ -115,15 +116,15 @@ TEST(Form1Compare, withBackup_restoresOneThenTheCheckedThenAll)
         window->btnClose->click();
         return dialog.result();
     });
-    h.form.menuCompare->trigger();
+    h.action("menuCompare")->trigger();
 
     ASSERT_EQ(h.dialogs.calls().size(), 2);
     EXPECT_EQ(h.dialogs.calls()[1].title, "Compare Key Maps");
     EXPECT_EQ(tableKeys(h.form), (QList<QStringList>{{G}, {H}, {F}, {J}, {F}, {F, H}}));
-    EXPECT_EQ(h.form.document->keyCount(), 7);
-    EXPECT_EQ(h.form.label3->text(), "KeyMaps: 7");
-    EXPECT_TRUE(h.form.document->isModified());
-    EXPECT_EQ(h.form.statModified->text(), "Modified");
+    EXPECT_EQ(h.form.commandDocument()->keyCount(), 7);
+    EXPECT_EQ(h.control<QLabel>("label3")->text(), "KeyMaps: 7");
+    EXPECT_TRUE(h.form.commandDocument()->isModified());
+    EXPECT_EQ(h.control<QLabel>("statModified")->text(), "Modified");
     EXPECT_EQ(TestSupport::readBytes(Options::commandFile), fileBefore);
 }
 
@@ -145,14 +146,14 @@ TEST(Form1Compare, withAnotherFile_comparesWithTheChosenFile)
         header = window.tblKeyMaps->model()->headerData(2, Qt::Horizontal).toString();
         return int(QDialog::Accepted);
     });
-    h.form.menuCompare->trigger();
+    h.action("menuCompare")->trigger();
 
     ASSERT_EQ(h.dialogs.calls().size(), 3);
     EXPECT_EQ(h.dialogs.calls()[1].kind, Dialogs::Call::Kind::OpenFile);
     EXPECT_EQ(h.dialogs.calls()[1].pattern, "commands_??.cfg");
     EXPECT_EQ(shown, (QStringList{"Alpha", "Bravo", "Charlie", "Echo"}));
     EXPECT_EQ(header, "Keys in commands_old.cfg");
-    EXPECT_FALSE(h.form.document->isModified());
+    EXPECT_FALSE(h.form.commandDocument()->isModified());
 }
 
 TEST(Form1Compare, missingBackupOrUnreadableFile_givesABoxAndNoWindow)
@@ -163,7 +164,7 @@ TEST(Form1Compare, missingBackupOrUnreadableFile_givesABoxAndNoWindow)
 
     h.dialogs.clearCalls();
     choose(h, "btnWithBackup");
-    h.form.menuCompare->trigger();
+    h.action("menuCompare")->trigger();
     ASSERT_EQ(h.dialogs.messages().size(), 1);
     EXPECT_EQ(h.dialogs.messages()[0].title, "Compare with Backup");
     EXPECT_TRUE(h.dialogs.messages()[0].text.startsWith("There is no backup of this file yet"));
@@ -172,7 +173,7 @@ TEST(Form1Compare, missingBackupOrUnreadableFile_givesABoxAndNoWindow)
     h.dialogs.clearCalls();
     choose(h, "btnWithFile");
     h.dialogs.answerFile(h.state.file("commands_xx.cfg"));
-    h.form.menuCompare->trigger();
+    h.action("menuCompare")->trigger();
     ASSERT_EQ(h.dialogs.messages().size(), 1);
     EXPECT_EQ(h.dialogs.messages()[0].title, Dialogs::RuntimeError);
     EXPECT_TRUE(h.dialogs.messages()[0].text.contains("commands_xx.cfg"));
@@ -180,10 +181,10 @@ TEST(Form1Compare, missingBackupOrUnreadableFile_givesABoxAndNoWindow)
     // Cancelled at the choice: nothing more is asked.
     h.dialogs.clearCalls();
     choose(h, "btnCancel");
-    h.form.menuCompare->trigger();
+    h.action("menuCompare")->trigger();
     EXPECT_EQ(h.dialogs.calls().size(), 1);
 
     EXPECT_EQ(h.dialogs.calls().last().kind, Dialogs::Call::Kind::Exec);
     EXPECT_EQ(tableKeys(h.form), before);
-    EXPECT_FALSE(h.form.document->isModified());
+    EXPECT_FALSE(h.form.commandDocument()->isModified());
 }

@@ -46,10 +46,10 @@ protected:
     void clearFirstEntry()
     {
         select(0);
-        form->radKey0->setChecked(true);
+        control<QRadioButton>("radKey0")->setChecked(true);
         dialogs.answerMessage(Answer::Yes);
-        form->button2_Click();
-        ASSERT_TRUE(form->document->isModified());
+        click("button2");
+        ASSERT_TRUE(form->commandDocument()->isModified());
         dialogs.clearCalls();
     }
 
@@ -65,14 +65,15 @@ protected:
     // The edited table as clearFirstEntry leaves it, row 0 selected.
     void expectEditsKept()
     {
-        EXPECT_TRUE(form->document->isModified());
-        EXPECT_EQ(form->statModified->text(), QStringLiteral("Modified"));
-        EXPECT_EQ(form->document->keys(0).value(0), QStringLiteral("Key1=0x70,c,\"CTRL F1\""));
-        EXPECT_EQ(form->document->keyCount(), 2);
-        EXPECT_EQ(form->listBox1->count(), 2);
-        EXPECT_EQ(form->listBox1->currentRow(), 0);
+        EXPECT_TRUE(form->commandDocument()->isModified());
+        EXPECT_EQ(control<QLabel>("statModified")->text(), QStringLiteral("Modified"));
+        EXPECT_EQ(form->commandDocument()->keys(0).value(0),
+                  QStringLiteral("Key1=0x70,c,\"CTRL F1\""));
+        EXPECT_EQ(form->commandDocument()->keyCount(), 2);
+        EXPECT_EQ(control<QListWidget>("listBox1")->count(), 2);
+        EXPECT_EQ(control<QListWidget>("listBox1")->currentRow(), 0);
         EXPECT_EQ(Options::commandFile, commandPath());
-        EXPECT_FALSE(form->groupBox1->isHidden());
+        EXPECT_FALSE(control<QGroupBox>("groupBox1")->isHidden());
     }
 };
 
@@ -81,22 +82,22 @@ TEST_F(Form1File, openWithoutChanges_cancelledQuestion_readsSameFileAgain)
     startWith(First);
     const QByteArray onDisk = TestSupport::readBytes(commandPath());
     select(0);
-    form->menuItem6_Click();
+    trigger("menuItem6");
 
     ASSERT_EQ(summary(dialogs.calls()),
               (QStringList{QStringLiteral("file: Select path to Command File")}));
     EXPECT_EQ(TestSupport::readBytes(commandPath()), onDisk);
-    EXPECT_EQ(form->document->keys(0).value(0), QStringLiteral("Key0=0x50,,\"P\""));
-    EXPECT_EQ(form->document->keyCount(), 3);
-    EXPECT_EQ(form->document->commandCount(), 2);
-    EXPECT_EQ(form->listBox1->count(), 2);
-    EXPECT_EQ(form->listBox1->currentRow(), -1);
-    EXPECT_EQ(form->statModified->text(), QStringLiteral("Unmodified"));
-    EXPECT_TRUE(form->statCmdName->text().isEmpty());
-    EXPECT_TRUE(form->labCurrent->isHidden());
-    EXPECT_TRUE(form->groupBox1->isHidden());
-    EXPECT_TRUE(form->button1->isHidden());
-    EXPECT_TRUE(form->button2->isHidden());
+    EXPECT_EQ(form->commandDocument()->keys(0).value(0), QStringLiteral("Key0=0x50,,\"P\""));
+    EXPECT_EQ(form->commandDocument()->keyCount(), 3);
+    EXPECT_EQ(form->commandDocument()->commandCount(), 2);
+    EXPECT_EQ(control<QListWidget>("listBox1")->count(), 2);
+    EXPECT_EQ(control<QListWidget>("listBox1")->currentRow(), -1);
+    EXPECT_EQ(control<QLabel>("statModified")->text(), QStringLiteral("Unmodified"));
+    EXPECT_TRUE(control<QLabel>("statCmdName")->text().isEmpty());
+    EXPECT_TRUE(control<QLabel>("labCurrent")->isHidden());
+    EXPECT_TRUE(control<QGroupBox>("groupBox1")->isHidden());
+    EXPECT_TRUE(control<PictureButton>("button1")->isHidden());
+    EXPECT_TRUE(control<PictureButton>("button2")->isHidden());
     EXPECT_EQ(slotTexts(), QStringList(6, QString()));
     EXPECT_EQ(selectorsShown(), QList<bool>(6, false));
 }
@@ -109,7 +110,7 @@ TEST_F(Form1File, openWithChanges_yes_savesBeforeAskingThenLoadsOtherFile)
     clearFirstEntry();
     dialogs.answerMessage(Answer::Yes);
     dialogs.answerFile(second);
-    form->menuItem6_Click();
+    trigger("menuItem6");
 
     EXPECT_EQ(
         summary(dialogs.calls()),
@@ -118,12 +119,12 @@ TEST_F(Form1File, openWithChanges_yes_savesBeforeAskingThenLoadsOtherFile)
     EXPECT_TRUE(QFile::exists(state.file(QStringLiteral("commands_en.bak"))));
     EXPECT_FALSE(TestSupport::readBytes(commandPath()).contains("Key0=0x50"));
     EXPECT_EQ(Options::commandFile, second);
-    EXPECT_EQ(form->statPath->text(), second);
-    EXPECT_EQ(form->listBox1->count(), 1);
-    EXPECT_EQ(form->document->displayNames(), QStringList{QStringLiteral("Surface")});
-    EXPECT_EQ(form->document->commandCount(), 1);
-    EXPECT_EQ(form->label2->text(), QStringLiteral("Commands: 1"));
-    EXPECT_EQ(form->label3->text(), QStringLiteral("KeyMaps: 0"));
+    EXPECT_EQ(control<QLabel>("statPath")->text(), second);
+    EXPECT_EQ(control<QListWidget>("listBox1")->count(), 1);
+    EXPECT_EQ(form->commandDocument()->displayNames(), QStringList{QStringLiteral("Surface")});
+    EXPECT_EQ(form->commandDocument()->commandCount(), 1);
+    EXPECT_EQ(control<QLabel>("label2")->text(), QStringLiteral("Commands: 1"));
+    EXPECT_EQ(control<QLabel>("label3")->text(), QStringLiteral("KeyMaps: 0"));
 }
 
 TEST_F(Form1File, save_writesFileAndBackupAndReportsSuccess)
@@ -131,7 +132,7 @@ TEST_F(Form1File, save_writesFileAndBackupAndReportsSuccess)
     startWith(First);
     const QByteArray before = TestSupport::readBytes(commandPath());
     clearFirstEntry();
-    form->menuItem9_Click();
+    trigger("menuItem9");
 
     const QList<Call> messages = dialogs.messages();
     ASSERT_EQ(messages.size(), 1);
@@ -143,8 +144,8 @@ TEST_F(Form1File, save_writesFileAndBackupAndReportsSuccess)
     EXPECT_FALSE(after.contains("Key0=0x50"));
     EXPECT_TRUE(after.contains("Name=Toggle_Periscope\r\nCtxt=1\r\nKey0=0x70,c,\"CTRL F1\"\r\n"));
     EXPECT_FALSE(after.contains("Key1="));
-    EXPECT_FALSE(form->document->isModified());
-    EXPECT_EQ(form->statModified->text(), QStringLiteral("Unmodified"));
+    EXPECT_FALSE(form->commandDocument()->isModified());
+    EXPECT_EQ(control<QLabel>("statModified")->text(), QStringLiteral("Unmodified"));
 }
 
 TEST_F(Form1File, saveFailure_reportsItAndKeepsFileAndModifiedState)
@@ -154,15 +155,15 @@ TEST_F(Form1File, saveFailure_reportsItAndKeepsFileAndModifiedState)
     // A folder where the backup should go: the backup copy cannot be made.
     ASSERT_TRUE(QDir(state.folder()).mkdir(QStringLiteral("commands_en.bak")));
     clearFirstEntry();
-    form->menuItem9_Click();
+    trigger("menuItem9");
 
     const QList<Call> messages = dialogs.messages();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].title, QStringLiteral("File save:"));
     EXPECT_FALSE(messages[0].text.isEmpty());
     EXPECT_EQ(TestSupport::readBytes(commandPath()), before);
-    EXPECT_TRUE(form->document->isModified());
-    EXPECT_EQ(form->statModified->text(), QStringLiteral("Modified"));
+    EXPECT_TRUE(form->commandDocument()->isModified());
+    EXPECT_EQ(control<QLabel>("statModified")->text(), QStringLiteral("Modified"));
 }
 
 TEST_F(Form1File, exit_asksOnlyWhenModifiedAndWritesSettingsAndColours)
@@ -190,7 +191,7 @@ TEST_F(Form1File, exit_asksOnlyWhenModifiedAndWritesSettingsAndColours)
         if (c.answer)
             dialogs.answerMessage(*c.answer);
         form->show();
-        QTest::mouseClick(form->btnOK, Qt::LeftButton);
+        QTest::mouseClick(control<PictureButton>("btnOK"), Qt::LeftButton);
 
         const QList<Call> messages = dialogs.messages();
         ASSERT_EQ(messages.size(), c.modify ? (c.fileWritten ? 2 : 1) : 0);
@@ -291,9 +292,11 @@ protected:
     bool leave(Leave how)
     {
         switch (how) {
-        case Leave::OpenFile: form->menuItem6_Click(); break;
-        case Leave::ExitButton: QTest::mouseClick(form->btnOK, Qt::LeftButton); break;
-        case Leave::ExitMenu: form->menuItem7->trigger(); break;
+        case Leave::OpenFile: trigger("menuItem6"); break;
+        case Leave::ExitButton:
+            QTest::mouseClick(control<PictureButton>("btnOK"), Qt::LeftButton);
+            break;
+        case Leave::ExitMenu: action("menuItem7")->trigger(); break;
         case Leave::FrameClose: form->close(); break;
         }
         return !form->isHidden();
@@ -341,11 +344,11 @@ TEST_F(Form1FileStay, failedSaveBeforeLeaving_staysWithTheEdits_andASecondSaveWo
         // The user mends the cause and saves again.
         ASSERT_TRUE(QDir(state.folder()).rmdir(QStringLiteral("commands_en.bak")));
         dialogs.clearCalls();
-        form->menuItem9_Click();
+        trigger("menuItem9");
         EXPECT_EQ(summary(dialogs.calls()), QStringList{QStringLiteral("File Save")});
         EXPECT_EQ(TestSupport::readBytes(backup), fileBefore);
         EXPECT_FALSE(TestSupport::readBytes(commandPath()).contains("Key0=0x50"));
-        EXPECT_FALSE(form->document->isModified());
+        EXPECT_FALSE(form->commandDocument()->isModified());
         dialogs.clearCalls();
     }
 }
@@ -385,7 +388,7 @@ TEST_F(Form1FileStay, openWithChanges_noThenCancelledFileDialog_keepsTheEdits)
     EXPECT_EQ(slotTexts()[0], QStringLiteral("CTRL F1 (x70)"));
 
     // The edits are still there to be saved.
-    form->menuItem9_Click();
+    trigger("menuItem9");
     EXPECT_FALSE(TestSupport::readBytes(commandPath()).contains("Key0=0x50"));
 }
 
@@ -416,14 +419,14 @@ TEST_F(Form1File, commandFileWithALineBreakInItsPath_isRefusedAndNeverWrittenToT
     startWith(First);
     const QByteArray settings = TestSupport::readBytes(settingsPath());
     dialogs.answerFile(broken);
-    form->menuItem6_Click();
+    trigger("menuItem6");
     messages = dialogs.messages();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].title, QStringLiteral("Select path to Command File"));
     EXPECT_EQ(Options::commandFile, commandPath());
-    EXPECT_EQ(form->statPath->text(), commandPath());
+    EXPECT_EQ(control<QLabel>("statPath")->text(), commandPath());
     EXPECT_EQ(TestSupport::readBytes(settingsPath()), settings);
-    EXPECT_EQ(form->document->displayNames(),
+    EXPECT_EQ(form->commandDocument()->displayNames(),
               (QStringList{QStringLiteral("Toggle Periscope"), QStringLiteral("Crash Dive")}));
 }
 
@@ -456,7 +459,7 @@ TEST_F(Form1FileStay, afterAFailedRead_theFileIsNeitherSavedNorOffered_untilOneI
             form->Form1_Load();
             select(0);
             dialogs.answerFile(commandPath());
-            form->menuItem6_Click();
+            trigger("menuItem6");
             break;
         }
         form->show();
@@ -464,14 +467,14 @@ TEST_F(Form1FileStay, afterAFailedRead_theFileIsNeitherSavedNorOffered_untilOneI
         EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Runtime Error:"));
         dialogs.clearCalls();
 
-        EXPECT_FALSE(form->fileRead());
-        EXPECT_TRUE(form->statPath->text().isEmpty());
-        EXPECT_FALSE(form->button1->isEnabled());
-        EXPECT_FALSE(form->button2->isEnabled());
+        EXPECT_FALSE(form->commandDocument()->isLoaded());
+        EXPECT_TRUE(control<QLabel>("statPath")->text().isEmpty());
+        EXPECT_FALSE(control<PictureButton>("button1")->isEnabled());
+        EXPECT_FALSE(control<PictureButton>("button2")->isEnabled());
 
         // Save, twice: refused, naming the file, and nothing on disk changes.
         for (int save = 0; save < 2; ++save) {
-            form->menuItem9_Click();
+            trigger("menuItem9");
             ASSERT_EQ(summary(dialogs.calls()), QStringList{QStringLiteral("File save:")});
             EXPECT_TRUE(dialogs.calls()[0].text.contains(QDir::toNativeSeparators(commandPath())));
             dialogs.clearCalls();
@@ -480,21 +483,21 @@ TEST_F(Form1FileStay, afterAFailedRead_theFileIsNeitherSavedNorOffered_untilOneI
         EXPECT_EQ(TestSupport::readBytes(backup), earlierBackup);
 
         // Whatever marks the table modified, leaving asks nothing.
-        form->document->setModified(true);
+        form->commandDocument()->setModified(true);
         EXPECT_TRUE(form->close());
         EXPECT_TRUE(dialogs.calls().isEmpty());
 
         // Reading a file ends it: its commands can be edited and saved.
         dialogs.answerFile(good);
-        form->menuItem6_Click();
+        trigger("menuItem6");
         EXPECT_EQ(summary(dialogs.calls()),
                   QStringList{QStringLiteral("file: Select path to Command File")});
-        EXPECT_TRUE(form->fileRead());
-        EXPECT_EQ(form->statPath->text(), good);
-        EXPECT_TRUE(form->button1->isEnabled());
-        EXPECT_TRUE(form->button2->isEnabled());
+        EXPECT_TRUE(form->commandDocument()->isLoaded());
+        EXPECT_EQ(control<QLabel>("statPath")->text(), good);
+        EXPECT_TRUE(control<PictureButton>("button1")->isEnabled());
+        EXPECT_TRUE(control<PictureButton>("button2")->isEnabled());
         dialogs.clearCalls();
-        form->menuItem9_Click();
+        trigger("menuItem9");
         EXPECT_EQ(summary(dialogs.calls()), QStringList{QStringLiteral("File Save")});
         dialogs.clearCalls();
         form.reset();

@@ -4,6 +4,7 @@
 #include "settings/options.h"
 #include "ui/common/picturebutton.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,13 @@ QList<FileCommand> commandsMatchingAt(const QList<int> &rows,
             {rows.contains(row) ? match + QString::number(row) : "Order_" + QString::number(row),
              {}});
     return commands;
+}
+
+// The user clicking into the find box.
+void enterFindBox(QLineEdit *box)
+{
+    QFocusEvent entry(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(box, &entry);
 }
 
 constexpr int Complete = -1; // "Search Complete" instead of a new selection
@@ -60,21 +68,22 @@ TEST(Form1Find, nextWalksTheMatchesAndReportsTheEnd)
         SCOPED_TRACE(c.what);
         Harness h;
         loadCommands(h.form, commandsMatchingAt(c.matchRows, c.match));
-        h.form.menuItem26->trigger();
-        h.form.txtFind->setText(c.text);
-        h.form.txtFind_Enter();
+        h.action("menuItem26")->trigger();
+        auto *box = h.control<QLineEdit>("txtFind");
+        box->setText(c.text);
+        enterFindBox(box);
 
         int expectedRow = -1;
         for (int click : c.clicks) {
             h.dialogs.clearCalls();
-            h.form.btnFindNext->click();
+            h.control<PictureButton>("btnFindNext")->click();
             const bool lastRowMatch = click == 11;
             if (click != Complete) {
                 expectedRow = click;
-                EXPECT_EQ(h.form.selectedCommand, click);
-                EXPECT_EQ(h.form.statCmdName->text(), h.form.document->displayNames().at(click));
+                EXPECT_EQ(h.control<QLabel>("statCmdName")->text(),
+                          h.form.commandDocument()->displayNames().at(click));
             }
-            EXPECT_EQ(h.form.listBox1->currentRow(), expectedRow);
+            EXPECT_EQ(h.control<QListWidget>("listBox1")->currentRow(), expectedRow);
             const auto messages = h.dialogs.messages();
             if (click == Complete || lastRowMatch) {
                 ASSERT_EQ(messages.size(), 1);
@@ -82,10 +91,8 @@ TEST(Form1Find, nextWalksTheMatchesAndReportsTheEnd)
                 EXPECT_EQ(messages[0].title, "Find");
                 EXPECT_EQ(messages[0].buttons, Dialogs::Buttons::Ok);
                 EXPECT_EQ(messages[0].icon, Dialogs::Icon::None);
-                EXPECT_EQ(h.form.searchPosition, 0);
             } else {
                 EXPECT_TRUE(messages.isEmpty());
-                EXPECT_EQ(h.form.searchPosition, click);
             }
         }
     }
@@ -94,12 +101,13 @@ TEST(Form1Find, nextWalksTheMatchesAndReportsTheEnd)
 TEST(Form1Find, emptyTextDoesNothing_andNoCommandsCompleteAtOnce)
 {
     Harness h;
-    h.form.menuItem26->trigger();
-    h.form.btnFindNext->click();
+    h.action("menuItem26")->trigger();
+    auto *next = h.control<PictureButton>("btnFindNext");
+    next->click();
     EXPECT_TRUE(h.dialogs.calls().isEmpty());
 
-    h.form.txtFind->setText("x");
-    h.form.btnFindNext->click();
+    h.control<QLineEdit>("txtFind")->setText("x");
+    next->click();
     ASSERT_EQ(h.dialogs.messages().size(), 1);
     EXPECT_EQ(h.dialogs.messages()[0].text, "Search Complete");
 }
@@ -108,23 +116,25 @@ TEST(Form1Find, doneKeepsTextAndPosition_andFindShowsTheBarAgain)
 {
     Harness h;
     loadCommands(h.form, commandsMatchingAt({4, 9}));
-    QWidget *bar[] = {h.form.lblFind, h.form.txtFind, h.form.btnFindNext, h.form.btnFindDone};
+    auto *box = h.control<QLineEdit>("txtFind");
+    auto *next = h.control<PictureButton>("btnFindNext");
+    QWidget *bar[] = {h.control("lblFind"), box, next, h.control("btnFindDone")};
     for (QWidget *w : bar)
         EXPECT_TRUE(w->isHidden());
-    h.form.menuItem26->trigger();
+    h.action("menuItem26")->trigger();
     for (QWidget *w : bar)
         EXPECT_FALSE(w->isHidden());
-    h.form.txtFind->setText("periscope");
-    h.form.txtFind_Enter();
-    h.form.btnFindNext->click();
+    box->setText("periscope");
+    enterFindBox(box);
+    next->click();
 
-    h.form.btnFindDone->click();
+    h.control<PictureButton>("btnFindDone")->click();
     for (QWidget *w : bar)
         EXPECT_TRUE(w->isHidden());
-    h.form.menuItem26->trigger();
-    EXPECT_EQ(h.form.txtFind->text(), "periscope");
-    h.form.btnFindNext->click();
-    EXPECT_EQ(h.form.listBox1->currentRow(), 9);
+    h.action("menuItem26")->trigger();
+    EXPECT_EQ(box->text(), "periscope");
+    next->click();
+    EXPECT_EQ(h.control<QListWidget>("listBox1")->currentRow(), 9);
 }
 
 TEST(Form1Find, clickingIntoTheBoxRestartsFromTheTop_butReturningFocusDoesNot)
@@ -134,8 +144,11 @@ TEST(Form1Find, clickingIntoTheBoxRestartsFromTheTop_butReturningFocusDoesNot)
     h.form.show();
     h.form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&h.form));
-    h.form.menuItem26->trigger();
-    h.form.txtFind->setText("periscope");
+    h.action("menuItem26")->trigger();
+    auto *box = h.control<QLineEdit>("txtFind");
+    auto *list = h.control<QListWidget>("listBox1");
+    auto *next = h.control<PictureButton>("btnFindNext");
+    box->setText("periscope");
 
     struct Case
     {
@@ -145,11 +158,16 @@ TEST(Form1Find, clickingIntoTheBoxRestartsFromTheTop_butReturningFocusDoesNot)
     for (const Case &c : {Case{Qt::MouseFocusReason, true}, Case{Qt::PopupFocusReason, false},
                           Case{Qt::ActiveWindowFocusReason, false}}) {
         SCOPED_TRACE(c.reason);
-        h.form.listBox1->setFocus();
-        h.form.searchPosition = 4;
-        h.form.txtFind->setFocus(c.reason);
-        ASSERT_TRUE(h.form.txtFind->hasFocus());
-        EXPECT_EQ(h.form.searchPosition, c.restarts ? 0 : 4);
+        // The search stands at the match in row 4.
+        list->setFocus();
+        enterFindBox(box);
+        next->click();
+        ASSERT_EQ(list->currentRow(), 4);
+        list->setFocus();
+        box->setFocus(c.reason);
+        ASSERT_TRUE(box->hasFocus());
+        next->click();
+        EXPECT_EQ(list->currentRow(), c.restarts ? 4 : 9);
     }
     h.form.close();
 }

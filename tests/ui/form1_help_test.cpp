@@ -1,8 +1,8 @@
 #include "featuresupport.h"
 
-#include "settings/options.h"
 #include "ui/common/picturebutton.h"
 #include "ui/main/helppages.h"
+#include "ui/main/helppanel.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -12,76 +12,89 @@ using namespace FeatureSupport;
 
 namespace {
 
-void expectPageShown(const Form1 &form, int page)
+void expectPageShown(const Harness &h, int page)
 {
-    EXPECT_EQ(form.helpPage, page);
-    EXPECT_EQ(form.lblHelp01->text(), HelpPages::page(page)->title);
-    EXPECT_EQ(form.lblHelp02->text(), HelpPages::page(page)->text);
-    EXPECT_FALSE(form.btnPrevious->isHidden());
-    EXPECT_FALSE(form.btnNext->isHidden());
-    EXPECT_FALSE(form.btnDone->isHidden());
+    EXPECT_EQ(h.control<QLabel>("lblHelp01")->text(), HelpPages::page(page)->title);
+    EXPECT_EQ(h.control<QLabel>("lblHelp02")->text(), HelpPages::page(page)->text);
+    for (const char *button : {"btnPrevious", "btnNext", "btnDone"})
+        EXPECT_FALSE(h.control(button)->isHidden()) << button;
 }
 
 TEST(Form1Help, everyEntryOfTheHelpSubmenuOpensItsPage)
 {
     Harness h;
-    const QList<QAction *> inMenu = h.form.menuItem3->actions();
+    const QList<QAction *> inMenu = h.control<QMenu>("menuItem3")->actions();
     ASSERT_EQ(inMenu.size(), 16);
     for (size_t i = 0; i < HelpPages::menuEntries().size(); ++i) {
         const HelpPages::MenuEntry &entry = HelpPages::menuEntries()[i];
         SCOPED_TRACE(entry.objectName);
         EXPECT_EQ(inMenu[static_cast<int>(i)]->objectName(), entry.objectName);
-        action(h.form, entry.objectName)->trigger();
-        expectPageShown(h.form, entry.page);
+        h.action(entry.objectName)->trigger();
+        expectPageShown(h, entry.page);
     }
 }
+
+// The panel on controls of its own, so that it can start at any page.
+struct LoosePanel
+{
+    QLabel title;
+    QLabel text;
+    PictureButton previous{QString()};
+    PictureButton next{QString()};
+    PictureButton done{QString()};
+    QMenu pageList;
+    HelpPanel panel{{&title, &text, &previous, &next, &done, &pageList}, nullptr};
+};
 
 TEST(Form1Help, previousAndNextPageThroughARingWithoutPageEleven)
 {
     struct Case
     {
         int from;
-        PictureButton *Form1::*button;
+        PictureButton LoosePanel::*button;
         int to;
     };
-    for (const Case &c : {Case{10, &Form1::btnNext, 12}, Case{12, &Form1::btnPrevious, 10},
-                          Case{21, &Form1::btnNext, 0}, Case{0, &Form1::btnPrevious, 21},
-                          Case{6, &Form1::btnNext, 7}}) {
+    for (const Case &c : {Case{10, &LoosePanel::next, 12}, Case{12, &LoosePanel::previous, 10},
+                          Case{21, &LoosePanel::next, 0}, Case{0, &LoosePanel::previous, 21},
+                          Case{6, &LoosePanel::next, 7}}) {
         SCOPED_TRACE(c.from);
-        Harness h;
-        h.form.openHelpPage(c.from);
-        (h.form.*c.button)->click();
-        expectPageShown(h.form, c.to);
+        LoosePanel help;
+        help.panel.openHelpPage(c.from);
+        (help.*c.button).click();
+        EXPECT_EQ(help.panel.page(), c.to);
+        EXPECT_EQ(help.title.text(), HelpPages::page(c.to)->title);
+        EXPECT_EQ(help.text.text(), HelpPages::page(c.to)->text);
     }
 }
 
 TEST(Form1Help, doneClearsTheArea_andOpeningTheHelpSubmenuShowsPageZeroAgain)
 {
     Harness h;
-    h.form.menuItem17->trigger();
-    h.form.btnDone->click();
-    EXPECT_TRUE(h.form.btnPrevious->isHidden());
-    EXPECT_TRUE(h.form.btnNext->isHidden());
-    EXPECT_TRUE(h.form.btnDone->isHidden());
-    EXPECT_TRUE(h.form.lblHelp01->text().isEmpty());
-    EXPECT_TRUE(h.form.lblHelp02->text().isEmpty());
-    EXPECT_EQ(h.form.helpPage, 0);
+    h.action("menuItem17")->trigger();
+    h.control<PictureButton>("btnDone")->click();
+    for (const char *button : {"btnPrevious", "btnNext", "btnDone"})
+        EXPECT_TRUE(h.control(button)->isHidden()) << button;
+    EXPECT_TRUE(h.control<QLabel>("lblHelp01")->text().isEmpty());
+    EXPECT_TRUE(h.control<QLabel>("lblHelp02")->text().isEmpty());
 
-    Q_EMIT h.form.menuItem3->aboutToShow();
-    expectPageShown(h.form, 0);
+    auto *pageList = h.control<QMenu>("menuItem3");
+    Q_EMIT pageList->aboutToShow();
+    expectPageShown(h, 0);
 
     // Opening the list again keeps the page that is shown.
-    h.form.btnNext->click();
-    Q_EMIT h.form.menuItem3->aboutToShow();
-    expectPageShown(h.form, 1);
+    h.control<PictureButton>("btnNext")->click();
+    Q_EMIT pageList->aboutToShow();
+    expectPageShown(h, 1);
 }
 
 TEST(Form1Help, pageTextIsPlainTextEvenWhereItLooksLikeMarkup)
 {
     Harness h;
-    h.form.openHelpPage(15);
-    EXPECT_EQ(h.form.lblHelp02->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(h.form.lblHelp02->text().contains("<UNKNOWN>"));
+    h.action("menuItem28")->trigger();
+    h.control<PictureButton>("btnNext")->click();
+    auto *text = h.control<QLabel>("lblHelp02");
+    EXPECT_EQ(text->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(text->text().contains("<UNKNOWN>"));
 }
 
 } // namespace

@@ -68,9 +68,9 @@ struct Table
 
 Table table(Form1 &form)
 {
-    Table t{{}, form.document->keyCount()};
-    for (int i = 0; i < form.document->commandCount(); ++i)
-        t.keys << form.document->keys(i);
+    Table t{{}, form.commandDocument()->keyCount()};
+    for (int i = 0; i < form.commandDocument()->commandCount(); ++i)
+        t.keys << form.commandDocument()->keys(i);
     return t;
 }
 
@@ -83,7 +83,7 @@ TEST(Form1Import, previewListsTheDifferences_andImportTakesOverTheCheckedRowsOnl
     loadCommands(h.form, Here);
     const QByteArray fileBefore = TestSupport::readBytes(Options::commandFile);
     const QString other = writeOther(h);
-    h.form.listBox1->setCurrentRow(0);
+    h.control<QListWidget>("listBox1")->setCurrentRow(0);
     h.dialogs.clearCalls();
 
     h.dialogs.answerFile(other);
@@ -113,7 +113,7 @@ TEST(Form1Import, previewListsTheDifferences_andImportTakesOverTheCheckedRowsOnl
         preview->btnImport->click();
         return dialog.result();
     });
-    h.form.menuImportKeys->trigger();
+    h.action("menuImportKeys")->trigger();
 
     ASSERT_EQ(h.dialogs.calls().size(), 2);
     const Dialogs::Call &ask = h.dialogs.calls()[0];
@@ -124,11 +124,11 @@ TEST(Form1Import, previewListsTheDifferences_andImportTakesOverTheCheckedRowsOnl
     EXPECT_EQ(h.dialogs.calls()[1].title, "Tastenbelegungen importieren");
 
     EXPECT_EQ(table(h.form).keys, (QList<QStringList>{{CtrlF1}, {S}, {F}, {D}, {S}}));
-    EXPECT_EQ(h.form.document->keyCount(), 5);
-    EXPECT_EQ(h.form.label3->text(), "KeyMaps: 5");
-    EXPECT_TRUE(h.form.document->isModified());
-    EXPECT_EQ(h.form.statModified->text(), "Modified");
-    EXPECT_EQ(h.form.labKeyDisp0->text(), "STRG F1 (x70)");
+    EXPECT_EQ(h.form.commandDocument()->keyCount(), 5);
+    EXPECT_EQ(h.control<QLabel>("label3")->text(), "KeyMaps: 5");
+    EXPECT_TRUE(h.form.commandDocument()->isModified());
+    EXPECT_EQ(h.control<QLabel>("statModified")->text(), "Modified");
+    EXPECT_EQ(h.control<QLabel>("labKeyDisp0")->text(), "STRG F1 (x70)");
     // Nothing is written before Save.
     EXPECT_EQ(TestSupport::readBytes(Options::commandFile), fileBefore);
 }
@@ -149,12 +149,12 @@ TEST(Form1Import, cancelOrNothingChecked_changesNothing)
                 dialog.findChild<QPushButton *>("btnImport")->click();
             return dialog.result();
         });
-        h.form.menuImportKeys->trigger();
+        h.action("menuImportKeys")->trigger();
 
         EXPECT_EQ(h.dialogs.calls().last().kind, Dialogs::Call::Kind::Exec);
         EXPECT_TRUE(table(h.form) == before);
-        EXPECT_FALSE(h.form.document->isModified());
-        EXPECT_EQ(h.form.statModified->text(), "Unmodified");
+        EXPECT_FALSE(h.form.commandDocument()->isModified());
+        EXPECT_EQ(h.control<QLabel>("statModified")->text(), "Unmodified");
     }
 }
 
@@ -167,7 +167,7 @@ TEST(Form1Import, unreadableOrUnchangedFile_showsABoxAndChangesNothing)
     // A file that is not there: the reader's failure, as File, Open shows it.
     h.dialogs.clearCalls();
     h.dialogs.answerFile(h.state.file("commands_xx.cfg"));
-    h.form.menuImportKeys->trigger();
+    h.action("menuImportKeys")->trigger();
     ASSERT_EQ(h.dialogs.messages().size(), 1);
     EXPECT_EQ(h.dialogs.messages()[0].title, Dialogs::RuntimeError);
     EXPECT_TRUE(h.dialogs.messages()[0].text.contains("commands_xx.cfg"));
@@ -175,7 +175,7 @@ TEST(Form1Import, unreadableOrUnchangedFile_showsABoxAndChangesNothing)
     // The open file itself: nothing differs, so there is no preview.
     h.dialogs.clearCalls();
     h.dialogs.answerFile(Options::commandFile);
-    h.form.menuImportKeys->trigger();
+    h.action("menuImportKeys")->trigger();
     ASSERT_EQ(h.dialogs.calls().size(), 2);
     EXPECT_EQ(h.dialogs.calls()[1].title, "Import Key Maps");
     EXPECT_EQ(h.dialogs.calls()[1].kind, Dialogs::Call::Kind::Message);
@@ -183,28 +183,28 @@ TEST(Form1Import, unreadableOrUnchangedFile_showsABoxAndChangesNothing)
 
     // The file dialog cancelled.
     h.dialogs.clearCalls();
-    h.form.menuImportKeys->trigger();
+    h.action("menuImportKeys")->trigger();
     EXPECT_EQ(h.dialogs.calls().size(), 1);
 
     EXPECT_TRUE(table(h.form) == before);
-    EXPECT_FALSE(h.form.document->isModified());
+    EXPECT_FALSE(h.form.commandDocument()->isModified());
 }
 
 TEST(Form1Import, menuEntries_standTogetherBeforeTheSeparatorAboveExit)
 {
     Harness h;
     QStringList names;
-    for (QAction *entry : h.form.menuItem1->actions())
+    for (QAction *entry : h.control<QMenu>("menuItem1")->actions())
         names << entry->objectName();
     EXPECT_EQ(names,
               (QStringList{"menuItem6", "menuItem9", "menuItem53", "menuItem52", "menuItem56",
                            "menuItem55", "menuItem57", "menuKeyboardMap", "menuImportSeparator",
                            "menuImportKeys", "menuCompare", "menuItem8", "menuItem7"}));
-    EXPECT_EQ(h.form.menuImportKeys->text(), "&Import Key Maps...");
-    EXPECT_EQ(h.form.menuCompare->text(), "&Compare...");
-    h.form.SetGerman();
-    EXPECT_EQ(h.form.menuImportKeys->text(), "Tastenbelegungen &importieren...");
-    EXPECT_EQ(h.form.menuCompare->text(), "&Vergleichen...");
+    EXPECT_EQ(h.action("menuImportKeys")->text(), "&Import Key Maps...");
+    EXPECT_EQ(h.action("menuCompare")->text(), "&Compare...");
+    h.action("menuItem35")->trigger(); // German
+    EXPECT_EQ(h.action("menuImportKeys")->text(), "Tastenbelegungen &importieren...");
+    EXPECT_EQ(h.action("menuCompare")->text(), "&Vergleichen...");
 }
 
 namespace {

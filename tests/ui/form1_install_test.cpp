@@ -99,7 +99,7 @@ TEST_F(Form1Install,
     EXPECT_EQ(asked.constFirst().places, QStringList{found});
     EXPECT_EQ(asked.constFirst().initialFolder, found);
     EXPECT_TRUE(Options::commandFile.isEmpty());
-    EXPECT_EQ(form->listBox1->count(), 0);
+    EXPECT_EQ(control<QListWidget>("listBox1")->count(), 0);
 }
 
 TEST_F(Form1Install, startFile_takesThePlaceOfTheSettingsPath_withoutAQuestion)
@@ -124,12 +124,12 @@ TEST_F(Form1Install, startFile_takesThePlaceOfTheSettingsPath_withoutAQuestion)
 
         EXPECT_TRUE(openFileCalls(dialogs).isEmpty());
         EXPECT_EQ(Options::commandFile, mine);
-        EXPECT_EQ(form->statPath->text(), mine);
-        EXPECT_EQ(form->listBox1->count(), 1);
+        EXPECT_EQ(control<QLabel>("statPath")->text(), mine);
+        EXPECT_EQ(control<QListWidget>("listBox1")->count(), 1);
         // Everything else comes from the settings as usual.
-        EXPECT_EQ(form->menuItem35->isChecked(), withSettings);
+        EXPECT_EQ(action("menuItem35")->isChecked(), withSettings);
 
-        form->menuItem7_Click();
+        trigger("menuItem7");
         EXPECT_EQ(TestSupport::readBytes(settingsPath()).split('\r').value(1),
                   "\n" + mine.toUtf8());
     }
@@ -157,14 +157,14 @@ TEST_F(Form1Install, installed_settingsGoToTheUsersConfigFolder_theListToTheDocu
 
     EXPECT_TRUE(dialogs.messages().isEmpty()) << "the installed background was not found";
     EXPECT_EQ(Options::backgroundPath, data + QStringLiteral("/Tolvane.bmp"));
-    form->menuItem35->trigger(); // German keyboard
-    form->menuItem55->trigger();
+    action("menuItem35")->trigger(); // German keyboard
+    action("menuItem55")->trigger();
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.messages().constFirst().text,
               QStringLiteral("List save completed:\n")
                   + QDir::toNativeSeparators(documents + QStringLiteral("/CommandList.txt")));
     EXPECT_TRUE(QFile::exists(documents + QStringLiteral("/CommandList.txt")));
-    form->menuItem7_Click();
+    trigger("menuItem7");
 
     EXPECT_EQ(TestSupport::readBytes(config + QStringLiteral("/Tolvane.cfg")),
               TestSupport::crlf({"1.3", commandPath(), "2", "True", data + "/Tolvane.bmp"}));
@@ -175,7 +175,7 @@ TEST_F(Form1Install, installed_settingsGoToTheUsersConfigFolder_theListToTheDocu
 TEST_F(Form1Install, portable_theListMessageKeepsItsText)
 {
     startWith(OneCommand);
-    form->menuItem55->trigger();
+    action("menuItem55")->trigger();
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.messages().constFirst().text, QStringLiteral("List save completed"));
 }

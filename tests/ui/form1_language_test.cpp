@@ -23,9 +23,13 @@ struct Texts
 
 Texts textsOf(const Form1 &form)
 {
-    return {form.btnOK->text(),      form.menuItem1->title(), form.radKey0->text(),
-            form.groupBox1->title(), form.menuItem55->text(), form.btnPrevious->text(),
-            form.menuItem3->title()};
+    return {childOf<PictureButton>(form, "btnOK")->text(),
+            childOf<QMenu>(form, "menuItem1")->title(),
+            childOf<QRadioButton>(form, "radKey0")->text(),
+            childOf<QGroupBox>(form, "groupBox1")->title(),
+            childOf<QAction>(form, "menuItem55")->text(),
+            childOf<PictureButton>(form, "btnPrevious")->text(),
+            childOf<QMenu>(form, "menuItem3")->title()};
 }
 
 TEST(Form1LanguageMenu, nationalityEntriesCheckOneAndApplyTheirTextSet)
@@ -58,9 +62,9 @@ TEST(Form1LanguageMenu, nationalityEntriesCheckOneAndApplyTheirTextSet)
         for (const QString &name : c.clicks)
             action(h.form, qPrintable(name))->trigger();
         EXPECT_EQ(Options::nationality, c.nationality);
-        EXPECT_EQ(h.form.menuItem31->isChecked(), c.us);
-        EXPECT_EQ(h.form.menuItem32->isChecked(), c.uk);
-        EXPECT_EQ(h.form.menuItem35->isChecked(), c.de);
+        EXPECT_EQ(h.action("menuItem31")->isChecked(), c.us);
+        EXPECT_EQ(h.action("menuItem32")->isChecked(), c.uk);
+        EXPECT_EQ(h.action("menuItem35")->isChecked(), c.de);
         const Texts expected = c.nationality == Nationality::German ? german : english;
         const Texts shown = textsOf(h.form);
         EXPECT_EQ(shown.exit, expected.exit);
@@ -71,8 +75,8 @@ TEST(Form1LanguageMenu, nationalityEntriesCheckOneAndApplyTheirTextSet)
         EXPECT_EQ(shown.previous, expected.previous);
         EXPECT_EQ(shown.help, expected.help);
         // Left alone by both sets.
-        EXPECT_EQ(h.form.menuItem54->text(), "ToolTips");
-        EXPECT_EQ(h.form.menuItem10->text(), "Help on help");
+        EXPECT_EQ(h.action("menuItem54")->text(), "ToolTips");
+        EXPECT_EQ(h.action("menuItem10")->text(), "Help on help");
     }
 }
 
@@ -80,35 +84,35 @@ TEST(Form1LanguageMenu, slotTextsShownKeepTheirLanguageUntilTheNextSelection)
 {
     Harness h;
     loadCommands(h.form, {{"Fire", {}}, {"Stop", {}}});
-    h.form.listBox1->setCurrentRow(0);
-    EXPECT_EQ(h.form.labKeyDisp0->text(), "<empty>");
+    h.control<QListWidget>("listBox1")->setCurrentRow(0);
+    EXPECT_EQ(h.control<QLabel>("labKeyDisp0")->text(), "<empty>");
 
-    h.form.menuItem35->trigger();
-    EXPECT_EQ(h.form.radKey0->text(), "Belegung 1");
-    EXPECT_EQ(h.form.labKeyDisp0->text(), "<empty>");
-    h.form.listBox1->setCurrentRow(1);
-    EXPECT_EQ(h.form.labKeyDisp0->text(), "<leer>");
+    h.action("menuItem35")->trigger();
+    EXPECT_EQ(h.control<QRadioButton>("radKey0")->text(), "Belegung 1");
+    EXPECT_EQ(h.control<QLabel>("labKeyDisp0")->text(), "<empty>");
+    h.control<QListWidget>("listBox1")->setCurrentRow(1);
+    EXPECT_EQ(h.control<QLabel>("labKeyDisp0")->text(), "<leer>");
 
-    h.form.menuItem31->trigger();
-    EXPECT_EQ(h.form.labKeyDisp0->text(), "<leer>");
-    h.form.listBox1->setCurrentRow(0);
-    EXPECT_EQ(h.form.labKeyDisp0->text(), "<empty>");
+    h.action("menuItem31")->trigger();
+    EXPECT_EQ(h.control<QLabel>("labKeyDisp0")->text(), "<leer>");
+    h.control<QListWidget>("listBox1")->setCurrentRow(0);
+    EXPECT_EQ(h.control<QLabel>("labKeyDisp0")->text(), "<empty>");
 }
 
 TEST(Form1LanguageMenu, checkKeyCodeAndToolTipsToggleWithTheirMark)
 {
     Harness h;
-    h.form.toolTip1->setActive(false); // as the start-up leaves it
+    h.control<ToolTipSwitch>("toolTip1")->setActive(false); // as the start-up leaves it
     for (bool on : {true, false, true}) {
         SCOPED_TRACE(on);
-        h.form.menuItem33->trigger();
-        EXPECT_EQ(h.form.menuItem33->isChecked(), on);
+        h.action("menuItem33")->trigger();
+        EXPECT_EQ(h.action("menuItem33")->isChecked(), on);
         EXPECT_EQ(Options::checkKeyCode, on);
 
-        h.form.menuItem54->trigger();
-        EXPECT_EQ(h.form.menuItem54->isChecked(), on);
+        h.action("menuItem54")->trigger();
+        EXPECT_EQ(h.action("menuItem54")->isChecked(), on);
         EXPECT_EQ(Options::tips, on);
-        EXPECT_EQ(h.form.toolTip1->isActive(), on);
+        EXPECT_EQ(h.control<ToolTipSwitch>("toolTip1")->isActive(), on);
     }
 }
 

@@ -33,12 +33,12 @@ TEST(Form1List, writesTheListBesideTheProgram_thenRefreshesTheSelectedCommand)
         Harness h;
         Options::nationality = c.nationality;
         loadCommands(h.form, fixture);
-        h.form.listBox1->setCurrentRow(0);
-        h.form.document->setModified(true); // unsaved changes stay unsaved
-        h.form.radKey0->setChecked(true);
-        const QString slotText = h.form.labKeyDisp0->text();
+        h.control<QListWidget>("listBox1")->setCurrentRow(0);
+        h.form.commandDocument()->setModified(true); // unsaved changes stay unsaved
+        h.control<QRadioButton>("radKey0")->setChecked(true);
+        const QString slotText = h.control<QLabel>("labKeyDisp0")->text();
 
-        h.form.menuItem55->trigger();
+        h.action("menuItem55")->trigger();
 
         const QString rule(57, u'_');
         const QStringList expected = QStringList{"   COMMAND LIST",
@@ -57,12 +57,12 @@ TEST(Form1List, writesTheListBesideTheProgram_thenRefreshesTheSelectedCommand)
         ASSERT_EQ(h.dialogs.messages().size(), 1);
         EXPECT_EQ(h.dialogs.messages()[0].text, "List save completed");
         EXPECT_EQ(h.dialogs.messages()[0].title, "List Saved");
-        EXPECT_TRUE(h.form.document->isModified());
+        EXPECT_TRUE(h.form.commandDocument()->isModified());
         // Refreshed: same slot texts, the first empty slot current again.
-        EXPECT_EQ(h.form.labKeyDisp0->text(), slotText);
-        EXPECT_TRUE(h.form.radKey2->isChecked());
-        EXPECT_EQ(h.form.selectedSlot, 2);
-        EXPECT_EQ(h.form.keyState.code, 0);
+        EXPECT_EQ(h.control<QLabel>("labKeyDisp0")->text(), slotText);
+        EXPECT_TRUE(h.control<QRadioButton>("radKey2")->isChecked());
+        EXPECT_EQ(WindowProbe::currentSlot(h.form), 2);
+        EXPECT_EQ(WindowProbe::keySelectorStart(h.form)->code, 0);
     }
 }
 
@@ -70,31 +70,31 @@ TEST(Form1List, withoutASelectedCommandTheWindowIsLeftAlone)
 {
     Harness h;
     loadCommands(h.form, fixture);
-    h.form.keyState.code = 0x41;
-    h.form.menuItem55->trigger();
+    WindowProbe::keySelectorStart(h.form)->code = 0x41;
+    h.action("menuItem55")->trigger();
     EXPECT_EQ(h.dialogs.messages().size(), 1);
-    EXPECT_EQ(h.form.keyState.code, 0); // cleared, but nothing refreshed
-    EXPECT_TRUE(h.form.labCurrent->isHidden());
+    EXPECT_EQ(WindowProbe::keySelectorStart(h.form)->code, 0); // cleared, but nothing refreshed
+    EXPECT_TRUE(h.control<QLabel>("labCurrent")->isHidden());
 }
 
 TEST(Form1List, aFailedWriteShowsTheErrorAndNothingElse)
 {
     Harness h;
     loadCommands(h.form, fixture);
-    h.form.listBox1->setCurrentRow(0);
-    h.form.radKey0->setChecked(true);
-    const quint16 keyState = h.form.keyState.code;
+    h.control<QListWidget>("listBox1")->setCurrentRow(0);
+    h.control<QRadioButton>("radKey0")->setChecked(true);
+    const quint16 keyState = WindowProbe::keySelectorStart(h.form)->code;
     ASSERT_NE(keyState, 0);
     // Nothing can be created where the list would go, whoever runs the test.
     TestSupport::folderBelowAPlainFile(h.state.file("plain"));
 
-    h.form.menuItem55->trigger();
+    h.action("menuItem55")->trigger();
 
     ASSERT_EQ(h.dialogs.messages().size(), 1);
     EXPECT_EQ(h.dialogs.messages()[0].title, "File save:");
     EXPECT_FALSE(h.dialogs.messages()[0].text.isEmpty());
-    EXPECT_EQ(h.form.keyState.code, keyState);
-    EXPECT_TRUE(h.form.radKey0->isChecked());
+    EXPECT_EQ(WindowProbe::keySelectorStart(h.form)->code, keyState);
+    EXPECT_TRUE(h.control<QRadioButton>("radKey0")->isChecked());
 }
 
 } // namespace

@@ -11,17 +11,17 @@ using Form1SameContext = Form1Fixture;
 TEST_F(Form1SameContext, optionsEntry_offByDefault_lastInOptions_rememberedInTolvaneIni)
 {
     load();
-    QAction *entry = form->menuSameContext;
+    QAction *entry = action("menuSameContext");
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->objectName(), QStringLiteral("menuSameContext"));
     EXPECT_EQ(entry->text(), QStringLiteral("Shared Keys: Same &Context Only"));
     EXPECT_TRUE(entry->isCheckable());
     EXPECT_FALSE(entry->isChecked());
     // Appended after Check KeyCode: what was there keeps its place.
-    const QList<QAction *> options = form->menuItem23->actions();
+    const QList<QAction *> options = control<QMenu>("menuItem23")->actions();
     // After Check KeyCode and a separator, followed only by Show Keys in Use.
-    EXPECT_EQ(options.indexOf(entry), options.indexOf(form->menuItem33) + 2);
-    EXPECT_EQ(options.constLast(), form->menuKeysInUse);
+    EXPECT_EQ(options.indexOf(entry), options.indexOf(action("menuItem33")) + 2);
+    EXPECT_EQ(options.constLast(), action("menuKeysInUse"));
 
     entry->trigger();
     EXPECT_TRUE(entry->isChecked());
@@ -33,19 +33,19 @@ TEST_F(Form1SameContext, optionsEntry_offByDefault_lastInOptions_rememberedInTol
 
     // The next start shows the mark as stored.
     load();
-    EXPECT_TRUE(form->menuSameContext->isChecked());
-    form->menuSameContext->trigger();
+    EXPECT_TRUE(action("menuSameContext")->isChecked());
+    action("menuSameContext")->trigger();
     EXPECT_FALSE(Preferences::sameContextOnly());
     load();
-    EXPECT_FALSE(form->menuSameContext->isChecked());
+    EXPECT_FALSE(action("menuSameContext")->isChecked());
 }
 
 TEST_F(Form1SameContext, germanTextSet_namesTheEntryInGerman)
 {
     load();
-    form->SetGerman();
-    EXPECT_EQ(form->menuSameContext->text(),
+    trigger("menuItem35"); // German
+    EXPECT_EQ(action("menuSameContext")->text(),
               QStringLiteral("Doppelte Belegung: nur gleicher &Kontext"));
-    form->SetEnglish();
-    EXPECT_EQ(form->menuSameContext->text(), QStringLiteral("Shared Keys: Same &Context Only"));
+    trigger("menuItem31"); // US
+    EXPECT_EQ(action("menuSameContext")->text(), QStringLiteral("Shared Keys: Same &Context Only"));
 }

@@ -90,14 +90,15 @@ TEST_F(Form1Slots, selectingCommand_showsEntriesAndOffersFreeSlot)
         EXPECT_EQ(slotTexts(), c.texts);
         EXPECT_EQ(selectorsShown(), c.shown);
         EXPECT_EQ(checkedSelector(), c.current);
-        EXPECT_EQ(form->selectedSlot, c.current);
-        EXPECT_EQ(form->selectedCommand, c.row);
-        EXPECT_EQ(form->button2->isHidden(), !c.clearShown);
-        EXPECT_EQ(form->keyState, c.keyState);
-        EXPECT_FALSE(form->button1->isHidden());
-        EXPECT_FALSE(form->labCurrent->isHidden());
-        EXPECT_FALSE(form->groupBox1->isHidden());
-        EXPECT_EQ(form->statCmdName->text(), form->document->displayNames()[c.row]);
+        EXPECT_EQ(checkedSelector(), c.current);
+        EXPECT_EQ(WindowProbe::selectedRow(*form), c.row);
+        EXPECT_EQ(control<PictureButton>("button2")->isHidden(), !c.clearShown);
+        EXPECT_EQ(WindowProbe::keySelectorStart(*form), c.keyState);
+        EXPECT_FALSE(control<PictureButton>("button1")->isHidden());
+        EXPECT_FALSE(control<QLabel>("labCurrent")->isHidden());
+        EXPECT_FALSE(control<QGroupBox>("groupBox1")->isHidden());
+        EXPECT_EQ(control<QLabel>("statCmdName")->text(),
+                  form->commandDocument()->displayNames()[c.row]);
     }
 }
 
@@ -105,18 +106,18 @@ TEST_F(Form1Slots, checkingFilledSelector_decodesItAndShowsClear)
 {
     startWith(Commands);
     select(1);
-    QTest::mouseClick(form->radKey1, Qt::LeftButton, {}, QPoint(10, 12));
-    EXPECT_TRUE(form->radKey1->isChecked());
-    EXPECT_EQ(form->selectedSlot, 1);
-    EXPECT_FALSE(form->button2->isHidden());
-    EXPECT_EQ(form->keyState, KeyCodec::decode(CtrlF1));
+    QTest::mouseClick(control<QRadioButton>("radKey1"), Qt::LeftButton, {}, QPoint(10, 12));
+    EXPECT_TRUE(control<QRadioButton>("radKey1")->isChecked());
+    EXPECT_EQ(checkedSelector(), 1);
+    EXPECT_FALSE(control<PictureButton>("button2")->isHidden());
+    EXPECT_EQ(WindowProbe::keySelectorStart(*form), KeyCodec::decode(CtrlF1));
 
     // The same selector number on a command with one entry is its free slot.
     select(3);
-    EXPECT_TRUE(form->radKey1->isChecked());
-    EXPECT_EQ(form->selectedSlot, 1);
-    EXPECT_TRUE(form->button2->isHidden());
-    EXPECT_EQ(form->keyState, KeyEntry{});
+    EXPECT_TRUE(control<QRadioButton>("radKey1")->isChecked());
+    EXPECT_EQ(checkedSelector(), 1);
+    EXPECT_TRUE(control<PictureButton>("button2")->isHidden());
+    EXPECT_EQ(WindowProbe::keySelectorStart(*form), KeyEntry{});
 }
 
 TEST_F(Form1Slots, fullCommandAfterFullCommand_reselectsSlotZeroEvenWhenAlreadyChecked)
@@ -125,11 +126,11 @@ TEST_F(Form1Slots, fullCommandAfterFullCommand_reselectsSlotZeroEvenWhenAlreadyC
         Commands[2], {QStringLiteral("Six_Others"), {KeyE, KeyD, KeyC, KeyA, KeyA, KeyA}}};
     startWith(commands);
     select(0);
-    ASSERT_TRUE(form->radKey0->isChecked());
+    ASSERT_TRUE(control<QRadioButton>("radKey0")->isChecked());
     select(1);
-    EXPECT_TRUE(form->radKey0->isChecked());
-    EXPECT_EQ(form->keyState, KeyCodec::decode(KeyE));
-    EXPECT_EQ(form->selectedCommand, 1);
+    EXPECT_TRUE(control<QRadioButton>("radKey0")->isChecked());
+    EXPECT_EQ(WindowProbe::keySelectorStart(*form), KeyCodec::decode(KeyE));
+    EXPECT_EQ(WindowProbe::selectedRow(*form), 1);
 }
 
 TEST_F(Form1Slots, germanNationality_showsGermanEmptySlotText)
@@ -137,18 +138,18 @@ TEST_F(Form1Slots, germanNationality_showsGermanEmptySlotText)
     startWith(Commands);
     Options::nationality = Nationality::German;
     select(3);
-    EXPECT_EQ(form->labKeyDisp1->text(), QStringLiteral("<leer>"));
+    EXPECT_EQ(control<QLabel>("labKeyDisp1")->text(), QStringLiteral("<leer>"));
 }
 
 TEST_F(Form1Slots, shortFirstEntry_keepsSlotAreaHiddenAndEditDoesNothing)
 {
     startWith(Commands);
     select(5);
-    EXPECT_TRUE(form->labCurrent->isHidden());
-    EXPECT_TRUE(form->groupBox1->isHidden());
+    EXPECT_TRUE(control<QLabel>("labCurrent")->isHidden());
+    EXPECT_TRUE(control<QGroupBox>("groupBox1")->isHidden());
     EXPECT_EQ(slotTexts(), QStringList(6, QString()));
 
-    form->button1_Click();
+    click("button1");
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
@@ -163,64 +164,64 @@ TEST_F(Form1Slots, editAccepted_onFreeSlot_storesEntryAndOffersNextSlot)
         composeOn(dialog, 0x70, true);
         return int(QDialog::Accepted);
     });
-    form->button1_Click();
+    click("button1");
 
     EXPECT_TRUE(coloursWrittenFirst);
-    EXPECT_EQ(form->document->keys(0).value(0), QStringLiteral("Key0=0x70,c,\"CTRL F1\""));
-    EXPECT_EQ(form->document->keyCount(), TotalKeys + 1);
-    EXPECT_EQ(form->label3->text(), QStringLiteral("KeyMaps: %1").arg(TotalKeys + 1));
-    EXPECT_EQ(form->label2->text(), QStringLiteral("Commands: 6"));
-    EXPECT_TRUE(form->document->isModified());
-    EXPECT_EQ(form->statModified->text(), QStringLiteral("Modified"));
+    EXPECT_EQ(form->commandDocument()->keys(0).value(0), QStringLiteral("Key0=0x70,c,\"CTRL F1\""));
+    EXPECT_EQ(form->commandDocument()->keyCount(), TotalKeys + 1);
+    EXPECT_EQ(control<QLabel>("label3")->text(), QStringLiteral("KeyMaps: %1").arg(TotalKeys + 1));
+    EXPECT_EQ(control<QLabel>("label2")->text(), QStringLiteral("Commands: 6"));
+    EXPECT_TRUE(form->commandDocument()->isModified());
+    EXPECT_EQ(control<QLabel>("statModified")->text(), QStringLiteral("Modified"));
     EXPECT_EQ(slotTexts().mid(0, 2), (QStringList{QStringLiteral("CTRL F1 (x70)"), Empty}));
-    EXPECT_EQ(form->selectedSlot, 1);
+    EXPECT_EQ(checkedSelector(), 1);
 }
 
 TEST_F(Form1Slots, editAccepted_onFilledSlot_replacesEntryWithoutMouseFlags)
 {
     startWith(Commands);
     select(4);
-    form->radKey3->setChecked(true); // "C" with the n flag
-    ASSERT_TRUE(form->keyState.n);
+    control<QRadioButton>("radKey3")->setChecked(true); // "C" with the n flag
+    ASSERT_TRUE(WindowProbe::keySelectorStart(*form)->n);
     dialogs.answerExec([](QDialog &dialog) {
         composeOn(dialog, 0x44);
         return int(QDialog::Accepted);
     });
-    form->button1_Click();
+    click("button1");
 
-    EXPECT_EQ(form->document->keys(4).value(3), QStringLiteral("Key3=0x44,,\"D\""));
-    EXPECT_EQ(form->document->keyCount(), TotalKeys);
-    EXPECT_EQ(form->selectedSlot, 4);
+    EXPECT_EQ(form->commandDocument()->keys(4).value(3), QStringLiteral("Key3=0x44,,\"D\""));
+    EXPECT_EQ(form->commandDocument()->keyCount(), TotalKeys);
+    EXPECT_EQ(checkedSelector(), 4);
 }
 
 TEST_F(Form1Slots, editCancelled_restoresKeyStateAndChangesNothing)
 {
     startWith(Commands);
     select(1);
-    form->radKey1->setChecked(true);
+    control<QRadioButton>("radKey1")->setChecked(true);
     const auto before = slotsOf(1);
     dialogs.answerExec([](QDialog &dialog) {
         composeOn(dialog, 0x99, false, true);
         return int(QDialog::Rejected);
     });
-    form->button1_Click();
+    click("button1");
 
     ASSERT_EQ(dialogs.calls().size(), 1);
     EXPECT_EQ(dialogs.calls()[0].kind, Call::Kind::Exec);
-    EXPECT_EQ(form->keyState, KeyCodec::decode(CtrlF1));
+    EXPECT_EQ(WindowProbe::keySelectorStart(*form), KeyCodec::decode(CtrlF1));
     EXPECT_EQ(slotsOf(1), before);
-    EXPECT_EQ(form->document->keyCount(), TotalKeys);
-    EXPECT_FALSE(form->document->isModified());
-    EXPECT_EQ(form->statModified->text(), QStringLiteral("Unmodified"));
+    EXPECT_EQ(form->commandDocument()->keyCount(), TotalKeys);
+    EXPECT_FALSE(form->commandDocument()->isModified());
+    EXPECT_EQ(control<QLabel>("statModified")->text(), QStringLiteral("Unmodified"));
 }
 
 TEST_F(Form1Slots, clearYes_movesLaterEntriesUpAndCounts)
 {
     startWith(Commands);
     select(4);
-    form->radKey1->setChecked(true);
+    control<QRadioButton>("radKey1")->setChecked(true);
     dialogs.answerMessage(Answer::Yes);
-    form->button2_Click();
+    click("button2");
 
     const QList<Call> messages = dialogs.messages();
     ASSERT_EQ(messages.size(), 1);
@@ -233,34 +234,33 @@ TEST_F(Form1Slots, clearYes_movesLaterEntriesUpAndCounts)
     EXPECT_EQ(slotsOf(4),
               (QList<std::optional<QString>>{KeyA, CrewShiftB, KeyC, std::nullopt, std::nullopt,
                                              std::nullopt}));
-    EXPECT_EQ(form->document->keyCount(), TotalKeys - 1);
-    EXPECT_EQ(form->label3->text(), QStringLiteral("KeyMaps: %1").arg(TotalKeys - 1));
-    EXPECT_EQ(form->statModified->text(), QStringLiteral("Modified"));
-    EXPECT_EQ(form->selectedSlot, 3);
-    EXPECT_EQ(form->labKeyDisp3->text(), Empty);
-    EXPECT_TRUE(form->radKey4->isHidden());
+    EXPECT_EQ(form->commandDocument()->keyCount(), TotalKeys - 1);
+    EXPECT_EQ(control<QLabel>("label3")->text(), QStringLiteral("KeyMaps: %1").arg(TotalKeys - 1));
+    EXPECT_EQ(control<QLabel>("statModified")->text(), QStringLiteral("Modified"));
+    EXPECT_EQ(checkedSelector(), 3);
+    EXPECT_EQ(control<QLabel>("labKeyDisp3")->text(), Empty);
+    EXPECT_TRUE(control<QRadioButton>("radKey4")->isHidden());
 }
 
 TEST_F(Form1Slots, clearNo_changesNothing)
 {
     startWith(Commands);
     select(4);
-    form->radKey0->setChecked(true);
-    form->button2_Click(); // unanswered: the default, No
+    control<QRadioButton>("radKey0")->setChecked(true);
+    click("button2"); // unanswered: the default, No
     EXPECT_EQ(slotsOf(4).count(std::nullopt), 2);
-    EXPECT_EQ(form->document->keyCount(), TotalKeys);
-    EXPECT_FALSE(form->document->isModified());
+    EXPECT_EQ(form->commandDocument()->keyCount(), TotalKeys);
+    EXPECT_FALSE(form->commandDocument()->isModified());
 }
 
 TEST_F(Form1Slots, clearWithoutSelectedCommand_changesNothing)
 {
-    load(); // no command file: the buttons stay shown, nothing is selected
-    dialogs.clearCalls();
+    startWith(Commands); // nothing is selected yet
     dialogs.answerMessage(Answer::Yes);
-    form->button2_Click();
+    click("button2");
     EXPECT_EQ(dialogs.messages().size(), 1);
-    EXPECT_FALSE(form->document->isModified());
-    EXPECT_EQ(form->document->keyCount(), 0);
+    EXPECT_FALSE(form->commandDocument()->isModified());
+    EXPECT_EQ(form->commandDocument()->keyCount(), TotalKeys);
 }
 
 TEST_F(Form1Slots, theCommandListNeverLosesItsSelectedRow)
@@ -270,19 +270,19 @@ TEST_F(Form1Slots, theCommandListNeverLosesItsSelectedRow)
     startWith(Commands);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QListWidget *list = form->listBox1;
+    QListWidget *list = control<QListWidget>("listBox1");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(1)).center());
-    ASSERT_EQ(form->selectedRow(), 1);
+    ASSERT_EQ(WindowProbe::selectedRow(*form), 1);
 
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       list->visualItemRect(list->item(1)).center());
-    EXPECT_EQ(form->selectedRow(), 1);
+    EXPECT_EQ(WindowProbe::selectedRow(*form), 1);
     QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
-    EXPECT_EQ(form->selectedRow(), 1);
+    EXPECT_EQ(WindowProbe::selectedRow(*form), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       QPoint(10, list->viewport()->height() - 3)); // below the last row
-    EXPECT_EQ(form->selectedRow(), 1);
+    EXPECT_EQ(WindowProbe::selectedRow(*form), 1);
 }
 
 namespace {
@@ -304,55 +304,57 @@ const QString NormalTip = QStringLiteral("Selected Command");
 TEST_F(Form1Slots, clearYes_movesTheSeventhLineIntoSlotSix)
 {
     startWith({{QStringLiteral("Eight_Keys"), EightLines}, {QStringLiteral("One_Key"), {KeyA}}});
-    ASSERT_EQ(form->document->keyCount(), 9);
+    ASSERT_EQ(form->commandDocument()->keyCount(), 9);
     select(0);
-    form->radKey1->setChecked(true);
+    control<QRadioButton>("radKey1")->setChecked(true);
     dialogs.answerMessage(Answer::Yes);
-    form->button2_Click();
+    click("button2");
 
     EXPECT_EQ(slotsOf(0),
               (QList<std::optional<QString>>{KeyA, CrewShiftB, KeyC, KeyD, KeyE, EightLines[6]}));
-    EXPECT_EQ(form->document->keys(0).mid(6), QStringList{EightLines[7]});
-    EXPECT_EQ(form->document->keyCount(), 8);
-    EXPECT_EQ(form->label3->text(), QStringLiteral("KeyMaps: 8"));
-    EXPECT_EQ(form->labKeyDisp5->text(), QStringLiteral("F (x46)"));
-    EXPECT_EQ(form->statCmdName->toolTip(),
+    EXPECT_EQ(form->commandDocument()->keys(0).mid(6), QStringList{EightLines[7]});
+    EXPECT_EQ(form->commandDocument()->keyCount(), 8);
+    EXPECT_EQ(control<QLabel>("label3")->text(), QStringLiteral("KeyMaps: 8"));
+    EXPECT_EQ(control<QLabel>("labKeyDisp5")->text(), QStringLiteral("F (x46)"));
+    EXPECT_EQ(control<QLabel>("statCmdName")->toolTip(),
               QStringLiteral("This command holds 1 more key map that the six slots cannot show."));
 
     // Clearing again brings the eighth line into view and the note goes.
-    form->radKey0->setChecked(true);
+    control<QRadioButton>("radKey0")->setChecked(true);
     dialogs.answerMessage(Answer::Yes);
-    form->button2_Click();
-    EXPECT_EQ(form->labKeyDisp5->text(), QStringLiteral("G (x47)"));
-    EXPECT_TRUE(form->document->keys(0).mid(6).isEmpty());
-    EXPECT_EQ(form->statCmdName->toolTip(), NormalTip);
+    click("button2");
+    EXPECT_EQ(control<QLabel>("labKeyDisp5")->text(), QStringLiteral("G (x47)"));
+    EXPECT_TRUE(form->commandDocument()->keys(0).mid(6).isEmpty());
+    EXPECT_EQ(control<QLabel>("statCmdName")->toolTip(), NormalTip);
 }
 
 TEST_F(Form1Slots, commandNamePanelTellsOfLinesPastTheSixth_onlyWhileSuchACommandIsShown)
 {
     startWith({{QStringLiteral("Eight_Keys"), EightLines},
                {QStringLiteral("Six_Keys"), EightLines.mid(0, 6)}});
-    EXPECT_EQ(form->statCmdName->toolTip(), NormalTip);
-    const QRect panel = form->statCmdName->geometry();
+    EXPECT_EQ(control<QLabel>("statCmdName")->toolTip(), NormalTip);
+    const QRect panel = control<QLabel>("statCmdName")->geometry();
 
     select(0);
-    EXPECT_EQ(form->statCmdName->text(), QStringLiteral("Eight Keys"));
-    EXPECT_EQ(form->statCmdName->toolTip(),
+    EXPECT_EQ(control<QLabel>("statCmdName")->text(), QStringLiteral("Eight Keys"));
+    EXPECT_EQ(control<QLabel>("statCmdName")->toolTip(),
               QStringLiteral("This command holds 2 more key maps that the six slots cannot show."));
-    EXPECT_EQ(form->statCmdName->geometry(), panel);
+    EXPECT_EQ(control<QLabel>("statCmdName")->geometry(), panel);
 
     // Shown even with ToolTips off (the default), which hides every other tip.
-    ASSERT_FALSE(form->toolTip1->isActive());
-    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), form->statCmdName->mapToGlobal(QPoint(5, 5)));
-    EXPECT_TRUE(QApplication::sendEvent(form->statCmdName, &help));
-    EXPECT_EQ(QToolTip::text(), form->statCmdName->toolTip());
+    ASSERT_FALSE(control<ToolTipSwitch>("toolTip1")->isActive());
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5),
+                    control<QLabel>("statCmdName")->mapToGlobal(QPoint(5, 5)));
+    EXPECT_TRUE(QApplication::sendEvent(control<QLabel>("statCmdName"), &help));
+    EXPECT_EQ(QToolTip::text(), control<QLabel>("statCmdName")->toolTip());
     QToolTip::hideText();
     ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
 
     select(1);
-    EXPECT_EQ(form->statCmdName->toolTip(), NormalTip);
-    QHelpEvent again(QEvent::ToolTip, QPoint(5, 5), form->statCmdName->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(form->statCmdName, &again);
+    EXPECT_EQ(control<QLabel>("statCmdName")->toolTip(), NormalTip);
+    QHelpEvent again(QEvent::ToolTip, QPoint(5, 5),
+                     control<QLabel>("statCmdName")->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(control<QLabel>("statCmdName"), &again);
     EXPECT_FALSE(QToolTip::isVisible()); // ToolTips is off for the normal tip
 }
 
@@ -389,14 +391,15 @@ TEST_F(Form1Slots, sameContextOnly_keySelectorNamesAndClearsOnlyCommandsMeetingT
         EXPECT_EQ(selector.ClearedChanges.size(), 2);
         return selector.result();
     });
-    form->button1_Click();
+    click("button1");
 
     const QString prefix = QStringLiteral("Key combination shared with: ");
     EXPECT_EQ(shown,
               (QStringList{prefix + "Zoom (Game, Spectator)", prefix + "Eight_Keys (All)", ""}));
-    EXPECT_TRUE(form->document->keys(1).isEmpty());
-    EXPECT_EQ(form->document->keys(2), QStringList{KeyA}); // never meets the edited command
-    EXPECT_EQ(form->document->keys(3), EightLines.mid(1));
-    EXPECT_EQ(form->document->keys(0).value(0), QStringLiteral("Key0=0x41,,\"A\""));
-    EXPECT_EQ(form->document->keyCount(), 1 + 1 + 8 - 2 + 1);
+    EXPECT_TRUE(form->commandDocument()->keys(1).isEmpty());
+    EXPECT_EQ(form->commandDocument()->keys(2),
+              QStringList{KeyA}); // never meets the edited command
+    EXPECT_EQ(form->commandDocument()->keys(3), EightLines.mid(1));
+    EXPECT_EQ(form->commandDocument()->keys(0).value(0), QStringLiteral("Key0=0x41,,\"A\""));
+    EXPECT_EQ(form->commandDocument()->keyCount(), 1 + 1 + 8 - 2 + 1);
 }

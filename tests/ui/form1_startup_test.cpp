@@ -49,7 +49,7 @@ TEST_F(Form1Startup, construction_buildsFixedWindowWithControlsAtTheirPlaces)
     Form1 window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("  Tolvane Version 1.3"));
     EXPECT_EQ(window.centralWidget()->size(), QSize(701, 584));
-    EXPECT_EQ(window.statusBar1->height(), 22);
+    EXPECT_EQ(childOf<QStatusBar>(window, "statusBar1")->height(), 22);
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
 
@@ -60,65 +60,65 @@ TEST_F(Form1Startup, construction_buildsFixedWindowWithControlsAtTheirPlaces)
         bool hidden;
     };
     const Place places[] = {
-        {window.button1, {16, 8, 224, 24}, false},
-        {window.button2, {16, 35, 224, 24}, false},
-        {window.label2, {313, 24, 100, 23}, false},
-        {window.lblFind, {142, 63, 103, 20}, true},
-        {window.txtFind, {248, 62, 142, 21}, true},
-        {window.btnFindNext, {398, 62, 76, 23}, true},
-        {window.btnFindDone, {478, 62, 76, 23}, true},
-        {window.listBox1, {16, 88, 224, 484}, false},
-        {window.labCurrent, {245, 87, 317, 29}, true},
-        {window.labKeyDisp5, {248, 280, 317, 23}, false},
-        {window.groupBox1, {569, 96, 123, 216}, true},
-        {window.radKey1, {8, 56, 106, 24}, true},
-        {window.lblHelp02, {246, 365, 341, 214}, false},
-        {window.btnDone, {602, 467, 90, 23}, true},
-        {window.btnOK, {602, 552, 92, 23}, false},
-        {window.statPath, {270, 0, 432, 22}, false},
+        {childOf<PictureButton>(window, "button1"), {16, 8, 224, 24}, false},
+        {childOf<PictureButton>(window, "button2"), {16, 35, 224, 24}, false},
+        {childOf<QLabel>(window, "label2"), {313, 24, 100, 23}, false},
+        {childOf<QLabel>(window, "lblFind"), {142, 63, 103, 20}, true},
+        {childOf<QLineEdit>(window, "txtFind"), {248, 62, 142, 21}, true},
+        {childOf<PictureButton>(window, "btnFindNext"), {398, 62, 76, 23}, true},
+        {childOf<PictureButton>(window, "btnFindDone"), {478, 62, 76, 23}, true},
+        {childOf<QListWidget>(window, "listBox1"), {16, 88, 224, 484}, false},
+        {childOf<QLabel>(window, "labCurrent"), {245, 87, 317, 29}, true},
+        {childOf<QLabel>(window, "labKeyDisp5"), {248, 280, 317, 23}, false},
+        {childOf<QGroupBox>(window, "groupBox1"), {569, 96, 123, 216}, true},
+        {childOf<QRadioButton>(window, "radKey1"), {8, 56, 106, 24}, true},
+        {childOf<QLabel>(window, "lblHelp02"), {246, 365, 341, 214}, false},
+        {childOf<PictureButton>(window, "btnDone"), {602, 467, 90, 23}, true},
+        {childOf<PictureButton>(window, "btnOK"), {602, 552, 92, 23}, false},
+        {childOf<QLabel>(window, "statPath"), {270, 0, 432, 22}, false},
     };
     for (const Place &place : places) {
         SCOPED_TRACE(place.widget->objectName().toStdString());
         EXPECT_EQ(place.widget->geometry(), place.geometry);
         EXPECT_EQ(place.widget->isHidden(), place.hidden);
     }
-    EXPECT_TRUE(window.button1->isFaceTiled());
-    EXPECT_FALSE(window.btnOK->isFaceTiled());
-    EXPECT_TRUE(window.btnOK->font().bold());
-    EXPECT_EQ(window.radKey4->text(), QStringLiteral("Map 5"));
+    EXPECT_TRUE(childOf<PictureButton>(window, "button1")->isFaceTiled());
+    EXPECT_FALSE(childOf<PictureButton>(window, "btnOK")->isFaceTiled());
+    EXPECT_TRUE(childOf<PictureButton>(window, "btnOK")->font().bold());
+    EXPECT_EQ(childOf<QRadioButton>(window, "radKey4")->text(), QStringLiteral("Map 5"));
 
     // Texts at creation; the language sets replace several of them at load.
-    EXPECT_EQ(window.menuItem1->title(), QStringLiteral("&File"));
-    EXPECT_EQ(window.menuItem36->title(), QStringLiteral("Custom colors"));
-    EXPECT_TRUE(window.menuItem24->isChecked());
-    EXPECT_TRUE(window.menuItem31->isChecked());
-    EXPECT_FALSE(window.menuItem54->isChecked());
-    EXPECT_FALSE(window.menuItem57->isVisible());
+    EXPECT_EQ(childOf<QMenu>(window, "menuItem1")->title(), QStringLiteral("&File"));
+    EXPECT_EQ(childOf<QMenu>(window, "menuItem36")->title(), QStringLiteral("Custom colors"));
+    EXPECT_TRUE(childOf<QAction>(window, "menuItem24")->isChecked());
+    EXPECT_TRUE(childOf<QAction>(window, "menuItem31")->isChecked());
+    EXPECT_FALSE(childOf<QAction>(window, "menuItem54")->isChecked());
+    EXPECT_FALSE(childOf<QAction>(window, "menuItem57")->isVisible());
     EXPECT_EQ(window.findChild<QAction *>(QStringLiteral("menuItem22"))->text(),
               QStringLiteral("Redistribution"));
-    EXPECT_FALSE(window.background->picture().isNull());
+    EXPECT_FALSE(childOf<FormBackground>(window, "background")->picture().isNull());
 }
 
 TEST_F(Form1Startup, tabKey_visitsTheControlsInTheirOrder_andNeverTheFindBox)
 {
     Form1 window;
-    window.menuItem26_Click();
-    window.groupBox1->show();
-    for (QRadioButton *selector : window.radKey)
-        selector->show();
-    for (QWidget *help :
-         {static_cast<QWidget *>(window.btnPrevious), static_cast<QWidget *>(window.btnNext),
-          static_cast<QWidget *>(window.btnDone)})
+    childOf<QAction>(window, "menuItem26")->trigger();
+    childOf<QGroupBox>(window, "groupBox1")->show();
+    for (int k = 0; k < 6; ++k)
+        childOf<QRadioButton>(window, QStringLiteral("radKey%1").arg(k))->show();
+    for (QWidget *help : {static_cast<QWidget *>(childOf<PictureButton>(window, "btnPrevious")),
+                          static_cast<QWidget *>(childOf<PictureButton>(window, "btnNext")),
+                          static_cast<QWidget *>(childOf<PictureButton>(window, "btnDone"))})
         help->show();
 
     QStringList order;
-    QWidget *widget = window.button1;
+    QWidget *widget = childOf<PictureButton>(window, "button1");
     do {
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&window)
             && widget->window() == &window)
             order << widget->objectName();
         widget = widget->nextInFocusChain();
-    } while (widget != window.button1);
+    } while (widget != childOf<PictureButton>(window, "button1"));
     EXPECT_EQ(order,
               QStringList({"button1", "button2", "radKey0", "radKey1", "radKey2", "radKey3",
                            "radKey4", "radKey5", "btnOK", "listBox1", "btnPrevious", "btnNext",
@@ -143,17 +143,18 @@ TEST_F(Form1Startup, firstStart_asksOnceAndWritesSettingsWithChosenFile)
               TestSupport::crlf({QStringLiteral("1.3"), commandPath(), QStringLiteral("0"),
                                  QStringLiteral("True"),
                                  state.folder() + QStringLiteral("/Tolvane.bmp")}));
-    EXPECT_EQ(form->statPath->text(), commandPath());
-    EXPECT_EQ(form->listBox1->count(), 2);
-    EXPECT_EQ(form->listBox1->item(0)->text(), QStringLiteral("Toggle Periscope"));
-    EXPECT_EQ(form->label2->text(), QStringLiteral("Commands: 2"));
-    EXPECT_EQ(form->label3->text(), QStringLiteral("KeyMaps: 3"));
-    EXPECT_TRUE(form->button1->isHidden());
-    EXPECT_TRUE(form->button2->isHidden());
-    EXPECT_EQ(form->statModified->text(), QStringLiteral("Unmodified"));
-    EXPECT_TRUE(form->statCmdName->text().isEmpty());
+    EXPECT_EQ(control<QLabel>("statPath")->text(), commandPath());
+    EXPECT_EQ(control<QListWidget>("listBox1")->count(), 2);
+    EXPECT_EQ(control<QListWidget>("listBox1")->item(0)->text(),
+              QStringLiteral("Toggle Periscope"));
+    EXPECT_EQ(control<QLabel>("label2")->text(), QStringLiteral("Commands: 2"));
+    EXPECT_EQ(control<QLabel>("label3")->text(), QStringLiteral("KeyMaps: 3"));
+    EXPECT_TRUE(control<PictureButton>("button1")->isHidden());
+    EXPECT_TRUE(control<PictureButton>("button2")->isHidden());
+    EXPECT_EQ(control<QLabel>("statModified")->text(), QStringLiteral("Unmodified"));
+    EXPECT_TRUE(control<QLabel>("statCmdName")->text().isEmpty());
     EXPECT_TRUE(QFile::exists(colorPath()));
-    EXPECT_FALSE(form->toolTip1->isActive());
+    EXPECT_FALSE(control<ToolTipSwitch>("toolTip1")->isActive());
 }
 
 TEST_F(Form1Startup, firstStart_cancelledQuestion_runsWithEmptyTable)
@@ -168,14 +169,14 @@ TEST_F(Form1Startup, firstStart_cancelledQuestion_runsWithEmptyTable)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].title, QStringLiteral("Runtime Error:"));
     EXPECT_EQ(messages[0].buttons, Dialogs::Buttons::Ok);
-    EXPECT_EQ(form->listBox1->count(), 0);
+    EXPECT_EQ(control<QListWidget>("listBox1")->count(), 0);
     // A failed read leaves the two slot buttons where they were, but out of use.
-    EXPECT_FALSE(form->button1->isHidden());
-    EXPECT_FALSE(form->button2->isHidden());
-    EXPECT_FALSE(form->button1->isEnabled());
-    EXPECT_FALSE(form->button2->isEnabled());
-    EXPECT_TRUE(form->statPath->text().isEmpty());
-    EXPECT_EQ(form->statModified->text(), QStringLiteral("Unmodified"));
+    EXPECT_FALSE(control<PictureButton>("button1")->isHidden());
+    EXPECT_FALSE(control<PictureButton>("button2")->isHidden());
+    EXPECT_FALSE(control<PictureButton>("button1")->isEnabled());
+    EXPECT_FALSE(control<PictureButton>("button2")->isEnabled());
+    EXPECT_TRUE(control<QLabel>("statPath")->text().isEmpty());
+    EXPECT_EQ(control<QLabel>("statModified")->text(), QStringLiteral("Unmodified"));
 }
 
 TEST_F(Form1Startup, settingsNamingMissingFile_askTwiceWhenCancelledThenRewrite)
@@ -211,9 +212,10 @@ TEST_F(Form1Startup, otherVersionFiles_areDeletedAndStartIsFirstStart)
     EXPECT_EQ(ofKind(dialogs.calls(), Call::Kind::OpenFile).size(), 1);
     EXPECT_EQ(Options::nationality, Nationality::US);
     EXPECT_EQ(FormColors::color(ColorRole::FormBackground).b, 96);
-    EXPECT_EQ(form->background->color(), QColor(0, 46, 96));
-    EXPECT_EQ(form->label2->palette().color(QPalette::WindowText), QColor(0, 191, 255));
-    EXPECT_EQ(form->listBox1->count(), 2);
+    EXPECT_EQ(control<FormBackground>("background")->color(), QColor(0, 46, 96));
+    EXPECT_EQ(control<QLabel>("label2")->palette().color(QPalette::WindowText),
+              QColor(0, 191, 255));
+    EXPECT_EQ(control<QListWidget>("listBox1")->count(), 2);
 }
 
 TEST_F(Form1Startup, nationality_setsCheckMarksAndTextSet)
@@ -238,38 +240,71 @@ TEST_F(Form1Startup, nationality_setsCheckMarksAndTextSet)
         Options::reset();
         writeSettings(commandPath(), c.nationality);
         load();
-        EXPECT_EQ(form->menuItem31->isChecked(), c.us);
-        EXPECT_EQ(form->menuItem32->isChecked(), c.uk);
-        EXPECT_EQ(form->menuItem35->isChecked(), c.german);
-        EXPECT_EQ(form->label1->text(), QString::fromUtf16(c.label1));
-        EXPECT_EQ(form->menuItem36->title(), QString::fromUtf16(c.colors));
+        EXPECT_EQ(action("menuItem31")->isChecked(), c.us);
+        EXPECT_EQ(action("menuItem32")->isChecked(), c.uk);
+        EXPECT_EQ(action("menuItem35")->isChecked(), c.german);
+        EXPECT_EQ(control<QLabel>("label1")->text(), QString::fromUtf16(c.label1));
+        EXPECT_EQ(control<QMenu>("menuItem36")->title(), QString::fromUtf16(c.colors));
     }
 }
+
+// Collects the warnings Qt's message handler receives while it lives.
+class WarningCatcher
+{
+public:
+    explicit WarningCatcher(QStringList *warnings)
+    {
+        s_warnings = warnings;
+        m_previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &, const QString &message) {
+                if (type == QtWarningMsg)
+                    s_warnings->append(message);
+            });
+    }
+    ~WarningCatcher() { qInstallMessageHandler(m_previous); }
+    WarningCatcher(const WarningCatcher &) = delete;
+    WarningCatcher &operator=(const WarningCatcher &) = delete;
+
+private:
+    static inline QStringList *s_warnings = nullptr;
+    QtMessageHandler m_previous;
+};
 
 TEST_F(Form1Startup, textSets_switchEveryItemBothWays)
 {
     Form1 window;
-    // Every name of the table is a control or entry of the window.
-    EXPECT_EQ(window.applyTexts(true), QStringList());
-    EXPECT_EQ(window.applyTexts(false), QStringList());
-    window.SetGerman();
-    EXPECT_EQ(window.button1->text(), QStringLiteral("Tastenbelegung ändern"));
-    EXPECT_EQ(window.menuItem6->text(), QStringLiteral("&Öffnen..."));
-    EXPECT_EQ(window.groupBox1->title(), QStringLiteral("Belegung ändern"));
-    EXPECT_EQ(window.radKey5->text(), QStringLiteral("Belegung 6"));
-    EXPECT_EQ(window.menuItem55->text(), QStringLiteral("Tastaturbelegungsliste erstellen"));
-    EXPECT_EQ(window.btnPrevious->text(), QStringLiteral("Zurück"));
+    // Every name of the table is a control or entry of the window: a name
+    // the window lacks is warned of.
+    QStringList warnings;
+    {
+        const WarningCatcher catcher(&warnings);
+        childOf<QAction>(window, "menuItem35")->trigger(); // German
+        childOf<QAction>(window, "menuItem31")->trigger(); // US
+    }
+    EXPECT_EQ(warnings, QStringList());
+    childOf<QAction>(window, "menuItem35")->trigger(); // German
+    EXPECT_EQ(childOf<PictureButton>(window, "button1")->text(),
+              QStringLiteral("Tastenbelegung ändern"));
+    EXPECT_EQ(childOf<QAction>(window, "menuItem6")->text(), QStringLiteral("&Öffnen..."));
+    EXPECT_EQ(childOf<QGroupBox>(window, "groupBox1")->title(), QStringLiteral("Belegung ändern"));
+    EXPECT_EQ(childOf<QRadioButton>(window, "radKey5")->text(), QStringLiteral("Belegung 6"));
+    EXPECT_EQ(childOf<QAction>(window, "menuItem55")->text(),
+              QStringLiteral("Tastaturbelegungsliste erstellen"));
+    EXPECT_EQ(childOf<PictureButton>(window, "btnPrevious")->text(), QStringLiteral("Zurück"));
     // Left alone by both sets.
-    EXPECT_EQ(window.menuItem54->text(), QStringLiteral("ToolTips"));
-    EXPECT_EQ(window.menuItem10->text(), QStringLiteral("Help on help"));
+    EXPECT_EQ(childOf<QAction>(window, "menuItem54")->text(), QStringLiteral("ToolTips"));
+    EXPECT_EQ(childOf<QAction>(window, "menuItem10")->text(), QStringLiteral("Help on help"));
 
-    window.SetEnglish();
-    EXPECT_EQ(window.button1->text(), QStringLiteral("Edit Current Key Map"));
-    EXPECT_EQ(window.menuItem52->text(), QStringLiteral("Select &Background File..."));
-    EXPECT_EQ(window.menuItem3->title(), QStringLiteral("Help"));
-    EXPECT_EQ(window.menuItem4->text(), QStringLiteral("About..."));
-    EXPECT_EQ(window.menuItem55->text(), QStringLiteral("Create printable keymap list"));
-    EXPECT_EQ(window.lblFind->text(), QStringLiteral("Find:"));
+    childOf<QAction>(window, "menuItem31")->trigger(); // US
+    EXPECT_EQ(childOf<PictureButton>(window, "button1")->text(),
+              QStringLiteral("Edit Current Key Map"));
+    EXPECT_EQ(childOf<QAction>(window, "menuItem52")->text(),
+              QStringLiteral("Select &Background File..."));
+    EXPECT_EQ(childOf<QMenu>(window, "menuItem3")->title(), QStringLiteral("Help"));
+    EXPECT_EQ(childOf<QAction>(window, "menuItem4")->text(), QStringLiteral("About..."));
+    EXPECT_EQ(childOf<QAction>(window, "menuItem55")->text(),
+              QStringLiteral("Create printable keymap list"));
+    EXPECT_EQ(childOf<QLabel>(window, "lblFind")->text(), QStringLiteral("Find:"));
 }
 
 TEST_F(Form1Startup, background_followsSettingAndFallsBackToBuiltInPicture)
@@ -278,14 +313,14 @@ TEST_F(Form1Startup, background_followsSettingAndFallsBackToBuiltInPicture)
     QImage small(8, 8, QImage::Format_RGB888);
     small.fill(Qt::red);
     ASSERT_TRUE(small.save(state.file(QStringLiteral("Tolvane.bmp")), "BMP"));
-    const QImage builtIn = Form1::builtInBackground().toImage();
+    const QImage builtIn = FormBackground::builtInPicture().toImage();
 
     // On, empty path: the default picture file beside the program.
     writeSettings(commandPath(), 0, QStringLiteral("True"), QString());
     load();
     EXPECT_TRUE(dialogs.messages().isEmpty());
-    EXPECT_EQ(form->background->picture().size(), QSize(8, 8));
-    EXPECT_TRUE(form->menuItem24->isChecked());
+    EXPECT_EQ(control<FormBackground>("background")->picture().size(), QSize(8, 8));
+    EXPECT_TRUE(action("menuItem24")->isChecked());
     EXPECT_TRUE(Options::backgroundPath.isEmpty());
 
     // On, a picture that is gone: reported, built-in picture kept, path emptied.
@@ -296,7 +331,7 @@ TEST_F(Form1Startup, background_followsSettingAndFallsBackToBuiltInPicture)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].text, QStringLiteral("Background file not found in: ") + state.folder());
     EXPECT_EQ(messages[0].title, QStringLiteral("File not found"));
-    EXPECT_EQ(form->background->picture().toImage(), builtIn);
+    EXPECT_EQ(control<FormBackground>("background")->picture().toImage(), builtIn);
     EXPECT_TRUE(Options::backgroundPath.isEmpty());
 
     // On, a file that is there but no picture: named with the reason, built-in
@@ -312,14 +347,14 @@ TEST_F(Form1Startup, background_followsSettingAndFallsBackToBuiltInPicture)
         + QStringLiteral(": ")))
         << dialogs.messages()[0].text.toStdString();
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Background file"));
-    EXPECT_EQ(form->background->picture().toImage(), builtIn);
+    EXPECT_EQ(control<FormBackground>("background")->picture().toImage(), builtIn);
     EXPECT_EQ(Options::backgroundPath, text);
 
     // Off: no picture and no check mark.
     writeSettings(commandPath(), 0, QStringLiteral("False"), QString());
     load();
-    EXPECT_FALSE(form->background->hasPicture());
-    EXPECT_FALSE(form->menuItem24->isChecked());
+    EXPECT_FALSE(control<FormBackground>("background")->hasPicture());
+    EXPECT_FALSE(action("menuItem24")->isChecked());
 }
 
 TEST_F(Form1Startup, colours_areReadAndApplied)
@@ -334,18 +369,18 @@ TEST_F(Form1Startup, colours_areReadAndApplied)
     load();
 
     auto colour = [](int c) { return QColor(10 * c, c, 5); };
-    EXPECT_EQ(form->background->color(), colour(0));
-    EXPECT_EQ(form->label3->palette().color(QPalette::WindowText), colour(1));
-    EXPECT_EQ(form->lblFind->palette().color(QPalette::WindowText), colour(2));
-    EXPECT_EQ(form->labCurrent->palette().color(QPalette::WindowText), colour(3));
-    EXPECT_EQ(form->labKeyDisp4->palette().color(QPalette::WindowText), colour(4));
-    EXPECT_EQ(form->radKey3->palette().color(QPalette::WindowText), colour(5));
-    EXPECT_EQ(form->lblHelp01->palette().color(QPalette::WindowText), colour(6));
-    EXPECT_EQ(form->lblHelp02->palette().color(QPalette::WindowText), colour(7));
-    EXPECT_EQ(form->listBox1->palette().color(QPalette::Base), colour(8));
-    EXPECT_EQ(form->listBox1->palette().color(QPalette::Text), colour(9));
-    EXPECT_EQ(form->txtFind->palette().color(QPalette::Base), colour(10));
-    EXPECT_EQ(form->txtFind->palette().color(QPalette::Text), colour(11));
+    EXPECT_EQ(control<FormBackground>("background")->color(), colour(0));
+    EXPECT_EQ(control<QLabel>("label3")->palette().color(QPalette::WindowText), colour(1));
+    EXPECT_EQ(control<QLabel>("lblFind")->palette().color(QPalette::WindowText), colour(2));
+    EXPECT_EQ(control<QLabel>("labCurrent")->palette().color(QPalette::WindowText), colour(3));
+    EXPECT_EQ(control<QLabel>("labKeyDisp4")->palette().color(QPalette::WindowText), colour(4));
+    EXPECT_EQ(control<QRadioButton>("radKey3")->palette().color(QPalette::WindowText), colour(5));
+    EXPECT_EQ(control<QLabel>("lblHelp01")->palette().color(QPalette::WindowText), colour(6));
+    EXPECT_EQ(control<QLabel>("lblHelp02")->palette().color(QPalette::WindowText), colour(7));
+    EXPECT_EQ(control<QListWidget>("listBox1")->palette().color(QPalette::Base), colour(8));
+    EXPECT_EQ(control<QListWidget>("listBox1")->palette().color(QPalette::Text), colour(9));
+    EXPECT_EQ(control<QLineEdit>("txtFind")->palette().color(QPalette::Base), colour(10));
+    EXPECT_EQ(control<QLineEdit>("txtFind")->palette().color(QPalette::Text), colour(11));
 }
 
 TEST_F(Form1Startup, firstStartInAFolderThatCannotBeWritten_showsTheDefaultColours)
@@ -363,11 +398,14 @@ TEST_F(Form1Startup, firstStartInAFolderThatCannotBeWritten_showsTheDefaultColou
         titles << call.title;
     EXPECT_TRUE(titles.count(Dialogs::RuntimeError) >= 2) << titles.join(", ").toStdString();
     EXPECT_EQ(FormColors::colors, FormColors::defaults());
-    EXPECT_EQ(form->background->color(), QColor(0, 46, 96));
-    EXPECT_EQ(form->label2->palette().color(QPalette::WindowText), QColor(0, 191, 255));
-    EXPECT_EQ(form->labKeyDisp0->palette().color(QPalette::WindowText), QColor(240, 248, 255));
-    EXPECT_EQ(form->listBox1->palette().color(QPalette::Text), QColor(248, 248, 255));
-    EXPECT_EQ(form->listBox1->count(), 2);
+    EXPECT_EQ(control<FormBackground>("background")->color(), QColor(0, 46, 96));
+    EXPECT_EQ(control<QLabel>("label2")->palette().color(QPalette::WindowText),
+              QColor(0, 191, 255));
+    EXPECT_EQ(control<QLabel>("labKeyDisp0")->palette().color(QPalette::WindowText),
+              QColor(240, 248, 255));
+    EXPECT_EQ(control<QListWidget>("listBox1")->palette().color(QPalette::Text),
+              QColor(248, 248, 255));
+    EXPECT_EQ(control<QListWidget>("listBox1")->count(), 2);
 }
 
 // FIFOs in place of the program's own files once held the start-up before
@@ -389,8 +427,8 @@ TEST_F(Form1Startup, fifosAsTheProgramsOwnFiles_areReported_andTheWindowStarts)
         titles << call.title;
     EXPECT_TRUE(titles.count(Dialogs::RuntimeError) >= 3) << titles.join(", ").toStdString();
     EXPECT_EQ(ofKind(dialogs.calls(), Call::Kind::OpenFile).size(), 1);
-    EXPECT_EQ(form->listBox1->count(), 2);
-    EXPECT_EQ(form->background->color(), QColor(0, 46, 96));
-    EXPECT_TRUE(form->menuKeysInUse->isChecked());
+    EXPECT_EQ(control<QListWidget>("listBox1")->count(), 2);
+    EXPECT_EQ(control<FormBackground>("background")->color(), QColor(0, 46, 96));
+    EXPECT_TRUE(action("menuKeysInUse")->isChecked());
     EXPECT_FALSE(Preferences::sameContextOnly());
 }

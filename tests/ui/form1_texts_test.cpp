@@ -20,8 +20,6 @@ T *child(QWidget &window, const char *name)
     return found;
 }
 
-void trigger(QWidget &window, const char *entry) { child<QAction>(window, entry)->trigger(); }
-
 // The letter that opens an entry with the Alt key, in lower case; null when
 // the entry has none. "&&" is a plain ampersand.
 QChar mnemonic(const QString &text)
@@ -83,7 +81,7 @@ TEST_F(Form1Texts, everyEntryWeAddedHasAnAltLetterNoOtherEntryOfItsMenuUses)
     const char *const languages[] = {"as loaded", "menuItem31", "menuItem35", "menuItem32"};
     for (const char *language : languages) {
         if (language != languages[0])
-            trigger(*form, language);
+            trigger(QLatin1String(language));
         QList<const QWidget *> menus = {form->menuBar()};
         for (const QMenu *menu : form->menuBar()->findChildren<QMenu *>())
             menus.append(menu);
@@ -162,11 +160,11 @@ TEST_F(Form1Texts, moreKeyMapsNote_followsTheLanguageAtOnce)
     EXPECT_EQ(panel()->toolTip(),
               "This command holds 2 more key maps that the six slots cannot show.");
 
-    trigger(*form, "menuItem35");
+    trigger("menuItem35");
     EXPECT_EQ(panel()->toolTip(),
               QString::fromUtf8("Dieser Befehl hat 2 weitere Tastenbelegungen, "
                                 "die die sechs Felder nicht zeigen können."));
-    trigger(*form, "menuItem32");
+    trigger("menuItem32");
     EXPECT_EQ(panel()->toolTip(),
               "This command holds 2 more key maps that the six slots cannot show.");
 }

@@ -46,11 +46,10 @@ struct Snapshot
     int keyCount = 0;
     QString keyMaps;
     int row = -1;
-    int index = -1;
-    int slot = 0;
     int checked = -1;
     QStringList slotTexts;
-    KeyEntry keyState;
+    std::optional<KeyEntry> keyState; // what the Key Selector starts from
+
     bool modified = false;
     QString status;
     bool operator==(const Snapshot &) const = default;
@@ -59,9 +58,8 @@ struct Snapshot
 void PrintTo(const Snapshot &s, std::ostream *out)
 {
     *out << "keyCount " << s.keyCount << " (" << s.keyMaps.toStdString() << "), row " << s.row
-         << ", index " << s.index << ", slot " << s.slot << ", checked " << s.checked << ", "
-         << s.status.toStdString() << ", slots [" << s.slotTexts.join('|').toStdString()
-         << "], lines:";
+         << ", checked " << s.checked << ", " << s.status.toStdString() << ", slots ["
+         << s.slotTexts.join('|').toStdString() << "], lines:";
     for (const QStringList &lines : s.keyLines)
         *out << " [" << lines.join(' ').toStdString() << "]";
 }
@@ -74,21 +72,19 @@ protected:
     Snapshot snapshot() const
     {
         Snapshot s;
-        for (int i = 0; i < form->document->commandCount(); ++i)
-            s.keyLines << form->document->keys(i);
-        s.keyCount = form->document->keyCount();
-        s.keyMaps = form->label3->text();
-        s.row = form->selectedRow();
-        s.index = form->selectedCommand;
-        s.slot = form->selectedSlot;
+        for (int i = 0; i < form->commandDocument()->commandCount(); ++i)
+            s.keyLines << form->commandDocument()->keys(i);
+        s.keyCount = form->commandDocument()->keyCount();
+        s.keyMaps = control<QLabel>("label3")->text();
+        s.row = WindowProbe::selectedRow(*form);
         // A hidden selector's mark is nothing the user sees (Open leaves it too).
         s.checked = checkedSelector();
-        if (s.checked >= 0 && form->radKey[s.checked]->isHidden())
+        if (s.checked >= 0 && selector(s.checked)->isHidden())
             s.checked = -1;
         s.slotTexts = slotTexts();
-        s.keyState = form->keyState;
-        s.modified = form->document->isModified();
-        s.status = form->statModified->text();
+        s.keyState = WindowProbe::keySelectorStart(*form);
+        s.modified = form->commandDocument()->isModified();
+        s.status = control<QLabel>("statModified")->text();
         return s;
     }
 
@@ -111,14 +107,14 @@ protected:
     // Checks the slot and clears it, answering Yes.
     void clearSlot(int slot)
     {
-        form->radKey[slot]->setChecked(true);
+        selector(slot)->setChecked(true);
         dialogs.answerMessage(Answer::Yes);
-        form->button2_Click();
+        click("button2");
     }
 
     QStringList undoEntries() const
     {
-        return {form->menuItemUndo->text(), form->menuItemRedo->text()};
+        return {action("menuItemUndo")->text(), action("menuItemRedo")->text()};
     }
 };
 
@@ -135,47 +131,49 @@ TEST_F(Form1Undo, everyKindOfStep_undoAndRedoBringBackTableCountSelectionSlotAnd
         {"Accept on the free slot", QStringLiteral("Edit Key Map"), [this] { select(0); },
          [this] {
              scriptKeySelector("button47", false); // A, which others hold: they keep it
-             form->button1_Click();
+             click("button1");
          }},
         {"Accept replacing an entry", QStringLiteral("Edit Key Map"),
          [this] {
              select(1);
-             form->radKey[2]->setChecked(true);
+             selector(2)->setChecked(true);
          },
          [this] {
              scriptKeySelector("button70", false);
-             form->button1_Click();
+             click("button1");
          }},
         {"Clear Current Key Map, a line past the sixth moving up", QStringLiteral("Clear Key Map"),
          [this] {
              select(4);
-             form->radKey[1]->setChecked(true);
+             selector(1)->setChecked(true);
          },
          [this] {
              dialogs.answerMessage(Answer::Yes);
-             form->button2_Click();
+             click("button2");
          }},
         {"Clear Redundancies over several commands", QStringLiteral("Clear Redundancies"),
          [this] {
              select(1);
-             form->radKey[0]->setChecked(true);
+             selector(0)->setChecked(true);
          },
          [this] {
              scriptKeySelector("button47", true);
-             form->button1_Click();
+             click("button1");
          }},
         {"a change of key lines from another feature", QStringLiteral("Import Key Maps"),
          [this] {
              select(2);
-             form->radKey[1]->setChecked(true);
+             selector(1)->setChecked(true);
          },
          [this] {
-             form->changeKeyLines(QStringLiteral("Import Key Maps"),
-                                  {{0, {}, {KeyD, KeyE}}, {2, {}, {}}, {4, {}, {KeyF}}});
+             WindowProbe::requestKeyLinesChange(
+                 *form, QStringLiteral("Import Key Maps"),
+                 {{0, {}, {KeyD, KeyE}}, {2, {}, {}}, {4, {}, {KeyF}}});
          }},
         {"a change of key lines with no command selected", QStringLiteral("Import Key Maps"), [] {},
          [this] {
-             form->changeKeyLines(QStringLiteral("Import Key Maps"), {{3, {}, {KeyF, KeyA}}});
+             WindowProbe::requestKeyLinesChange(*form, QStringLiteral("Import Key Maps"),
+                                                {{3, {}, {KeyF, KeyA}}});
          }},
     };
     for (const Case &c : cases) {
@@ -195,19 +193,19 @@ TEST_F(Form1Undo, everyKindOfStep_undoAndRedoBringBackTableCountSelectionSlotAnd
 
         // The user has moved on to another command and slot in between.
         select(3);
-        form->radKey[0]->setChecked(true);
-        form->menuItemUndo->trigger();
+        selector(0)->setChecked(true);
+        action("menuItemUndo")->trigger();
         EXPECT_EQ(snapshot(), before);
         EXPECT_EQ(undoEntries(), (QStringList{QStringLiteral("&Undo"), "&Redo " + c.stepName}));
-        EXPECT_FALSE(form->menuItemUndo->isEnabled());
-        EXPECT_TRUE(form->menuItemRedo->isEnabled());
+        EXPECT_FALSE(action("menuItemUndo")->isEnabled());
+        EXPECT_TRUE(action("menuItemRedo")->isEnabled());
 
         select(1);
-        form->menuItemRedo->trigger();
+        action("menuItemRedo")->trigger();
         EXPECT_EQ(snapshot(), after);
         EXPECT_EQ(undoEntries(), (QStringList{"&Undo " + c.stepName, QStringLiteral("&Redo")}));
 
-        form->menuItemUndo->trigger();
+        action("menuItemUndo")->trigger();
         EXPECT_EQ(snapshot(), before);
         form.reset();
     }
@@ -218,10 +216,11 @@ TEST_F(Form1Undo, clearRedundancies_isOneStepKeepingOnlyTheCommandsItChanged)
     startWith(Commands);
     select(0);
     scriptKeySelector("button47", true); // A
-    form->button1_Click();
+    click("button1");
 
-    ASSERT_EQ(form->undoStack->count(), 1);
-    const auto *step = dynamic_cast<const KeyLinesStep *>(form->undoStack->command(0));
+    ASSERT_EQ(WindowProbe::undoStack(*form)->count(), 1);
+    const auto *step =
+        dynamic_cast<const KeyLinesStep *>(WindowProbe::undoStack(*form)->command(0));
     ASSERT_NE(step, nullptr);
     QList<int> commands;
     for (const KeyLinesChange &change : step->changes())
@@ -240,26 +239,26 @@ TEST_F(Form1Undo, undoBackToTheSavedState_showsUnmodifiedAndNothingAsksToSave)
     startWith(Commands);
     select(1);
     clearSlot(0);
-    form->menuItem9_Click(); // Save
-    EXPECT_EQ(form->statModified->text(), QStringLiteral("Unmodified"));
+    trigger("menuItem9"); // Save
+    EXPECT_EQ(control<QLabel>("statModified")->text(), QStringLiteral("Unmodified"));
 
     clearSlot(0);
-    EXPECT_TRUE(form->document->isModified());
-    form->menuItemUndo->trigger();
-    EXPECT_FALSE(form->document->isModified());
-    EXPECT_EQ(form->statModified->text(), QStringLiteral("Unmodified"));
+    EXPECT_TRUE(form->commandDocument()->isModified());
+    action("menuItemUndo")->trigger();
+    EXPECT_FALSE(form->commandDocument()->isModified());
+    EXPECT_EQ(control<QLabel>("statModified")->text(), QStringLiteral("Unmodified"));
 
     // One step further back the table differs from the saved file again.
-    form->menuItemUndo->trigger();
-    EXPECT_TRUE(form->document->isModified());
-    EXPECT_EQ(form->statModified->text(), QStringLiteral("Modified"));
-    form->menuItemRedo->trigger();
-    EXPECT_FALSE(form->document->isModified());
+    action("menuItemUndo")->trigger();
+    EXPECT_TRUE(form->commandDocument()->isModified());
+    EXPECT_EQ(control<QLabel>("statModified")->text(), QStringLiteral("Modified"));
+    action("menuItemRedo")->trigger();
+    EXPECT_FALSE(form->commandDocument()->isModified());
 
     dialogs.clearCalls();
     form->show();
-    form->close();           // by the frame
-    form->menuItem7_Click(); // Exit
+    form->close();        // by the frame
+    trigger("menuItem7"); // Exit
     for (const Dialogs::Call &call : dialogs.messages())
         EXPECT_NE(call.title, QStringLiteral("Save before Exit"));
 }
@@ -269,15 +268,15 @@ TEST_F(Form1Undo, newStepAfterUndoingPastTheSave_leavesNoWayBackToUnmodified)
     startWith(Commands);
     select(1);
     clearSlot(0);
-    form->menuItem9_Click();
-    form->menuItemUndo->trigger();
+    trigger("menuItem9");
+    action("menuItemUndo")->trigger();
     clearSlot(1); // drops the saved step from the history
 
-    EXPECT_FALSE(form->menuItemRedo->isEnabled());
-    form->menuItemUndo->trigger();
-    EXPECT_TRUE(form->document->isModified());
+    EXPECT_FALSE(action("menuItemRedo")->isEnabled());
+    action("menuItemUndo")->trigger();
+    EXPECT_TRUE(form->commandDocument()->isModified());
     dialogs.clearCalls();
-    form->menuItem7_Click();
+    trigger("menuItem7");
     ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().constFirst().title, QStringLiteral("Save before Exit"));
 }
@@ -289,59 +288,58 @@ TEST_F(Form1Undo, open_clearsTheHistory)
     clearSlot(0);
     dialogs.answerMessage(Answer::No); // do not save
     dialogs.answerFile(commandPath()); // the same file again
-    form->menuItem6_Click();
+    trigger("menuItem6");
 
-    EXPECT_EQ(form->undoStack->count(), 0);
-    EXPECT_FALSE(form->menuItemUndo->isEnabled());
-    EXPECT_FALSE(form->menuItemRedo->isEnabled());
+    EXPECT_EQ(WindowProbe::undoStack(*form)->count(), 0);
+    EXPECT_FALSE(action("menuItemUndo")->isEnabled());
+    EXPECT_FALSE(action("menuItemRedo")->isEnabled());
     EXPECT_EQ(undoEntries(), (QStringList{QStringLiteral("&Undo"), QStringLiteral("&Redo")}));
-    EXPECT_FALSE(form->document->isModified());
-    EXPECT_EQ(form->document->keys(1), (QStringList{KeyA, CtrlF1, KeyC}));
+    EXPECT_FALSE(form->commandDocument()->isModified());
+    EXPECT_EQ(form->commandDocument()->keys(1), (QStringList{KeyA, CtrlF1, KeyC}));
 }
 
 TEST_F(Form1Undo, entries_followTheEditMenuWithShortcutsAndTheLanguage)
 {
     startWith(Commands);
-    const QList<QAction *> edit = form->menuItem25->actions();
-    const qsizetype undo = edit.indexOf(form->menuItemUndo);
-    ASSERT_GT(undo, edit.indexOf(form->menuItem26));
+    const QList<QAction *> edit = control<QMenu>("menuItem25")->actions();
+    const qsizetype undo = edit.indexOf(action("menuItemUndo"));
+    ASSERT_GT(undo, edit.indexOf(action("menuItem26")));
     EXPECT_TRUE(edit.at(undo - 1)->isSeparator());
-    EXPECT_EQ(edit.value(undo + 1), form->menuItemRedo);
-    EXPECT_EQ(form->menuItemUndo->shortcuts(),
+    EXPECT_EQ(edit.value(undo + 1), action("menuItemRedo"));
+    EXPECT_EQ(action("menuItemUndo")->shortcuts(),
               QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
-    EXPECT_EQ(form->menuItemRedo->shortcuts(),
+    EXPECT_EQ(action("menuItemRedo")->shortcuts(),
               (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
                                    QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
-    EXPECT_FALSE(form->menuItemUndo->isEnabled());
-    EXPECT_FALSE(form->menuItemRedo->isEnabled());
+    EXPECT_FALSE(action("menuItemUndo")->isEnabled());
+    EXPECT_FALSE(action("menuItemRedo")->isEnabled());
 
     select(1);
     clearSlot(0);
-    form->changeKeyLines(QStringLiteral("Tidy & Sort"), {{0, {}, {KeyF}}});
-    form->menuItemUndo->trigger();
+    WindowProbe::requestKeyLinesChange(*form, QStringLiteral("Tidy & Sort"), {{0, {}, {KeyF}}});
+    action("menuItemUndo")->trigger();
 
     struct Case
     {
-        void (Form1::*nationality)();
+        const char *nationality;
         QStringList texts;
     };
     const Case cases[] = {
-        {&Form1::menuItem35_Click,
+        {"menuItem35", // German
          {QString::fromUtf8("&Rückgängig: Belegung löschen"),
           QString::fromUtf8("&Wiederherstellen: Tidy && Sort")}},
-        {&Form1::menuItem32_Click,
+        {"menuItem32", // UK
          {QStringLiteral("&Undo Clear Key Map"), QStringLiteral("&Redo Tidy && Sort")}},
     };
     for (const Case &c : cases) {
-        (form.get()->*c.nationality)();
+        trigger(c.nationality);
         EXPECT_EQ(undoEntries(), c.texts);
     }
 
-    form->menuItem35_Click();
-    form->menuItemUndo->trigger();
+    trigger("menuItem35");
+    action("menuItemUndo")->trigger();
     EXPECT_EQ(undoEntries(),
               (QStringList{QString::fromUtf8("&Rückgängig"),
                            QString::fromUtf8("&Wiederherstellen: Belegung löschen")}));
-    EXPECT_FALSE(form->menuItemUndo->isEnabled());
-    EXPECT_TRUE(form->applyTexts(true).isEmpty());
+    EXPECT_FALSE(action("menuItemUndo")->isEnabled());
 }

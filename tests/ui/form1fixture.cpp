@@ -58,28 +58,38 @@ Form1 &Form1Fixture::startWith(const QList<Command> &commands)
     return *form;
 }
 
-void Form1Fixture::select(int row) { form->listBox1->setCurrentRow(row); }
+void Form1Fixture::select(int row) { control<QListWidget>("listBox1")->setCurrentRow(row); }
+
+QLabel *Form1Fixture::slotLabel(int k) const
+{
+    return control<QLabel>(QStringLiteral("labKeyDisp%1").arg(k));
+}
+
+QRadioButton *Form1Fixture::selector(int k) const
+{
+    return control<QRadioButton>(QStringLiteral("radKey%1").arg(k));
+}
 
 QStringList Form1Fixture::slotTexts() const
 {
     QStringList texts;
-    for (QLabel *label : form->labKeyDisp)
-        texts << label->text();
+    for (int k = 0; k < 6; ++k)
+        texts << slotLabel(k)->text();
     return texts;
 }
 
 QList<bool> Form1Fixture::selectorsShown() const
 {
     QList<bool> shown;
-    for (QRadioButton *selector : form->radKey)
-        shown << !selector->isHidden();
+    for (int k = 0; k < 6; ++k)
+        shown << !selector(k)->isHidden();
     return shown;
 }
 
 int Form1Fixture::checkedSelector() const
 {
     for (int k = 0; k < 6; ++k) {
-        if (form->radKey[k]->isChecked())
+        if (selector(k)->isChecked())
             return k;
     }
     return -1;
@@ -87,7 +97,7 @@ int Form1Fixture::checkedSelector() const
 
 QList<std::optional<QString>> Form1Fixture::slotsOf(int command) const
 {
-    const QStringList &keys = form->document->keys(command);
+    const QStringList &keys = form->commandDocument()->keys(command);
     QList<std::optional<QString>> lines;
     for (int slot = 0; slot < 6; ++slot)
         lines.append(slot < keys.size() ? std::optional<QString>(keys.at(slot)) : std::nullopt);

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "findchild.h"
 #include "settingssupport.h"
 #include "ui/common/dialogs.h"
 #include "ui/main/form1.h"
+#include "windowprobe.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+
+class QLabel;
+class QRadioButton;
 
 // Readable failure messages for texts.
 inline void PrintTo(const QString &text, std::ostream *out)
@@ -58,6 +65,21 @@ protected:
     // Settings naming a file with these commands, then start-up; the dialog
     // calls of the start-up are dropped.
     Form1 &startWith(const QList<Command> &commands);
+
+    // The window's control or menu entry of that object name.
+    template<typename T = QWidget>
+    T *control(const QString &name) const
+    {
+        return childOf<T>(*form, name);
+    }
+    QAction *action(const QString &name) const { return childOf<QAction>(*form, name); }
+    // Chooses a menu entry, as a click on it would.
+    void trigger(const QString &name) const { action(name)->trigger(); }
+    // Clicks a button.
+    void click(const QString &name) const { control<QAbstractButton>(name)->click(); }
+    // Slot k's label and selector (0 to 5).
+    QLabel *slotLabel(int k) const;
+    QRadioButton *selector(int k) const;
 
     // Selects a row as the user does.
     void select(int row);

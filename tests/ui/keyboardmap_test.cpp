@@ -138,7 +138,7 @@ TEST(Form1KeyboardMap, exportsThePdfOrAPicturePerLayer_whereTheUserSays)
     loadCommands(h.form, {{"Crash_Dive", {R"(Key0=0x44,c,"CTRL D")"}}});
     const QString pdf = h.state.file("map.pdf");
     h.dialogs.answerSave(Dialogs::SaveChoice{pdf, 0});
-    h.form.menuKeyboardMap->trigger();
+    h.action("menuKeyboardMap")->trigger();
 
     ASSERT_EQ(h.dialogs.calls().size(), 1);
     const Dialogs::Call &ask = h.dialogs.calls().constFirst();
@@ -160,7 +160,7 @@ TEST(Form1KeyboardMap, exportsThePdfOrAPicturePerLayer_whereTheUserSays)
     for (const Dialogs::SaveChoice &choice : {Dialogs::SaveChoice{h.state.file("one"), 1},
                                               Dialogs::SaveChoice{h.state.file("two.png"), 0}}) {
         h.dialogs.answerSave(choice);
-        h.form.menuKeyboardMap->trigger();
+        h.action("menuKeyboardMap")->trigger();
         for (const char *layer : {"plain", "ctrl", "shift", "ctrl-shift"}) {
             QString path = choice.path;
             path.remove(QLatin1String(".png"));
@@ -172,7 +172,7 @@ TEST(Form1KeyboardMap, exportsThePdfOrAPicturePerLayer_whereTheUserSays)
 
     // Cancel writes nothing.
     const QStringList before = QDir(h.state.folder()).entryList(QDir::Files);
-    h.form.menuKeyboardMap->trigger();
+    h.action("menuKeyboardMap")->trigger();
     EXPECT_EQ(QDir(h.state.folder()).entryList(QDir::Files), before);
 }
 
@@ -191,7 +191,7 @@ TEST(Form1KeyboardMap, aMapThatCannotBeWritten_isReportedWithTheFailuresOwnText)
         SCOPED_TRACE(c.failed.toStdString());
         h.dialogs.clearCalls();
         h.dialogs.answerSave(c.choice);
-        h.form.menuKeyboardMap->trigger();
+        h.action("menuKeyboardMap")->trigger();
         ASSERT_EQ(h.dialogs.messages().size(), 1);
         EXPECT_EQ(h.dialogs.messages()[0].title, "Runtime Error:");
         // The system's own words: "No such file or directory" on Linux.
@@ -210,7 +210,7 @@ TEST(Form1KeyboardMap, withTheGermanKeyboard_theQuestionAndThePagesSpeakGerman)
     action(h.form, "menuItem35")->trigger();
     const QString pdf = h.state.file("karte.pdf");
     h.dialogs.answerSave(Dialogs::SaveChoice{pdf, 0});
-    h.form.menuKeyboardMap->trigger();
+    action(h.form, "menuKeyboardMap")->trigger();
 
     ASSERT_EQ(h.dialogs.calls().size(), 1);
     const Dialogs::Call &ask = h.dialogs.calls().constFirst();
@@ -245,7 +245,7 @@ TEST(Form1KeyboardMap, everyFileMenuEntryHasALetterOfItsOwn_inBothLanguages)
         action(h.form, nationality)->trigger();
         SCOPED_TRACE(nationality);
         QSet<QChar> letters;
-        for (const QAction *entry : h.form.menuItem1->actions()) {
+        for (const QAction *entry : h.control<QMenu>("menuItem1")->actions()) {
             const qsizetype at = entry->text().indexOf(u'&');
             if (entry->isSeparator() || !entry->isVisible() || at < 0)
                 continue;
@@ -254,9 +254,9 @@ TEST(Form1KeyboardMap, everyFileMenuEntryHasALetterOfItsOwn_inBothLanguages)
             letters.insert(letter);
         }
     }
-    EXPECT_EQ(h.form.menuKeyboardMap->text(), "Tastatur&karte exportieren...");
+    EXPECT_EQ(h.action("menuKeyboardMap")->text(), "Tastatur&karte exportieren...");
     action(h.form, "menuItem31")->trigger();
-    EXPECT_EQ(h.form.menuKeyboardMap->text(), "Export &Keyboard Map...");
+    EXPECT_EQ(h.action("menuKeyboardMap")->text(), "Export &Keyboard Map...");
 }
 
 } // namespace

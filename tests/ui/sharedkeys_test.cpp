@@ -50,8 +50,8 @@ void loadWithContexts(Form1 &form, const QList<ContextCommand> &commands)
     }
     Options::commandFile = ProgramFolder::file(QStringLiteral("/commands_en.cfg"));
     TestSupport::writeBytes(Options::commandFile, TestSupport::crlf(lines));
-    form.ReadCommandFile();
-    ASSERT_EQ(form.document->commandCount(), commands.size());
+    openCommandFile(form);
+    ASSERT_EQ(form.commandDocument()->commandCount(), commands.size());
 }
 
 // Six commands: A is held by two Game commands and, past the sixth line, by
@@ -109,8 +109,7 @@ QModelIndex holderItem(QTreeView *tree, const QString &combination, const QStrin
 SharedKeysWindow &openOverview(Form1 &form)
 {
     action(form, "menuSharedKeys")->trigger();
-    EXPECT_NE(form.sharedKeysWindow, nullptr);
-    return *form.sharedKeysWindow;
+    return *childOf<SharedKeysWindow>(form, "SharedKeysWindow");
 }
 
 const QStringList AllRows = {
@@ -151,7 +150,7 @@ TEST(SharedKeysWindow, listsSharedCombinationsClashesFirstAndFiltersBySameContex
 
     // The combination is named as the Key Selector names it, per nationality.
     window.chkSameContext->setChecked(false);
-    h.form.menuItem35->trigger();
+    h.action("menuItem35")->trigger();
     window.rebuild();
     EXPECT_EQ(text(window.treeShared->model(), 2, 0), "STRG F1 (x70)");
 }
@@ -164,10 +163,10 @@ TEST(SharedKeysWindow, followsTheTableAsItChanges)
 
     // Clear Current Key Map in the main window: Zoom Out loses its A, and A
     // no longer clashes.
-    h.form.listBox1->setCurrentRow(1);
-    h.form.radKey0->setChecked(true);
+    h.control<QListWidget>("listBox1")->setCurrentRow(1);
+    h.control<QRadioButton>("radKey0")->setChecked(true);
     h.dialogs.answerMessage(Dialogs::Answer::Yes);
-    h.form.button2->click();
+    h.control<PictureButton>("button2")->click();
     EXPECT_EQ(treeText(window.treeShared),
               QStringList({
                   "C (x43) | Yes",
@@ -186,15 +185,16 @@ TEST(SharedKeysWindow, followsTheTableAsItChanges)
 
     // A change made while the window is closed shows when it opens again.
     window.close();
-    h.form.changeKeyLines("Import", {{3, h.form.document->keys(3), {}}});
+    WindowProbe::requestKeyLinesChange(h.form, "Import",
+                                       {{3, h.form.commandDocument()->keys(3), {}}});
     EXPECT_TRUE(window.isHidden());
     openOverview(h.form);
     EXPECT_EQ(treeText(window.treeShared).size(), 9);
     EXPECT_EQ(window.lblSummary->text(), "3 shared combinations, 1 of them in a common context");
 
     // File, Open of another file.
-    h.form.document->clear();
-    h.form.listBox1->clear();
+    h.form.commandDocument()->clear();
+    h.control<QListWidget>("listBox1")->clear();
     loadWithContexts(h.form,
                      {{"One", "Ctxt=1", {"0x41,,\"A\""}}, {"Two", "Ctxt=1", {"0x41,,\"A\""}}});
     EXPECT_EQ(
@@ -217,36 +217,36 @@ TEST(SharedKeysWindow, activatingAHolderSelectsItsCommandAndSlot)
     ASSERT_TRUE(rect.isValid());
     QTest::mouseClick(window.treeShared->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(window.treeShared->viewport(), Qt::LeftButton, {}, rect.center());
-    EXPECT_EQ(h.form.selectedRow(), 2);
-    EXPECT_TRUE(h.form.radKey1->isChecked());
-    EXPECT_EQ(h.form.selectedCommand, 2);
-    EXPECT_EQ(h.form.selectedSlot, 1);
-    EXPECT_EQ(h.form.keyState.code, 0x70);
-    EXPECT_TRUE(h.form.keyState.ctrl);
-    EXPECT_FALSE(h.form.button2->isHidden());
-    EXPECT_EQ(h.form.statCmdName->text(), "Museum Next");
+    EXPECT_EQ(WindowProbe::selectedRow(h.form), 2);
+    EXPECT_TRUE(h.control<QRadioButton>("radKey1")->isChecked());
+    EXPECT_EQ(WindowProbe::selectedRow(h.form), 2);
+    EXPECT_EQ(WindowProbe::currentSlot(h.form), 1);
+    EXPECT_EQ(WindowProbe::keySelectorStart(h.form)->code, 0x70);
+    EXPECT_TRUE(WindowProbe::keySelectorStart(h.form)->ctrl);
+    EXPECT_FALSE(h.control<PictureButton>("button2")->isHidden());
+    EXPECT_EQ(h.control<QLabel>("statCmdName")->text(), "Museum Next");
 
     // Go to Command on a holder of the same command: the slot changes.
     window.treeShared->setCurrentIndex(holderItem(window.treeShared, "B (x42)", "Museum Next"));
     window.btnGoTo->click();
-    EXPECT_EQ(h.form.selectedRow(), 2);
-    EXPECT_TRUE(h.form.radKey0->isChecked());
-    EXPECT_EQ(h.form.selectedSlot, 0);
-    EXPECT_EQ(h.form.keyState.code, 0x42);
+    EXPECT_EQ(WindowProbe::selectedRow(h.form), 2);
+    EXPECT_TRUE(h.control<QRadioButton>("radKey0")->isChecked());
+    EXPECT_EQ(WindowProbe::currentSlot(h.form), 0);
+    EXPECT_EQ(WindowProbe::keySelectorStart(h.form)->code, 0x42);
 
     // A line past the sixth has no slot: its command is shown with its first
     // slot current, as a refresh of a full command leaves it.
     window.treeShared->setCurrentIndex(holderItem(window.treeShared, "A (x41)", "Spectate"));
     QTest::keyClick(window.treeShared, Qt::Key_Return);
-    EXPECT_EQ(h.form.selectedRow(), 5);
-    EXPECT_EQ(h.form.selectedSlot, 0);
+    EXPECT_EQ(WindowProbe::selectedRow(h.form), 5);
+    EXPECT_EQ(WindowProbe::currentSlot(h.form), 0);
 
     // A combination row is no holder: nothing happens, and the buttons say so.
     window.treeShared->setCurrentIndex(window.treeShared->model()->index(0, 0));
     EXPECT_FALSE(window.btnGoTo->isEnabled());
     EXPECT_FALSE(window.btnClearHolder->isEnabled());
     window.goToHolder();
-    EXPECT_EQ(h.form.selectedRow(), 5);
+    EXPECT_EQ(WindowProbe::selectedRow(h.form), 5);
 }
 
 TEST(SharedKeysWindow, clearingAHolderAsksThenRemovesItsKeyMap)
@@ -254,7 +254,7 @@ TEST(SharedKeysWindow, clearingAHolderAsksThenRemovesItsKeyMap)
     Harness h;
     loadWithContexts(h.form, Fixture);
     SharedKeysWindow &window = openOverview(h.form);
-    const int keyMaps = h.form.document->keyCount();
+    const int keyMaps = h.form.commandDocument()->keyCount();
 
     // No keeps everything.
     window.treeShared->setCurrentIndex(holderItem(window.treeShared, "CTRL F1 (x70)", "Zoom In"));
@@ -267,8 +267,8 @@ TEST(SharedKeysWindow, clearingAHolderAsksThenRemovesItsKeyMap)
     EXPECT_EQ(question.buttons, Dialogs::Buttons::YesNo);
     EXPECT_EQ(question.icon, Dialogs::Icon::Warning);
     EXPECT_EQ(question.defaultButton, Dialogs::Answer::No);
-    EXPECT_EQ(h.form.document->keyCount(), keyMaps);
-    EXPECT_FALSE(h.form.document->isModified());
+    EXPECT_EQ(h.form.commandDocument()->keyCount(), keyMaps);
+    EXPECT_FALSE(h.form.commandDocument()->isModified());
     EXPECT_EQ(treeText(window.treeShared), AllRows);
 
     // Yes, with the Delete key: the line goes, the rest move up, the table
@@ -277,19 +277,19 @@ TEST(SharedKeysWindow, clearingAHolderAsksThenRemovesItsKeyMap)
     h.dialogs.answerMessage(Dialogs::Answer::Yes);
     QTest::keyClick(window.treeShared, Qt::Key_Delete);
     EXPECT_EQ(h.dialogs.messages().size(), 1);
-    EXPECT_EQ(h.form.document->keys(0), QStringList({"Key0=0x41,,\"A\""}));
-    EXPECT_EQ(h.form.document->keyCount(), keyMaps - 1);
-    EXPECT_TRUE(h.form.document->isModified());
-    EXPECT_EQ(h.form.statModified->text(), "Modified");
-    EXPECT_EQ(h.form.label3->text(), QStringLiteral("KeyMaps: %1").arg(keyMaps - 1));
+    EXPECT_EQ(h.form.commandDocument()->keys(0), QStringList({"Key0=0x41,,\"A\""}));
+    EXPECT_EQ(h.form.commandDocument()->keyCount(), keyMaps - 1);
+    EXPECT_TRUE(h.form.commandDocument()->isModified());
+    EXPECT_EQ(h.control<QLabel>("statModified")->text(), "Modified");
+    EXPECT_EQ(h.control<QLabel>("label3")->text(), QStringLiteral("KeyMaps: %1").arg(keyMaps - 1));
     EXPECT_EQ(window.rows().size(), 3);
 
     // A line past the sixth is cleared like a slot.
     window.treeShared->setCurrentIndex(holderItem(window.treeShared, "A (x41)", "Spectate"));
     h.dialogs.answerMessage(Dialogs::Answer::Yes);
     window.btnClearHolder->click();
-    EXPECT_EQ(h.form.document->keys(5).size(), 6);
-    EXPECT_EQ(h.form.document->keys(5).mid(6), QStringList());
+    EXPECT_EQ(h.form.commandDocument()->keys(5).size(), 6);
+    EXPECT_EQ(h.form.commandDocument()->keys(5).mid(6), QStringList());
 }
 
 TEST(SharedKeysWindow, keyboardReachesEveryControlInOrder)
@@ -314,22 +314,22 @@ TEST(SharedKeysWindow, keyboardReachesEveryControlInOrder)
 TEST(SharedKeysWindow, menuEntriesFollowFindAndTheLanguage)
 {
     Harness h;
-    const QList<QAction *> edit = h.form.menuItem25->actions();
+    const QList<QAction *> edit = h.control<QMenu>("menuItem25")->actions();
     ASSERT_GE(edit.size(), 4); // Undo and Redo follow
-    EXPECT_EQ(edit[0], h.form.menuItem26);
+    EXPECT_EQ(edit[0], h.action("menuItem26"));
     EXPECT_TRUE(edit[1]->isSeparator());
     EXPECT_EQ(edit[2]->text(), "&Shared Key Maps...");
     EXPECT_EQ(edit[3]->text(), "Find &Key Map...");
-    EXPECT_EQ(h.form.menuItem23->actions().constLast(), h.form.menuKeysInUse);
-    EXPECT_TRUE(h.form.menuKeysInUse->isChecked());
+    EXPECT_EQ(h.control<QMenu>("menuItem23")->actions().constLast(), h.action("menuKeysInUse"));
+    EXPECT_TRUE(h.action("menuKeysInUse")->isChecked());
 
-    h.form.menuItem35->trigger();
-    EXPECT_EQ(h.form.menuSharedKeys->text(), "&Mehrfach belegte Tasten...");
-    h.form.menuItem31->trigger();
-    EXPECT_EQ(h.form.menuSharedKeys->text(), "&Shared Key Maps...");
+    h.action("menuItem35")->trigger();
+    EXPECT_EQ(h.action("menuSharedKeys")->text(), "&Mehrfach belegte Tasten...");
+    h.action("menuItem31")->trigger();
+    EXPECT_EQ(h.action("menuSharedKeys")->text(), "&Shared Key Maps...");
 
-    h.form.menuKeysInUse->trigger();
-    EXPECT_FALSE(h.form.menuKeysInUse->isChecked());
+    h.action("menuKeysInUse")->trigger();
+    EXPECT_FALSE(h.action("menuKeysInUse")->isChecked());
     EXPECT_FALSE(Preferences::showKeysInUse());
 }
 

@@ -9,10 +9,13 @@
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
 #include "ui/main/builtinpicture.h"
+#include "ui/main/colorscheme.h"
 #include "ui/main/commandlistbox.h"
+#include "ui/main/filecommands.h"
 #include "ui/main/formbackground.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -26,6 +29,15 @@
 #include <QStatusBar>
 
 using Fonts::arial;
+
+namespace {
+
+QPixmap buttonFace()
+{
+    return QPixmap::fromImage(BuiltInPicture::read(QStringLiteral(":/pictures/buttonface.pam")));
+}
+
+} // namespace
 
 Form1::Form1(QWidget *parent)
     : QMainWindow(parent)
@@ -56,11 +68,19 @@ Form1::Form1(QWidget *parent)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
+    connectFeatures();
     toolTip1 = new ToolTipSwitch(this);
     toolTip1->setObjectName(QStringLiteral("toolTip1"));
     connectHandlers();
-    connectFeatures();
     connectOptions();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    if (m_files->mayClose())
+        event->accept();
+    else
+        event->ignore();
 }
 
 Form1::~Form1()
@@ -72,6 +92,18 @@ Form1::~Form1()
 
 void Form1::buildControls()
 {
+    // Controls that only the features drive; those find them by name.
+    QLabel *lblFind = nullptr;
+    QLabel *label1 = nullptr;
+    QLabel *lblHelp01 = nullptr;
+    QLabel *lblHelp02 = nullptr;
+    PictureButton *btnFindNext = nullptr;
+    PictureButton *btnFindDone = nullptr;
+    PictureButton *btnPrevious = nullptr;
+    PictureButton *btnNext = nullptr;
+    PictureButton *btnDone = nullptr;
+    PictureButton *btnOK = nullptr;
+
     background = new FormBackground(this);
     background->setObjectName(QStringLiteral("background"));
     background->setFixedSize(701, 584);
@@ -115,7 +147,7 @@ void Form1::buildControls()
     lblFind->setText(QStringLiteral("Find:"));
     lblFind->hide();
 
-    txtFind = new QLineEdit(background);
+    auto *txtFind = new QLineEdit(background);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     txtFind->setGeometry(248, 62, 142, 21);
     txtFind->setFont(arial(9));
@@ -156,12 +188,6 @@ void Form1::buildControls()
     for (int k = 0; k < 6; ++k)
         label(labKeyDisp[k], slotNames[k], {248, 120 + 32 * k, slotWidths[k], 23}, arial(9.75),
               Qt::AlignCenter);
-    labKeyDisp0 = labKeyDisp[0];
-    labKeyDisp1 = labKeyDisp[1];
-    labKeyDisp2 = labKeyDisp[2];
-    labKeyDisp3 = labKeyDisp[3];
-    labKeyDisp4 = labKeyDisp[4];
-    labKeyDisp5 = labKeyDisp[5];
 
     groupBox1 = new QGroupBox(QStringLiteral("Edit Map"), background);
     groupBox1->setObjectName(QStringLiteral("groupBox1"));
@@ -181,12 +207,6 @@ void Form1::buildControls()
         selector->hide();
         radKey[k] = selector;
     }
-    radKey0 = radKey[0];
-    radKey1 = radKey[1];
-    radKey2 = radKey[2];
-    radKey3 = radKey[3];
-    radKey4 = radKey[4];
-    radKey5 = radKey[5];
 
     label(lblHelp01, "lblHelp01", {246, 330, 341, 16}, arial(9.75, true, true, true),
           Qt::AlignCenter);
@@ -206,17 +226,28 @@ void Form1::buildControls()
 
     // The colours the controls carry until the colour scheme is read. The
     // find box starts in colours of its own, which the scheme always replaces.
-    applyColorScheme(FormColors::defaults());
+    m_colors = new ColorScheme({background,
+                                {label2, label3},
+                                {label1, lblFind},
+                                labCurrent,
+                                labKeyDisp,
+                                groupBox1,
+                                lblHelp01,
+                                lblHelp02,
+                                listBox1,
+                                txtFind},
+                               this);
+    m_colors->apply(FormColors::defaults());
     QPalette findPalette = txtFind->palette();
     findPalette.setColor(QPalette::Base, QColor(44, 0, 98));
     findPalette.setColor(QPalette::Text, QColor(245, 245, 245));
     txtFind->setPalette(findPalette);
 
     setTabOrder(button1, button2);
-    setTabOrder(button2, radKey0);
+    setTabOrder(button2, radKey[0]);
     for (int k = 0; k < 5; ++k)
         setTabOrder(radKey[k], radKey[k + 1]);
-    setTabOrder(radKey5, btnOK);
+    setTabOrder(radKey[5], btnOK);
     setTabOrder(btnOK, listBox1);
     setTabOrder(listBox1, btnPrevious);
     setTabOrder(btnPrevious, btnNext);
@@ -227,6 +258,22 @@ void Form1::buildControls()
 
 void Form1::buildMenu()
 {
+    // Entries that only the features drive, and separators; they are found
+    // by name.
+    QMenu *menuItem1 = nullptr;
+    QMenu *menuItem23 = nullptr;
+    QMenu *menuItem36 = nullptr;
+    QMenu *menuItem30 = nullptr;
+    QMenu *menuItem2 = nullptr;
+    QMenu *menuItem3 = nullptr;
+    QAction *menuItem6 = nullptr;
+    QAction *menuItem9 = nullptr;
+    QAction *menuItem52 = nullptr;
+    QAction *menuItem57 = nullptr;
+    QAction *menuItem7 = nullptr;
+    QAction *menuItem26 = nullptr;
+    QAction *menuItem24 = nullptr;
+
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("mainMenu1"));
 
@@ -248,32 +295,31 @@ void Form1::buildMenu()
         member->setCheckable(true);
         member->setChecked(checked);
     };
-    auto separator = [](QAction *&member, const char *name, QMenu *owner) {
-        member = owner->addSeparator();
-        member->setObjectName(QLatin1String(name));
+    auto separator = [](const char *name, QMenu *owner) {
+        owner->addSeparator()->setObjectName(QLatin1String(name));
     };
 
     menu(menuItem1, "menuItem1", QStringLiteral("&File"), bar);
     item(menuItem6, "menuItem6", QStringLiteral("&Open..."), menuItem1);
     item(menuItem9, "menuItem9", QStringLiteral("&Save"), menuItem1);
     menuItem9->setShortcut(QKeySequence::Save);
-    separator(menuItem53, "menuItem53", menuItem1);
+    separator("menuItem53", menuItem1);
     item(menuItem52, "menuItem52", QStringLiteral("Select Background File..."), menuItem1);
-    separator(menuItem56, "menuItem56", menuItem1);
+    separator("menuItem56", menuItem1);
     item(menuItem55, "menuItem55", QStringLiteral("Create a printable keymap list"), menuItem1);
     item(menuItem57, "menuItem57", QStringLiteral("Print"), menuItem1);
     menuItem57->setVisible(false);
     item(menuKeyboardMap, "menuKeyboardMap", QStringLiteral("Export &Keyboard Map..."), menuItem1);
     connect(menuKeyboardMap, &QAction::triggered, this, &Form1::menuKeyboardMap_Click);
-    separator(menuImportSeparator, "menuImportSeparator", menuItem1);
+    separator("menuImportSeparator", menuItem1);
     item(menuImportKeys, "menuImportKeys", QStringLiteral("&Import Key Maps..."), menuItem1);
     item(menuCompare, "menuCompare", QStringLiteral("&Compare..."), menuItem1);
-    separator(menuItem8, "menuItem8", menuItem1);
+    separator("menuItem8", menuItem1);
     item(menuItem7, "menuItem7", QStringLiteral("E&xit"), menuItem1);
 
     menu(menuItem25, "menuItem25", QStringLiteral("&Edit"), bar);
     item(menuItem26, "menuItem26", QStringLiteral("Find..."), menuItem25);
-    separator(menuKeysSeparator, "menuKeysSeparator", menuItem25);
+    separator("menuKeysSeparator", menuItem25);
     item(menuSharedKeys, "menuSharedKeys", QStringLiteral("&Shared Key Maps..."), menuItem25);
     item(menuFindKey, "menuFindKey", QStringLiteral("Find &Key Map..."), menuItem25);
     item(menuFurtherKeys, "menuFurtherKeys", QStringLiteral("Fur&ther Key Maps..."), menuItem25);
@@ -283,29 +329,16 @@ void Form1::buildMenu()
     menu(menuItem23, "menuItem23", QStringLiteral("&Options"), bar);
     check(menuItem24, "menuItem24", QStringLiteral("Background Image"), menuItem23, true);
     menu(menuItem36, "menuItem36", QStringLiteral("Custom colors"), menuItem23);
-    item(menuItem46, "menuItem46", QStringLiteral("Form Background"), menuItem36);
-    item(menuItem37, "menuItem37", QStringLiteral("Commands/Keymaps"), menuItem36);
-    item(menuItem38, "menuItem38", QStringLiteral("Command List/Find"), menuItem36);
-    item(menuItem39, "menuItem39", QStringLiteral("Keymap Title"), menuItem36);
-    item(menuItem41, "menuItem41", QStringLiteral("Keymap Text"), menuItem36);
-    item(menuItem40, "menuItem40", QStringLiteral("Edit Map Group"), menuItem36);
-    item(menuItem42, "menuItem42", QStringLiteral("Help Title"), menuItem36);
-    item(menuItem43, "menuItem43", QStringLiteral("Help Text"), menuItem36);
-    item(menuItem44, "menuItem44", QStringLiteral("Command List Background"), menuItem36);
-    item(menuItem45, "menuItem45", QStringLiteral("Command List Text"), menuItem36);
-    item(menuItem50, "menuItem50", QStringLiteral("Find Text Box Background"), menuItem36);
-    item(menuItem51, "menuItem51", QStringLiteral("Find Text Box Text"), menuItem36);
-    separator(menuItem48, "menuItem48", menuItem36);
-    item(menuItem49, "menuItem49", QStringLiteral("Reset Default Colors"), menuItem36);
+    m_colors->addEntries(menuItem36);
     check(menuItem54, "menuItem54", QStringLiteral("ToolTips"), menuItem23, false);
-    separator(menuItem29, "menuItem29", menuItem23);
+    separator("menuItem29", menuItem23);
     menu(menuItem30, "menuItem30", QStringLiteral("Keyboard Nationality"), menuItem23);
     check(menuItem31, "menuItem31", QStringLiteral("US"), menuItem30, true);
     check(menuItem32, "menuItem32", QStringLiteral("UK"), menuItem30, false);
     check(menuItem35, "menuItem35", QStringLiteral("German"), menuItem30, false);
-    separator(menuItem47, "menuItem47", menuItem23);
+    separator("menuItem47", menuItem23);
     check(menuItem33, "menuItem33", QStringLiteral("Check KeyCode"), menuItem23, false);
-    separator(menuSameContextLine, "menuSameContextLine", menuItem23);
+    separator("menuSameContextLine", menuItem23);
     check(menuSameContext, "menuSameContext", QStringLiteral("Shared Keys: Same &Context Only"),
           menuItem23, Preferences::sameContextOnly());
     check(menuKeysInUse, "menuKeysInUse", QStringLiteral("Show &Keys in Use"), menuItem23,
@@ -313,14 +346,13 @@ void Form1::buildMenu()
 
     menu(menuItem2, "menuItem2", QStringLiteral("&Help"), bar);
     menu(menuItem3, "menuItem3", QStringLiteral("&Help"), menuItem2);
-    addHelpEntries();
-    separator(menuItem5, "menuItem5", menuItem2);
+    separator("menuItem5", menuItem2);
     item(menuItem4, "menuItem4", QStringLiteral("&About"), menuItem2);
 }
 
 void Form1::buildStatusBar()
 {
-    statusBar1 = new QStatusBar(this);
+    auto *statusBar1 = new QStatusBar(this);
     statusBar1->setObjectName(QStringLiteral("statusBar1"));
     statusBar1->setSizeGripEnabled(false);
     statusBar1->setFixedHeight(22);
@@ -328,7 +360,8 @@ void Form1::buildStatusBar()
 
     // The panels keep fixed widths side by side, even where the last one runs
     // past the window's edge, so they are placed by hand rather than laid out.
-    auto panel = [this](QLabel *&member, const char *name, int x, int width, const QString &tip) {
+    auto panel = [statusBar1](QLabel *&member, const char *name, int x, int width,
+                              const QString &tip) {
         member = new QLabel(statusBar1);
         member->setObjectName(QLatin1String(name));
         member->setGeometry(x, 0, width, 22);
@@ -345,24 +378,16 @@ void Form1::connectHandlers()
 {
     connect(button1, &QPushButton::clicked, this, &Form1::button1_Click);
     connect(button2, &QPushButton::clicked, this, &Form1::button2_Click);
-    connect(btnOK, &QPushButton::clicked, this, &Form1::btnOK_Click);
     connect(listBox1, &QListWidget::itemSelectionChanged, this,
             &Form1::listBox1_SelectedIndexChanged);
 
     // A selector acts only when it becomes checked, not when it is unchecked.
-    void (Form1::*const selectors[6])() = {
-        &Form1::radKey0_CheckedChanged_1, &Form1::radKey1_CheckedChanged_1,
-        &Form1::radKey2_CheckedChanged_1, &Form1::radKey3_CheckedChanged_1,
-        &Form1::radKey4_CheckedChanged,   &Form1::radKey5_CheckedChanged_1};
     for (int k = 0; k < 6; ++k) {
-        connect(radKey[k], &QRadioButton::toggled, this, [this, handler = selectors[k]](bool on) {
+        connect(radKey[k], &QRadioButton::toggled, this, [this, k](bool on) {
             if (on)
-                (this->*handler)();
+                selectSlot(k);
         });
     }
 
-    connect(menuItem6, &QAction::triggered, this, &Form1::menuItem6_Click);
-    connect(menuItem9, &QAction::triggered, this, &Form1::menuItem9_Click);
-    connect(menuItem7, &QAction::triggered, this, &Form1::menuItem7_Click);
     connectImport();
 }

@@ -1,19 +1,62 @@
 #include "ui/main/form1.h"
 
+#include "ui/common/picturebutton.h"
+#include "ui/main/backgroundimage.h"
+#include "ui/main/colorscheme.h"
+#include "ui/main/filecommands.h"
+#include "ui/main/findbar.h"
+#include "ui/main/helppanel.h"
+
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+template<typename T>
+T *part(const QObject *window, const char *name)
+{
+    T *found = window->findChild<T *>(QLatin1String(name));
+    Q_ASSERT(found);
+    return found;
+}
+
+} // namespace
 
 void Form1::connectFeatures()
 {
-    connectFind();
-    connectHelp();
+    // Each feature is handed the controls and entries it drives, found by the
+    // names they were built with.
+    m_find = new FindBar({part<QAction>(this, "menuItem26"), part<QLabel>(this, "lblFind"),
+                          part<QLineEdit>(this, "txtFind"), part<QPushButton>(this, "btnFindNext"),
+                          part<QPushButton>(this, "btnFindDone"), listBox1},
+                         document, this);
+    m_help =
+        new HelpPanel({part<QLabel>(this, "lblHelp01"), part<QLabel>(this, "lblHelp02"),
+                       part<QPushButton>(this, "btnPrevious"), part<QPushButton>(this, "btnNext"),
+                       part<QPushButton>(this, "btnDone"), part<QMenu>(this, "menuItem3")},
+                      this);
+    m_background = new BackgroundImage(
+        {background, part<QAction>(this, "menuItem24"), part<QAction>(this, "menuItem52")},
+        &openFileDialog1Folder, this);
+    m_files = new FileCommands({part<QAction>(this, "menuItem6"), part<QAction>(this, "menuItem9"),
+                                part<QAction>(this, "menuItem7"), part<QPushButton>(this, "btnOK"),
+                                listBox1, button1, button2, statPath, statCmdName},
+                               {[this] { emptySlots(); }, [this] { showCounts(); },
+                                [this](bool modified) { setModified(modified); },
+                                [this] { m_colors->WriteColors(); }},
+                               document, undoStack, &openFileDialog1Folder, this);
+
     connectSharedKeys();
 
     // Qt flips a checkable entry's mark before it reports the click; these
     // handlers decide from the mark as the user saw it and set it themselves.
     const std::pair<QAction *, void (Form1::*)()> checkable[] = {
-        {menuItem24, &Form1::menuItem24_Click_1}, {menuItem54, &Form1::menuItem54_Click},
-        {menuItem31, &Form1::menuItem31_Click},   {menuItem32, &Form1::menuItem32_Click},
-        {menuItem35, &Form1::menuItem35_Click},   {menuItem33, &Form1::menuItem33_Click},
+        {menuItem54, &Form1::menuItem54_Click}, {menuItem31, &Form1::menuItem31_Click},
+        {menuItem32, &Form1::menuItem32_Click}, {menuItem35, &Form1::menuItem35_Click},
+        {menuItem33, &Form1::menuItem33_Click},
     };
     // Captured by name: clang before 16 cannot capture structured bindings.
     for (const auto &entry : checkable) {
@@ -26,14 +69,8 @@ void Form1::connectFeatures()
     }
 
     const std::pair<QAction *, void (Form1::*)()> plain[] = {
-        {menuItem46, &Form1::menuItem46_Click}, {menuItem37, &Form1::menuItem37_Click},
-        {menuItem38, &Form1::menuItem38_Click}, {menuItem39, &Form1::menuItem39_Click},
-        {menuItem41, &Form1::menuItem41_Click}, {menuItem40, &Form1::menuItem40_Click},
-        {menuItem42, &Form1::menuItem42_Click}, {menuItem43, &Form1::menuItem43_Click},
-        {menuItem44, &Form1::menuItem44_Click}, {menuItem45, &Form1::menuItem45_Click},
-        {menuItem50, &Form1::menuItem50_Click}, {menuItem51, &Form1::menuItem51_Click},
-        {menuItem49, &Form1::menuItem49_Click}, {menuItem52, &Form1::menuItem52_Click},
-        {menuItem55, &Form1::menuItem55_Click}, {menuItem4, &Form1::menuItem4_Click},
+        {menuItem55, &Form1::menuItem55_Click},
+        {menuItem4, &Form1::menuItem4_Click},
     };
     for (const auto &[action, handler] : plain)
         connect(action, &QAction::triggered, this, handler);

@@ -45,8 +45,10 @@ QStringList Form1::applyTexts(bool german)
     QStringList missing;
     for (const NamedText &text : mainWindowTexts(german)) {
         QObject *target = findChild<QObject *>(text.name);
-        if (!target || !setText(target, text.text))
+        if (!target || !setText(target, text.text)) {
+            qWarning("Form1: no control %s takes its interface text", qUtf8Printable(text.name));
             missing.append(text.name);
+        }
     }
     return missing;
 }

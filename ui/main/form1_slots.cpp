@@ -9,6 +9,7 @@
 #include "ui/common/tooltipswitch.h"
 #include "ui/common/uitext.h"
 #include "ui/keyselector/keyselector.h"
+#include "ui/main/colorscheme.h"
 
 #include <QGroupBox>
 #include <QItemSelectionModel>
@@ -53,6 +54,17 @@ void Form1::setModified(bool modified)
 {
     document->setModified(modified);
     statModified->setText(modified ? QStringLiteral("Modified") : QStringLiteral("Unmodified"));
+}
+
+void Form1::emptySlots()
+{
+    keyState = KeyEntry();
+    labCurrent->hide();
+    groupBox1->hide();
+    for (int k = 0; k < 6; ++k) {
+        labKeyDisp[k]->clear();
+        radKey[k]->hide();
+    }
 }
 
 void Form1::listBox1_SelectedIndexChanged()
@@ -166,18 +178,11 @@ void Form1::selectSlot(int slot)
     selectedSlot = slot;
 }
 
-void Form1::radKey0_CheckedChanged_1() { selectSlot(0); }
-void Form1::radKey1_CheckedChanged_1() { selectSlot(1); }
-void Form1::radKey2_CheckedChanged_1() { selectSlot(2); }
-void Form1::radKey3_CheckedChanged_1() { selectSlot(3); }
-void Form1::radKey4_CheckedChanged() { selectSlot(4); }
-void Form1::radKey5_CheckedChanged_1() { selectSlot(5); }
-
 void Form1::button1_Click()
 {
     if (labCurrent->isHidden())
         return;
-    WriteColors();
+    m_colors->WriteColors();
 
     // The dialog changes neither the selection nor the edited command; Clear
     // Redundancies reports what it did to the others.

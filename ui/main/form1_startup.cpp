@@ -6,6 +6,9 @@
 #include "ui/common/dialogs.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
+#include "ui/main/backgroundimage.h"
+#include "ui/main/colorscheme.h"
+#include "ui/main/filecommands.h"
 
 #include <QAction>
 #include <QFile>
@@ -29,16 +32,16 @@ void Form1::Form1_Load(const QString &startFile)
         ReadSettings();
         takeStartFile();
         if (!QFile::exists(Options::commandFile))
-            GetPathname();
+            m_files->GetPathname();
         statPath->setText(Options::commandFile);
     } else {
         takeStartFile();
         statPath->setText(Options::commandFile);
     }
     if (!QFile::exists(Options::commandFile)) {
-        GetPathname();
+        m_files->GetPathname();
         Options::backgroundPath = ProgramFolder::defaultBackground();
-        WriteSettings();
+        m_files->WriteSettings();
         statPath->setText(Options::commandFile);
     }
 
@@ -61,10 +64,10 @@ void Form1::Form1_Load(const QString &startFile)
         break;
     }
 
-    ApplyBackgroundAtStartup();
-    ReadColors();
-    SetColors();
-    ReadCommandFile();
+    m_background->ApplyBackgroundAtStartup();
+    m_colors->ReadColors();
+    m_colors->SetColors();
+    m_files->ReadCommandFile();
 }
 
 void Form1::ValidateFiles()
@@ -76,11 +79,5 @@ void Form1::ValidateFiles()
 void Form1::ReadSettings()
 {
     if (const FileResult result = SettingsFile::read(); !result)
-        Dialogs::notice(this, result.error, Dialogs::RuntimeError);
-}
-
-void Form1::WriteSettings()
-{
-    if (const FileResult result = SettingsFile::write(); !result)
         Dialogs::notice(this, result.error, Dialogs::RuntimeError);
 }

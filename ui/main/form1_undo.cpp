@@ -142,13 +142,7 @@ void Form1::restoreSelection(const SlotSelection &selection)
             const QSignalBlocker blocker(listBox1);
             listBox1->selectionModel()->clear();
         }
-        keyState = KeyEntry();
-        labCurrent->hide();
-        groupBox1->hide();
-        for (int k = 0; k < 6; ++k) {
-            labKeyDisp[k]->clear();
-            radKey[k]->hide();
-        }
+        emptySlots();
         button1->hide();
         button2->hide();
         statCmdName->clear();

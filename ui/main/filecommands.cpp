@@ -1,20 +1,19 @@
-#include "ui/main/form1.h"
+#include "ui/main/filecommands.h"
 
 #include "model/commanddocument.h"
 #include "model/gamefilesearch.h"
 #include "settings/options.h"
+#include "settings/settingsfile.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/documentundo.h"
-#include "ui/common/picturebutton.h"
 #include "ui/common/uitext.h"
 
-#include <QCloseEvent>
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QRadioButton>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 namespace {
@@ -40,12 +39,34 @@ QString oneLine(QString path)
 
 } // namespace
 
-bool Form1::GetPathname()
+FileCommands::FileCommands(const Controls &controls, const Steps &steps, CommandDocument *document,
+                           DocumentUndo *undo, QString *dialogFolder, QWidget *window)
+    : QObject(window)
+    , m_controls(controls)
+    , m_steps(steps)
+    , m_document(document)
+    , m_undo(undo)
+    , m_dialogFolder(dialogFolder)
+    , m_window(window)
+{
+    connect(m_controls.open, &QAction::triggered, this, &FileCommands::menuItem6_Click);
+    connect(m_controls.save, &QAction::triggered, this, &FileCommands::WriteCommandFile);
+    connect(m_controls.exit, &QAction::triggered, this, &FileCommands::menuItem7_Click);
+    connect(m_controls.exitButton, &QPushButton::clicked, this, &FileCommands::menuItem7_Click);
+}
+
+void FileCommands::WriteSettings()
+{
+    if (const FileResult result = SettingsFile::write(); !result)
+        Dialogs::notice(m_window, result.error, Dialogs::RuntimeError);
+}
+
+bool FileCommands::GetPathname()
 {
     const QString title = uiText(TextId::CommandFileQuestion);
     // Start beside the last command file; without one, offer the folders in
     // which the game's command files were found.
-    QString folder = openFileDialog1Folder;
+    QString folder = *m_dialogFolder;
     QStringList places;
     const QFileInfo last(Options::commandFile);
     if (!Options::commandFile.isEmpty() && last.absoluteDir().exists())
@@ -55,12 +76,12 @@ bool Form1::GetPathname()
     if (folder.isEmpty() && !places.isEmpty())
         folder = places.constFirst();
     std::optional<QString> chosen =
-        Dialogs::openFile(this, title, QStringLiteral("KeyCommand file "),
+        Dialogs::openFile(m_window, title, QStringLiteral("KeyCommand file "),
                           QStringLiteral("commands_??.cfg"), folder, QString(), places);
     // The settings file keeps the path on one line of its own; a name with a
     // line break (Linux allows it) would split it and shift every later line.
     if (chosen && holdsLineBreak(*chosen)) {
-        Dialogs::notice(this,
+        Dialogs::notice(m_window,
                         QStringLiteral("The path of the chosen file holds a line break, which the "
                                        "settings file cannot keep:\n\n%1\n\nRename the file or its "
                                        "folder without the line break and choose it again.")
@@ -70,74 +91,77 @@ bool Form1::GetPathname()
     }
     if (chosen) {
         Options::commandFile = *chosen;
-        document->setPath(*chosen);
+        m_document->setPath(*chosen);
     }
     WriteSettings();
-    statPath->setText(Options::commandFile);
+    m_controls.pathPanel->setText(Options::commandFile);
     return chosen.has_value();
 }
 
-void Form1::ReadCommandFile()
+void FileCommands::ReadCommandFile()
 {
-    document->setPath(Options::commandFile);
-    const FileResult result = document->read();
+    m_document->setPath(Options::commandFile);
+    const FileResult result = m_document->read();
     {
         // The rows of the table just replaced go; that is no selection by the
         // user.
-        const QSignalBlocker blocker(listBox1);
-        listBox1->clear();
+        const QSignalBlocker blocker(m_controls.commandList);
+        m_controls.commandList->clear();
     }
     // One call for all rows: a large file must not cost one layout per row.
-    listBox1->addItems(document->displayNames());
+    m_controls.commandList->addItems(m_document->displayNames());
     // Edit and Clear (and so Clear Redundancies) work on a file's commands only.
-    button1->setEnabled(document->isLoaded());
-    button2->setEnabled(document->isLoaded());
+    m_controls.edit->setEnabled(m_document->isLoaded());
+    m_controls.clear->setEnabled(m_document->isLoaded());
     if (result) {
-        showCounts();
-        button1->hide();
-        button2->hide();
+        m_steps.showCounts();
+        m_controls.edit->hide();
+        m_controls.clear->hide();
     } else {
         // No file is open: the path panel must not name one as if it were.
-        statPath->clear();
-        Dialogs::notice(this, result.error, Dialogs::RuntimeError);
+        m_controls.pathPanel->clear();
+        Dialogs::notice(m_window, result.error, Dialogs::RuntimeError);
     }
     // The steps name commands of the table just replaced.
-    undoStack->clear();
-    setModified(false);
-    statCmdName->clear();
+    m_undo->clear();
+    m_steps.showModified(false);
+    m_controls.commandPanel->clear();
 }
 
-bool Form1::WriteCommandFile()
+bool FileCommands::WriteCommandFile()
 {
-    if (!document->isLoaded()) {
-        const QString refusal = document->path().isEmpty()
+    // Only a table that holds a file's content is saved: an empty one would
+    // replace the file with an empty list.
+    if (!m_document->isLoaded()) {
+        const QString refusal = m_document->path().isEmpty()
             ? QStringLiteral("No command file is open, so there is nothing to save.")
             : FileResult::describe(
-                document->path(),
+                m_document->path(),
                 QStringLiteral("This file could not be read, so the list holds "
                                "none of its commands. Nothing was saved: "
                                "saving would replace the file with an empty "
                                "list. Open the file again once it can be read."));
-        Dialogs::notice(this, refusal, QStringLiteral("File save:"));
+        Dialogs::notice(m_window, refusal, QStringLiteral("File save:"));
         return false;
     }
-    if (const FileResult result = document->save(); !result) {
-        Dialogs::notice(this, result.error, QStringLiteral("File save:"));
+    if (const FileResult result = m_document->save(); !result) {
+        Dialogs::notice(m_window, result.error, QStringLiteral("File save:"));
         return false;
     }
-    undoStack->setClean();
-    setModified(false);
-    Dialogs::notice(this, QStringLiteral("File save completed"), QStringLiteral("File Save"));
+    m_undo->setClean();
+    m_steps.showModified(false);
+    Dialogs::notice(m_window, QStringLiteral("File save completed"), QStringLiteral("File Save"));
     return true;
 }
 
-bool Form1::fileRead() const { return document->isLoaded(); }
-
-bool Form1::unsavedEdits() const { return document->isLoaded() && document->isModified(); }
-
-bool Form1::offerToSave(const QString &title)
+bool FileCommands::unsavedEdits() const
 {
-    switch (Dialogs::askOrCancel(this, QStringLiteral("Do you want to save?"), title,
+    return m_document->isLoaded() && m_document->isModified();
+}
+
+bool FileCommands::offerToSave(const QString &title)
+{
+    switch (Dialogs::askOrCancel(m_window, QStringLiteral("Do you want to save?"), title,
                                  Dialogs::Icon::Question)) {
     case Dialogs::Answer::Yes:
         // A failed save has shown its reason; the edits stay so that the
@@ -148,7 +172,7 @@ bool Form1::offerToSave(const QString &title)
     }
 }
 
-void Form1::menuItem6_Click()
+void FileCommands::menuItem6_Click()
 {
     if (unsavedEdits() && !offerToSave(QStringLiteral("Save before opening new file")))
         return;
@@ -161,42 +185,27 @@ void Form1::menuItem6_Click()
     {
         // Emptying the list is no selection by the user: the slot area is
         // reset below, not refreshed.
-        const QSignalBlocker blocker(listBox1);
-        listBox1->clear();
+        const QSignalBlocker blocker(m_controls.commandList);
+        m_controls.commandList->clear();
     }
-    document->clear();
-    keyState = KeyEntry();
-
-    labCurrent->hide();
-    groupBox1->hide();
-    for (int k = 0; k < 6; ++k) {
-        labKeyDisp[k]->clear();
-        radKey[k]->hide();
-    }
+    m_document->clear();
+    m_steps.emptySlots();
     ReadCommandFile();
 }
 
-void Form1::menuItem9_Click() { WriteCommandFile(); }
-
-void Form1::menuItem7_Click()
+void FileCommands::menuItem7_Click()
 {
     if (unsavedEdits() && !offerToSave(QStringLiteral("Save before Exit")))
         return;
     WriteSettings();
-    WriteColors();
+    m_steps.writeOwnFiles();
     m_exiting = true;
-    close();
+    m_window->close();
 }
 
-void Form1::btnOK_Click() { menuItem7_Click(); }
-
-void Form1::closeEvent(QCloseEvent *event)
+bool FileCommands::mayClose()
 {
     // Leaving by the frame writes neither settings nor colours, but unsaved
     // edits of the command table are offered for saving rather than lost.
-    if (!m_exiting && unsavedEdits() && !offerToSave(QStringLiteral("Save before Exit"))) {
-        event->ignore();
-        return;
-    }
-    event->accept();
+    return m_exiting || !unsavedEdits() || offerToSave(QStringLiteral("Save before Exit"));
 }

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class CommandDocument;
+class DocumentUndo;
+class QAction;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+// Open, Save and Exit of the main window: the command-file question, reading
+// the command file into the list and saving it back, and the question to
+// save first before unsaved edits would be lost.
+class FileCommands : public QObject
+{
+    Q_OBJECT
+public:
+    struct Controls
+    {
+        QAction *open;
+        QAction *save;
+        QAction *exit;
+        QPushButton *exitButton;
+        QListWidget *commandList;
+        QPushButton *edit;  // Edit Current Key Map
+        QPushButton *clear; // Clear Current Key Map
+        QLabel *pathPanel;
+        QLabel *commandPanel;
+    };
+    // What the window around does at these steps.
+    struct Steps
+    {
+        std::function<void()> emptySlots;       // Open: before the new file is read
+        std::function<void()> showCounts;       // a file was read
+        std::function<void(bool)> showModified; // read, saved
+        std::function<void()> writeOwnFiles;    // Exit: what the program keeps besides settings
+    };
+
+    // dialogFolder is where the command-file question starts when there is
+    // no command file to start beside.
+    FileCommands(const Controls &controls, const Steps &steps, CommandDocument *document,
+                 DocumentUndo *undo, QString *dialogFolder, QWidget *window);
+
+    // The command-file question. True when the user chose a file, which is
+    // then the command file of the settings and of the document.
+    bool GetPathname();
+    // Reads the command file at the document's path into the document and
+    // fills the command list.
+    void ReadCommandFile();
+    // Saves the document back to its file; false, after the "File save:"
+    // box, when the save failed or was refused.
+    bool WriteCommandFile();
+    void WriteSettings();
+
+    // Closing the window by its frame: false when the user keeps it open.
+    bool mayClose();
+
+private:
+    // Edits of a file that was read, not yet saved: the save prompt is due.
+    bool unsavedEdits() const;
+    // The save prompt of Open and Exit; true when the operation may go on
+    // (No, or Yes and saved), false on Cancel or a failed save.
+    bool offerToSave(const QString &title);
+    void menuItem6_Click(); // Open...
+    void menuItem7_Click(); // Exit, and the Exit button
+
+    Controls m_controls;
+    Steps m_steps;
+    CommandDocument *m_document;
+    DocumentUndo *m_undo;
+    QString *m_dialogFolder;
+    QWidget *m_window;
+    // True while Exit closes the window, so the frame-close question is skipped.
+    bool m_exiting = false;
+};
