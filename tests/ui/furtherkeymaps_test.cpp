@@ -125,9 +125,14 @@ TEST_F(FurtherKeyMaps, theEntryIsEnabledOnlyForACommandWithMoreThanSixKeyLines)
     entry->trigger();
     EXPECT_TRUE(dialogs.calls().isEmpty());
 
-    // Reading the file again leaves no command selected.
+    // Reading the file again leaves no command selected, and the status
+    // panel no longer tells of the further key lines of the one before.
     select(Eight);
+    auto *panel = form->findChild<QLabel *>(QStringLiteral("statCmdName"));
+    EXPECT_TRUE(panel->toolTip().contains("more key maps")) << panel->toolTip().toStdString();
     action("menuItem6")->trigger();
+    EXPECT_FALSE(entry->isEnabled());
+    EXPECT_EQ(panel->toolTip(), "Selected Command");
     auto *edit = form->findChild<QMenu *>(QStringLiteral("menuItem25"));
     emit edit->aboutToShow();
     EXPECT_FALSE(entry->isEnabled());

@@ -65,6 +65,9 @@ void Form1::emptySlots()
         labKeyDisp[k]->clear();
         radKey[k]->hide();
     }
+    // No command is on display, so the panel's note on its further key lines
+    // and the entry that opens them go too.
+    showFurtherKeyLines(-1);
 }
 
 void Form1::listBox1_SelectedIndexChanged()
