@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 #include "cli/console.h"
 #include "ui/common/applicationstyle.h"
+#include "ui/common/fontwarmup.h"
 #include "ui/keyboardmap/keyboardmap.h"
 #include "ui/main/form1.h"
 
@@ -55,7 +56,9 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
+    FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     QApplication::setStyle(new ApplicationStyle);
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvane.Tolvane"));

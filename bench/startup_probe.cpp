@@ -5,13 +5,16 @@
 #include "settings/programfolder.h"
 #include "startup_report.h"
 #include "ui/common/applicationstyle.h"
+#include "ui/common/fontwarmup.h"
 #include "ui/main/form1.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     QApplication::setStyle(new ApplicationStyle);
     if (argc < 2)
         return 2;
