@@ -27,13 +27,13 @@ ulong timestamp()
     return ++last;
 }
 
-void sendKey(QWidget *widget, bool press, Qt::Key key, Qt::KeyboardModifiers modifiers)
+void sendKey(QWidget *widget, bool press, Qt::Key key, Qt::KeyboardModifiers modifiers,
+             const QString &text)
 {
     if (!widget)
         widget = QApplication::focusWidget();
     if (!widget)
         return;
-    const QString text = keyText(key, modifiers);
     QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, text);
     event.setTimestamp(timestamp());
     QSpontaneKeyEvent::setSpontaneous(&event);
@@ -59,12 +59,12 @@ void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button,
 
 void keyPress(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    sendKey(widget, true, key, modifiers);
+    sendKey(widget, true, key, modifiers, keyText(key, modifiers));
 }
 
 void keyRelease(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    sendKey(widget, false, key, modifiers);
+    sendKey(widget, false, key, modifiers, keyText(key, modifiers));
 }
 
 void keyClick(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -74,6 +74,20 @@ void keyClick(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
     keyPress(widget, key, modifiers);
     if (target)
         keyRelease(widget, key, modifiers);
+}
+
+void keyClicks(QWidget *widget, const QString &sequence, Qt::KeyboardModifiers modifiers)
+{
+    // A printable ASCII character's key is its upper-case code; the event
+    // carries the character itself.
+    QPointer<QWidget> target(widget);
+    for (const QChar c : sequence) {
+        const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
+        sendKey(widget, true, key, modifiers, QString(c));
+        if (!target)
+            return;
+        sendKey(widget, false, key, modifiers, QString(c));
+    }
 }
 
 void mouseClick(QWidget *widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,

@@ -62,7 +62,7 @@ TEST(Form1List, writesTheListBesideTheProgram_thenRefreshesTheSelectedCommand)
         EXPECT_EQ(h.control<QLabel>("labKeyDisp0")->text(), slotText);
         EXPECT_TRUE(h.control<QRadioButton>("radKey2")->isChecked());
         EXPECT_EQ(WindowProbe::currentSlot(h.form), 2);
-        EXPECT_EQ(WindowProbe::keySelectorStart(h.form)->code, 0);
+        EXPECT_EQ(WindowProbe::keySelectorStart(h.form).value().code, 0);
     }
 }
 
@@ -70,10 +70,10 @@ TEST(Form1List, withoutASelectedCommandTheWindowIsLeftAlone)
 {
     Harness h;
     loadCommands(h.form, fixture);
-    WindowProbe::keySelectorStart(h.form)->code = 0x41;
     h.action("menuItem55")->trigger();
     EXPECT_EQ(h.dialogs.messages().size(), 1);
-    EXPECT_EQ(WindowProbe::keySelectorStart(h.form)->code, 0); // cleared, but nothing refreshed
+    // Nothing refreshed: still no command on display for the Key Selector.
+    EXPECT_FALSE(WindowProbe::keySelectorStart(h.form).has_value());
     EXPECT_TRUE(h.control<QLabel>("labCurrent")->isHidden());
 }
 
@@ -83,7 +83,7 @@ TEST(Form1List, aFailedWriteShowsTheErrorAndNothingElse)
     loadCommands(h.form, fixture);
     h.control<QListWidget>("listBox1")->setCurrentRow(0);
     h.control<QRadioButton>("radKey0")->setChecked(true);
-    const quint16 keyState = WindowProbe::keySelectorStart(h.form)->code;
+    const quint16 keyState = WindowProbe::keySelectorStart(h.form).value().code;
     ASSERT_NE(keyState, 0);
     // Nothing can be created where the list would go, whoever runs the test.
     TestSupport::folderBelowAPlainFile(h.state.file("plain"));
@@ -93,7 +93,7 @@ TEST(Form1List, aFailedWriteShowsTheErrorAndNothingElse)
     ASSERT_EQ(h.dialogs.messages().size(), 1);
     EXPECT_EQ(h.dialogs.messages()[0].title, "File save:");
     EXPECT_FALSE(h.dialogs.messages()[0].text.isEmpty());
-    EXPECT_EQ(WindowProbe::keySelectorStart(h.form)->code, keyState);
+    EXPECT_EQ(WindowProbe::keySelectorStart(h.form).value().code, keyState);
     EXPECT_TRUE(h.control<QRadioButton>("radKey0")->isChecked());
 }
 

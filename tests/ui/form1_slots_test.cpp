@@ -182,7 +182,7 @@ TEST_F(Form1Slots, editAccepted_onFilledSlot_replacesEntryWithoutMouseFlags)
     startWith(Commands);
     select(4);
     control<QRadioButton>("radKey3")->setChecked(true); // "C" with the n flag
-    ASSERT_TRUE(WindowProbe::keySelectorStart(*form)->n);
+    ASSERT_TRUE(WindowProbe::keySelectorStart(*form).value().n);
     dialogs.answerExec([](QDialog &dialog) {
         composeOn(dialog, 0x44);
         return int(QDialog::Accepted);

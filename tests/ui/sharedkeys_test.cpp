@@ -221,8 +221,8 @@ TEST(SharedKeysWindow, activatingAHolderSelectsItsCommandAndSlot)
     EXPECT_TRUE(h.control<QRadioButton>("radKey1")->isChecked());
     EXPECT_EQ(WindowProbe::selectedRow(h.form), 2);
     EXPECT_EQ(WindowProbe::currentSlot(h.form), 1);
-    EXPECT_EQ(WindowProbe::keySelectorStart(h.form)->code, 0x70);
-    EXPECT_TRUE(WindowProbe::keySelectorStart(h.form)->ctrl);
+    EXPECT_EQ(WindowProbe::keySelectorStart(h.form).value().code, 0x70);
+    EXPECT_TRUE(WindowProbe::keySelectorStart(h.form).value().ctrl);
     EXPECT_FALSE(h.control<PictureButton>("button2")->isHidden());
     EXPECT_EQ(h.control<QLabel>("statCmdName")->text(), "Museum Next");
 
@@ -232,7 +232,7 @@ TEST(SharedKeysWindow, activatingAHolderSelectsItsCommandAndSlot)
     EXPECT_EQ(WindowProbe::selectedRow(h.form), 2);
     EXPECT_TRUE(h.control<QRadioButton>("radKey0")->isChecked());
     EXPECT_EQ(WindowProbe::currentSlot(h.form), 0);
-    EXPECT_EQ(WindowProbe::keySelectorStart(h.form)->code, 0x42);
+    EXPECT_EQ(WindowProbe::keySelectorStart(h.form).value().code, 0x42);
 
     // A line past the sixth has no slot: its command is shown with its first
     // slot current, as a refresh of a full command leaves it.
