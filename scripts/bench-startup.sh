@@ -2,15 +2,16 @@
 # Start-up benchmark: time from process start until the main window is on
 # screen and painted, and peak memory, for Tolvane with the sample command file
 # (and with a 100,000-command file) against a minimal Qt Widgets program that
-# shows an empty window of the same size. All run in one private Xvfb, after
-# one warm-up run each, the baseline and the sample file in alternation;
+# shows an empty window of the same size, and against the same window with one
+# line of text (the floor every window with text pays for its fonts). All run
+# in one private Xvfb, after one warm-up run each, the three in rotation;
 # medians and minima are reported (the minimum is the figure least disturbed
 # by other load on the machine).
 #   scripts/bench-startup.sh [RUNS]   (default 15; needs a build in build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
-cmake --build build --target tolvane_startup_probe tolvane_startup_baseline >/dev/null
+cmake --build build --target tolvane_startup_probe tolvane_startup_baseline tolvane_startup_textfloor >/dev/null
 
 work=$(mktemp -d)
 xpid=
@@ -52,10 +53,11 @@ measure() { # prints "wall_us cpu_us peak_kb"
     END { print wall, cpu, peak }' <<<"$out"
 }
 
-programs=(baseline sample large)
+programs=(baseline textfloor sample large)
 command_for() {
   case $1 in
     baseline) echo build/bench/tolvane_startup_baseline ;;
+    textfloor) echo build/bench/tolvane_startup_textfloor ;;
     sample) echo "build/bench/tolvane_startup_probe $work/sample" ;;
     large) echo "build/bench/tolvane_startup_probe $work/large" ;;
   esac
@@ -65,9 +67,13 @@ command_for() {
 # has just freed over 100 MB makes the next start-up, of either program,
 # markedly faster (its fresh memory comes cheaper), which would favour
 # whichever program followed it.
-for p in baseline sample; do $(command_for "$p") >/dev/null; done # warm-up
+for p in baseline textfloor sample; do $(command_for "$p") >/dev/null; done # warm-up
 for r in $(seq "$runs"); do
-  if ((r % 2)); then order=(baseline sample); else order=(sample baseline); fi
+  case $((r % 3)) in
+    0) order=(baseline textfloor sample) ;;
+    1) order=(textfloor sample baseline) ;;
+    *) order=(sample baseline textfloor) ;;
+  esac
   for p in "${order[@]}"; do
     measure $(command_for "$p") >>"$work/$p.txt"
   done
@@ -86,6 +92,7 @@ for p in "${programs[@]}"; do
   read -r w wn < <(stats "$p" 1); read -r c _ < <(stats "$p" 2); read -r m _ < <(stats "$p" 3)
   case $p in
     baseline) label="baseline (empty 701x606 window)" ;;
+    textfloor) label="the same with one line of text" ;;
     sample) label="tolvane, sample file (462 cmds)" ;;
     large) label="tolvane, 100,000 commands" ;;
   esac
