@@ -34,7 +34,7 @@ QChar mnemonic(const QString &text)
     return {};
 }
 
-// The entries of the Parts' own menus are numbered; every other entry is one
+// The entries of the original menus are numbered; every other entry is one
 // we added.
 bool addedByUs(const QString &objectName)
 {
