@@ -35,6 +35,15 @@ public:
     // The entry as composed so far: the accepted one once the dialog closed
     // with Accepted.
     const KeyEntry &keyEntry() const { return m_entry; }
+    // The accepted entry as a key line keeps it: a new entry never inherits
+    // the mouse-capture flags (m, n) of the one it replaces.
+    KeyEntry storedEntry() const
+    {
+        KeyEntry stored = m_entry;
+        stored.m = false;
+        stored.n = false;
+        return stored;
+    }
 
     // True when the last check found another command using the combination.
     static inline bool SharedCombination = false;
@@ -58,6 +67,14 @@ public:
     // Whether ClearRedundant ran, and what it changed, for the main window's
     // undo.
     bool redundanciesCleared() const { return m_redundanciesCleared; }
+    // Everything an Accept changed, as one undo step holds it: the edited
+    // command's key lines first, then those Clear Redundancies changed.
+    QList<KeyLinesChange> acceptedChanges(const KeyLinesChange &edited) const
+    {
+        QList<KeyLinesChange> changes = ClearedChanges;
+        changes.prepend(edited);
+        return changes;
+    }
 
     void button100_Click(); // Cancel
     void button101_Click(); // Accept Key Map

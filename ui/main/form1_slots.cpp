@@ -199,10 +199,7 @@ void Form1::button1_Click()
         return;
 
     if (accepted) {
-        keyState = dialog.keyEntry();
-        // A new entry never inherits the mouse-capture flags of the old one.
-        keyState.m = false;
-        keyState.n = false;
+        keyState = dialog.storedEntry();
         QStringList keys = document->keys(command);
         const QString entry = KeyCodec::build(slot, keyState, Options::nationality);
         if (slot < keys.size())
@@ -211,11 +208,9 @@ void Form1::button1_Click()
             keys.append(entry);
         document->setKeys(command, keys);
 
-        QList<KeyLinesChange> changes = dialog.ClearedChanges;
-        changes.prepend({command, editedBefore, document->keys(command)});
-        finishKeyLinesChange(dialog.redundanciesCleared() ? StepName::ClearRedundancies
-                                                          : StepName::EditKeyMap,
-                             std::move(changes), before);
+        finishKeyLinesChange(
+            dialog.redundanciesCleared() ? StepName::ClearRedundancies : StepName::EditKeyMap,
+            dialog.acceptedChanges({command, editedBefore, document->keys(command)}), before);
     } else {
         // Undo whatever was toggled in the dialog.
         keyState = KeyEntry();

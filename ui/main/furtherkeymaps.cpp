@@ -190,19 +190,13 @@ void FurtherKeyMapsDialog::editCurrent()
     if (Dialogs::exec(selector) != QDialog::Accepted || !m_document->holds(m_command))
         return;
 
-    // As in the slots: a new entry never inherits the mouse-capture flags.
-    entry = selector.keyEntry();
-    entry.m = false;
-    entry.n = false;
     QStringList lines = m_document->keys(m_command);
-    lines[position] = KeyCodec::build(position, entry, Options::nationality);
+    lines[position] = KeyCodec::build(position, selector.storedEntry(), Options::nationality);
     m_document->setKeys(m_command, lines);
 
-    QList<KeyLinesChange> changes = selector.ClearedChanges;
-    changes.prepend({m_command, linesBefore, lines});
     m_host.finish(selector.redundanciesCleared() ? StepName::ClearRedundancies
                                                  : StepName::EditKeyMap,
-                  std::move(changes), before);
+                  selector.acceptedChanges({m_command, linesBefore, lines}), before);
 }
 
 void FurtherKeyMapsDialog::clearCurrent()
