@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace CommandLine {
@@ -48,6 +49,54 @@ struct Parser
     }
 };
 
+// QCommandLineParser can wrap a description into a line of 80 characters,
+// which fills an 80-column console so that it shows an empty line after it.
+// Each entry's description is wrapped again into lines of at most 79, and
+// the usage line names the program as its messages do, not by its path.
+QString fitToConsole(const QString &help)
+{
+    constexpr qsizetype Width = 79;
+    // An entry's first line: two blanks, its names, two or more blanks, and
+    // its description.
+    static const QRegularExpression entry(QStringLiteral("^  \\S.*?\\s{2,}(?=\\S)"));
+    const QStringList lines = help.split(u'\n');
+    QStringList fitted;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (i == 0 && line.startsWith(QLatin1String("Usage: "))) {
+            const qsizetype options = line.indexOf(QLatin1String(" [options]"));
+            fitted.append(options < 0 ? line
+                                      : QStringLiteral("Usage: tolvane") + line.mid(options));
+            continue;
+        }
+        const QRegularExpressionMatch match = entry.match(line);
+        if (!match.hasMatch()) {
+            fitted.append(line);
+            continue;
+        }
+        const qsizetype column = match.capturedLength();
+        const QString indent(column, u' ');
+        QStringList words = line.mid(column).split(u' ', Qt::SkipEmptyParts);
+        // The lines that go on with its description.
+        while (i + 1 < lines.size() && lines.at(i + 1).startsWith(indent)
+               && lines.at(i + 1).size() > column && lines.at(i + 1).at(column) != u' ')
+            words += lines.at(++i).mid(column).split(u' ', Qt::SkipEmptyParts);
+        QString current = line.left(column);
+        for (const QString &word : std::as_const(words)) {
+            const bool first = current.size() == column;
+            if (!first && current.size() + 1 + word.size() > Width) {
+                fitted.append(current);
+                current = indent;
+            } else if (!first) {
+                current += u' ';
+            }
+            current += word;
+        }
+        fitted.append(current);
+    }
+    return fitted.join(u'\n');
+}
+
 } // namespace
 
 Request parse(const QStringList &arguments)
@@ -62,7 +111,7 @@ Request parse(const QStringList &arguments)
     const QStringList positional = p.parser.positionalArguments();
     if (p.parser.isSet(p.help)) {
         request.job = Job::Help;
-        request.message = p.parser.helpText();
+        request.message = fitToConsole(p.parser.helpText());
         return request;
     }
     if (p.parser.isSet(p.version)) {

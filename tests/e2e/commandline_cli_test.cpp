@@ -49,3 +49,22 @@ TEST(CommandLine, standardOutputThatCannotBeWritten_failsEveryJobThatPrints)
         EXPECT_TRUE(run.err.endsWith('\n'));
     }
 }
+
+TEST(CommandLine, help_fitsAnEightyColumnConsoleWithoutWrapping)
+{
+    // A line of 80 characters fills the row, and the console then starts an
+    // empty one after it.
+    QTemporaryDir folder;
+    const HeadlessRun run = runHeadless(folder.path(), {QStringLiteral("--help")});
+    EXPECT_EQ(run.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(run.out).split(u'\n');
+    ASSERT_GT(lines.size(), 10);
+    for (const QString &line : lines)
+        EXPECT_LT(line.size(), 80) << line.size() << ": " << line.toStdString();
+    // Every option is still there, wrapped rather than cut.
+    const QString text = QString::fromUtf8(run.out).simplified();
+    for (const char *words :
+         {"--shared-keys Print every key combination that two or more commands of FILE share",
+          "--keyboard-map", "--import-keys <FROM>", "--same-context", "--version", "--help"})
+        EXPECT_TRUE(text.contains(QLatin1String(words))) << words;
+}

@@ -55,7 +55,7 @@ TEST(About, opensCentredOverTheMainWindowWithTheButtonFocused)
     about.close();
 }
 
-TEST(About, closesOnTheButtonByClickEnterOrSpace_andOnNothingElse)
+TEST(About, closesOnTheButtonByClickEnterOrSpace_escapeCancels_andNothingElseCloses)
 {
     enum class Action {
         ClickButton,
@@ -70,11 +70,12 @@ TEST(About, closesOnTheButtonByClickEnterOrSpace_andOnNothingElse)
     {
         Action action;
         bool closes;
+        QDialog::DialogCode result = QDialog::Accepted;
     };
     for (const Case &c :
          {Case{Action::ClickButton, true}, Case{Action::Enter, true}, Case{Action::Return, true},
           Case{Action::Space, true}, Case{Action::ClickPicture, false},
-          Case{Action::ClickBesideButton, false}, Case{Action::Escape, false}}) {
+          Case{Action::ClickBesideButton, false}, Case{Action::Escape, true, QDialog::Rejected}}) {
         SCOPED_TRACE(static_cast<int>(c.action));
         About about;
         about.show();
@@ -95,7 +96,7 @@ TEST(About, closesOnTheButtonByClickEnterOrSpace_andOnNothingElse)
         }
         EXPECT_EQ(about.isHidden(), c.closes);
         if (c.closes) {
-            EXPECT_EQ(about.result(), QDialog::Accepted);
+            EXPECT_EQ(about.result(), c.result);
         }
         about.close();
     }

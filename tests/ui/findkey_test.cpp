@@ -5,6 +5,7 @@
 #include "ui/keyselector/directinput.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -211,6 +212,41 @@ TEST(FindKeyWindow, altAndALetterOnTheInputIsTheKeyNotAMnemonic)
     QTest::keyClick(box, Qt::Key_D, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([window] { return window->isHidden(); }));
     EXPECT_EQ(label->text(), "D (x44)");
+}
+
+TEST(FindKeyWindow, escapeCloses_enterPressesTheFocusedButton_butBothAreKeysOnTheInput)
+{
+    Harness h;
+    loadCommands(h.form, Commands);
+    QWidget *window = openFindKeyWindow(h.form);
+    auto *input = named<QWidget>(*window, "btnFindKeyInput");
+    auto *label = named<QLabel>(*window, "lblFindKey");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(input->hasFocus());
+
+    // On the input Escape and Enter are keys to find like any other.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isHidden());
+    EXPECT_EQ(label->text(), "Esc (x1B)");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(window->isHidden());
+    EXPECT_EQ(label->text(), "Enter (x0D)");
+
+    // Elsewhere Enter presses the focused button, as Space does.
+    QTest::keyClick(input, Qt::Key_K);
+    named<QCheckBox>(*window, "chkFindCtrl")->setChecked(true);
+    named<QWidget>(*window, "btnFindKeyNext")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(named<QListWidget>(h.form, "listBox1")->currentRow(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    EXPECT_EQ(named<QListWidget>(h.form, "listBox1")->currentRow(), 4);
+    EXPECT_FALSE(window->isHidden());
+
+    // ... and Escape closes the window, as Done does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_TRUE(h.dialogs.messages().isEmpty());
 }
 
 TEST(AddedWindows, everyButtonHasAMnemonicOfItsOwnInBothLanguages)

@@ -4,6 +4,7 @@
 #include "settings/options.h"
 #include "ui/common/picturebutton.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,6 +170,95 @@ TEST(Form1Find, clickingIntoTheBoxRestartsFromTheTop_butReturningFocusDoesNot)
         next->click();
         EXPECT_EQ(list->currentRow(), c.restarts ? 4 : 9);
     }
+    h.form.close();
+}
+
+} // namespace
+
+namespace {
+
+// The window shown and active, so that keys go where the focus is.
+void showActive(Form1 &form)
+{
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+}
+
+// Keys as the keyboard sends them: to whatever has the focus.
+void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+void type(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+
+TEST(Form1FindKeys, findTakesTheFocusIntoTheBox_enterSearches_escapeLeavesForTheList)
+{
+    Harness h;
+    loadCommands(h.form, commandsMatchingAt({4, 9}));
+    showActive(h.form);
+    auto *box = h.control<QLineEdit>("txtFind");
+    auto *list = h.control<QListWidget>("listBox1");
+    h.control<QWidget>("btnOK")->setFocus();
+
+    h.action("menuItem26")->trigger();
+    ASSERT_TRUE(box->hasFocus());
+    type("periscope");
+    EXPECT_EQ(box->text(), "periscope");
+
+    // Enter is Next, and the focus stays in the box for the next Enter.
+    const struct
+    {
+        int row;
+        bool complete;
+    } enters[] = {{4, false}, {9, false}, {9, true}, {4, false}};
+    for (const auto &enter : enters) {
+        h.dialogs.clearCalls();
+        press(Qt::Key_Return);
+        EXPECT_EQ(list->currentRow(), enter.row);
+        EXPECT_EQ(h.dialogs.messages().size(), enter.complete ? 1 : 0);
+        EXPECT_TRUE(box->hasFocus());
+    }
+
+    // Escape leaves the box for the list; the bar, its text and the search stay.
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(list->hasFocus());
+    EXPECT_FALSE(box->isHidden());
+    EXPECT_EQ(box->text(), "periscope");
+    EXPECT_EQ(list->currentRow(), 4);
+    // Keys go to the list now, not into the box.
+    press(Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 5);
+    EXPECT_EQ(box->text(), "periscope");
+
+    // Find... again: back in the box with the text chosen; the search goes
+    // on after the last match until the text changes.
+    h.action("menuItem26")->trigger();
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->selectedText(), "periscope");
+    press(Qt::Key_Return);
+    EXPECT_EQ(list->currentRow(), 9);
+    h.form.close();
+}
+
+TEST(Form1FindKeys, aChangedTextSearchesFromTheTop)
+{
+    Harness h;
+    loadCommands(h.form, commandsMatchingAt({4, 9}));
+    showActive(h.form);
+    auto *list = h.control<QListWidget>("listBox1");
+    h.action("menuItem26")->trigger();
+    type("periscope");
+    press(Qt::Key_Return);
+    ASSERT_EQ(list->currentRow(), 4);
+
+    // Typed over (the same text again): a new search, not the next match.
+    press(Qt::Key_Backspace);
+    type("e");
+    press(Qt::Key_Return);
+    EXPECT_EQ(list->currentRow(), 4);
+    // Chosen again with Find... and replaced by a new text.
+    h.action("menuItem26")->trigger();
+    type("periscope9");
+    press(Qt::Key_Return);
+    EXPECT_EQ(list->currentRow(), 9);
     h.form.close();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace FeatureSupport;
@@ -32,6 +33,29 @@ TEST(Form1Help, everyEntryOfTheHelpSubmenuOpensItsPage)
         h.action(entry.objectName)->trigger();
         expectPageShown(h, entry.page);
     }
+}
+
+TEST(Form1Help, f1OpensTheHelpWhereItWasLeft)
+{
+    Harness h;
+    h.form.show();
+    h.form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&h.form));
+    ASSERT_TRUE(h.control("btnDone")->isHidden());
+
+    // Wherever the focus is in the window.
+    QTest::keyClick(h.control("listBox1"), Qt::Key_F1);
+    expectPageShown(h, 0);
+
+    h.action("menuItem17")->trigger(); // The Key Selector: Cancel or Accept
+    h.control<PictureButton>("btnNext")->click();
+    QTest::keyClick(h.control("btnOK"), Qt::Key_F1);
+    expectPageShown(h, 13);
+
+    h.control<PictureButton>("btnDone")->click();
+    QTest::keyClick(h.control("listBox1"), Qt::Key_F1);
+    expectPageShown(h, 0);
+    h.form.close();
 }
 
 // The panel on controls of its own, so that it can start at any page.

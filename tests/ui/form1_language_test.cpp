@@ -1,4 +1,5 @@
 #include "featuresupport.h"
+#include "menutext.h"
 
 #include "settings/options.h"
 #include "ui/common/picturebutton.h"
@@ -27,9 +28,9 @@ Texts textsOf(const Form1 &form)
             childOf<QMenu>(form, "menuItem1")->title(),
             childOf<QRadioButton>(form, "radKey0")->text(),
             childOf<QGroupBox>(form, "groupBox1")->title(),
-            childOf<QAction>(form, "menuItem55")->text(),
+            shownMenuText(childOf<QAction>(form, "menuItem55")->text()),
             childOf<PictureButton>(form, "btnPrevious")->text(),
-            childOf<QMenu>(form, "menuItem3")->title()};
+            shownMenuText(childOf<QMenu>(form, "menuItem3")->title())};
 }
 
 TEST(Form1LanguageMenu, nationalityEntriesCheckOneAndApplyTheirTextSet)
@@ -75,28 +76,53 @@ TEST(Form1LanguageMenu, nationalityEntriesCheckOneAndApplyTheirTextSet)
         EXPECT_EQ(shown.previous, expected.previous);
         EXPECT_EQ(shown.help, expected.help);
         // Left alone by both sets.
-        EXPECT_EQ(h.action("menuItem54")->text(), "ToolTips");
-        EXPECT_EQ(h.action("menuItem10")->text(), "Help on help");
+        EXPECT_EQ(shownMenuText(h.action("menuItem54")->text()), "ToolTips");
+        EXPECT_EQ(shownMenuText(h.action("menuItem10")->text()), "Help on help");
     }
 }
 
-TEST(Form1LanguageMenu, slotTextsShownKeepTheirLanguageUntilTheNextSelection)
+TEST(Form1LanguageMenu, slotTextsFollowTheLanguageAtOnce_andTheCurrentSlotStays)
 {
     Harness h;
-    loadCommands(h.form, {{"Fire", {}}, {"Stop", {}}});
+    loadCommands(h.form,
+                 {{"Fire", {"Key0=0x70,c,\"CTRL F1\"", "Key1=0x41,s,\"SHIFT A\""}}, {"Stop", {}}});
     h.control<QListWidget>("listBox1")->setCurrentRow(0);
-    EXPECT_EQ(h.control<QLabel>("labKeyDisp0")->text(), "<empty>");
+    h.control<QRadioButton>("radKey0")->click();
+    const auto slotTexts = [&h] {
+        QStringList texts;
+        for (int k = 0; k < 6; ++k)
+            texts << h.control<QLabel>(QStringLiteral("labKeyDisp%1").arg(k))->text();
+        return texts;
+    };
+    const QStringList english = {"CTRL F1 (x70)", "SHIFT A (x41)", "<empty>", "", "", ""};
+    ASSERT_EQ(slotTexts(), english);
 
-    h.action("menuItem35")->trigger();
-    EXPECT_EQ(h.control<QRadioButton>("radKey0")->text(), "Belegung 1");
-    EXPECT_EQ(h.control<QLabel>("labKeyDisp0")->text(), "<empty>");
+    struct Step
+    {
+        const char *entry;
+        QStringList shown;
+    };
+    const Step steps[] = {
+        {"menuItem35", {"STRG F1 (x70)", "SHIFT A (x41)", "<leer>", "", "", ""}},
+        {"menuItem32", english},
+        {"menuItem35", {"STRG F1 (x70)", "SHIFT A (x41)", "<leer>", "", "", ""}},
+        {"menuItem31", english},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.entry);
+        h.action(step.entry)->trigger();
+        EXPECT_EQ(slotTexts(), step.shown);
+        // Only the texts change: the slot chosen and what it offers stay.
+        EXPECT_TRUE(h.control<QRadioButton>("radKey0")->isChecked());
+        EXPECT_FALSE(h.control<QWidget>("button2")->isHidden());
+        EXPECT_FALSE(h.control<QRadioButton>("radKey2")->isHidden());
+        EXPECT_TRUE(h.control<QRadioButton>("radKey3")->isHidden());
+    }
+
+    // A command with no key at all shows the free slot in the language too.
     h.control<QListWidget>("listBox1")->setCurrentRow(1);
+    h.action("menuItem35")->trigger();
     EXPECT_EQ(h.control<QLabel>("labKeyDisp0")->text(), "<leer>");
-
-    h.action("menuItem31")->trigger();
-    EXPECT_EQ(h.control<QLabel>("labKeyDisp0")->text(), "<leer>");
-    h.control<QListWidget>("listBox1")->setCurrentRow(0);
-    EXPECT_EQ(h.control<QLabel>("labKeyDisp0")->text(), "<empty>");
 }
 
 TEST(Form1LanguageMenu, checkKeyCodeAndToolTipsToggleWithTheirMark)

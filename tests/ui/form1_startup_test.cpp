@@ -1,4 +1,5 @@
 #include "form1fixture.h"
+#include "menutext.h"
 
 #include "settings/formcolors.h"
 #include "settings/options.h"
@@ -89,12 +90,13 @@ TEST_F(Form1Startup, construction_buildsFixedWindowWithControlsAtTheirPlaces)
 
     // Texts at creation; the language sets replace several of them at load.
     EXPECT_EQ(childOf<QMenu>(window, "menuItem1")->title(), QStringLiteral("&File"));
-    EXPECT_EQ(childOf<QMenu>(window, "menuItem36")->title(), QStringLiteral("Custom colors"));
+    EXPECT_EQ(shownMenuText(childOf<QMenu>(window, "menuItem36")->title()),
+              QStringLiteral("Custom colors"));
     EXPECT_TRUE(childOf<QAction>(window, "menuItem24")->isChecked());
     EXPECT_TRUE(childOf<QAction>(window, "menuItem31")->isChecked());
     EXPECT_FALSE(childOf<QAction>(window, "menuItem54")->isChecked());
     EXPECT_FALSE(childOf<QAction>(window, "menuItem57")->isVisible());
-    EXPECT_EQ(window.findChild<QAction *>(QStringLiteral("menuItem22"))->text(),
+    EXPECT_EQ(shownMenuText(window.findChild<QAction *>(QStringLiteral("menuItem22"))->text()),
               QStringLiteral("Redistribution"));
     EXPECT_FALSE(childOf<FormBackground>(window, "background")->picture().isNull());
 }
@@ -244,7 +246,8 @@ TEST_F(Form1Startup, nationality_setsCheckMarksAndTextSet)
         EXPECT_EQ(action("menuItem32")->isChecked(), c.uk);
         EXPECT_EQ(action("menuItem35")->isChecked(), c.german);
         EXPECT_EQ(control<QLabel>("label1")->text(), QString::fromUtf16(c.label1));
-        EXPECT_EQ(control<QMenu>("menuItem36")->title(), QString::fromUtf16(c.colors));
+        EXPECT_EQ(shownMenuText(control<QMenu>("menuItem36")->title()),
+                  QString::fromUtf16(c.colors));
     }
 }
 
@@ -288,21 +291,24 @@ TEST_F(Form1Startup, textSets_switchEveryItemBothWays)
     EXPECT_EQ(childOf<QAction>(window, "menuItem6")->text(), QStringLiteral("&Öffnen..."));
     EXPECT_EQ(childOf<QGroupBox>(window, "groupBox1")->title(), QStringLiteral("Belegung ändern"));
     EXPECT_EQ(childOf<QRadioButton>(window, "radKey5")->text(), QStringLiteral("Belegung 6"));
-    EXPECT_EQ(childOf<QAction>(window, "menuItem55")->text(),
+    EXPECT_EQ(shownMenuText(childOf<QAction>(window, "menuItem55")->text()),
               QStringLiteral("Tastaturbelegungsliste erstellen"));
     EXPECT_EQ(childOf<PictureButton>(window, "btnPrevious")->text(), QStringLiteral("Zurück"));
     // Left alone by both sets.
-    EXPECT_EQ(childOf<QAction>(window, "menuItem54")->text(), QStringLiteral("ToolTips"));
-    EXPECT_EQ(childOf<QAction>(window, "menuItem10")->text(), QStringLiteral("Help on help"));
+    EXPECT_EQ(shownMenuText(childOf<QAction>(window, "menuItem54")->text()),
+              QStringLiteral("ToolTips"));
+    EXPECT_EQ(shownMenuText(childOf<QAction>(window, "menuItem10")->text()),
+              QStringLiteral("Help on help"));
 
     childOf<QAction>(window, "menuItem31")->trigger(); // US
     EXPECT_EQ(childOf<PictureButton>(window, "button1")->text(),
               QStringLiteral("Edit Current Key Map"));
     EXPECT_EQ(childOf<QAction>(window, "menuItem52")->text(),
               QStringLiteral("Select &Background File..."));
-    EXPECT_EQ(childOf<QMenu>(window, "menuItem3")->title(), QStringLiteral("Help"));
-    EXPECT_EQ(childOf<QAction>(window, "menuItem4")->text(), QStringLiteral("About..."));
-    EXPECT_EQ(childOf<QAction>(window, "menuItem55")->text(),
+    EXPECT_EQ(shownMenuText(childOf<QMenu>(window, "menuItem3")->title()), QStringLiteral("Help"));
+    EXPECT_EQ(shownMenuText(childOf<QAction>(window, "menuItem4")->text()),
+              QStringLiteral("About..."));
+    EXPECT_EQ(shownMenuText(childOf<QAction>(window, "menuItem55")->text()),
               QStringLiteral("Create printable keymap list"));
     EXPECT_EQ(childOf<QLabel>(window, "lblFind")->text(), QStringLiteral("Find:"));
 }

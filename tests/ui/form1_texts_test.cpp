@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QTest>
 
 using Dialogs::Answer;
@@ -32,14 +31,6 @@ QChar mnemonic(const QString &text)
         ++i;
     }
     return {};
-}
-
-// The entries of the original menus are numbered; every other entry is one
-// we added.
-bool addedByUs(const QString &objectName)
-{
-    static const QRegularExpression numbered(QStringLiteral("^menuItem\\d+$"));
-    return !numbered.match(objectName).hasMatch();
 }
 
 struct Entry
@@ -69,7 +60,7 @@ protected:
     QLabel *panel() { return child<QLabel>(*form, "statCmdName"); }
 };
 
-TEST_F(Form1Texts, everyEntryWeAddedHasAnAltLetterNoOtherEntryOfItsMenuUses)
+TEST_F(Form1Texts, everyEntryHasAnAltLetterNoOtherEntryOfItsMenuUses_inBothLanguages)
 {
     startWith({{"Fire", {"Key0=0x41,,\"A\""}}});
     // The Edit menu's undo entries name their step once there is one.
@@ -85,22 +76,27 @@ TEST_F(Form1Texts, everyEntryWeAddedHasAnAltLetterNoOtherEntryOfItsMenuUses)
         QList<const QWidget *> menus = {form->menuBar()};
         for (const QMenu *menu : form->menuBar()->findChildren<QMenu *>())
             menus.append(menu);
+        // The bar, File, Edit, Options with Custom Colors and Keyboard
+        // Nationality, Help with its page list.
+        EXPECT_GE(menus.size(), 8);
+        int checked = 0;
         for (const QWidget *menu : std::as_const(menus)) {
             SCOPED_TRACE(std::string(language) + " " + menu->objectName().toStdString());
             const QList<Entry> entries = entriesOf(*menu);
             for (const Entry &entry : entries) {
-                if (!addedByUs(entry.name))
-                    continue;
+                ++checked;
                 const QChar letter = mnemonic(entry.text);
                 EXPECT_FALSE(letter.isNull()) << entry.text.toStdString() << " has no letter";
+                EXPECT_TRUE(letter.isNull() || letter.isLetter()) << entry.text.toStdString();
                 for (const Entry &other : entries) {
                     EXPECT_TRUE(other.name == entry.name || mnemonic(other.text) != letter)
                         << entry.text.toStdString() << " and " << other.text.toStdString();
                 }
             }
         }
+        // Every visible entry was looked at: 16 help pages and 13 colours among them.
+        EXPECT_GE(checked, 60);
     }
-    // The menus hold entries of ours to check: the test would pass on none.
     EXPECT_EQ(child<QAction>(*form, "menuItemUndo")->text(), "&Undo Clear Key Map");
     EXPECT_EQ(child<QAction>(*form, "menuSharedKeys")->text(), "&Shared Key Maps...");
 }

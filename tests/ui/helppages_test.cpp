@@ -1,5 +1,7 @@
 #include "ui/main/helppages.h"
 
+#include "menutext.h"
+
 #include <QList>
 
 #include <gtest/gtest.h>
@@ -45,7 +47,8 @@ TEST(HelpPages, everyNumberButElevenNamesAPageWithTitleAndText)
     // differently on the page).
     for (const HelpPages::MenuEntry &entry : HelpPages::menuEntries()) {
         if (entry.page != 0) {
-            EXPECT_EQ(HelpPages::page(entry.page)->title, QString::fromLatin1(entry.text));
+            EXPECT_EQ(HelpPages::page(entry.page)->title,
+                      shownMenuText(QString::fromLatin1(entry.text)));
         }
     }
     EXPECT_EQ(HelpPages::page(0)->title, "Help on Help");

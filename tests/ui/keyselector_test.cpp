@@ -6,6 +6,7 @@
 #include "settingssupport.h"
 #include "ui/common/dialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -221,19 +222,52 @@ TEST_F(KeySelectorTest, cancelAcceptAndCloseBox_giveTheirResults_andLeaveTheTabl
     }
 }
 
-TEST_F(KeySelectorTest, escapeAndEnter_doNotCloseTheDialog)
+TEST_F(KeySelectorTest, escapeCancels_enterPressesTheFocusedButton_directInputTakesBothAsKeys)
 {
-    KeySelector dialog(entry, document.get(), edited);
-    dialog.show();
-    for (QWidget *target :
-         {static_cast<QWidget *>(&dialog), static_cast<QWidget *>(button(dialog, "button100")),
-          static_cast<QWidget *>(box(dialog, "checkBox1"))}) {
-        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
-            QTest::keyClick(target, key);
-            EXPECT_TRUE(dialog.isVisible()) << target->objectName().toStdString() << " " << key;
-        }
+    KeyCodec::decodeInto(key("41"), entry); // "Accept Key Map" is shown
+    enum class Ends { Open, Accepted, Rejected };
+    struct Case
+    {
+        const char *focus;
+        Qt::Key key;
+        Ends ends;
+        const char *shown; // the combination afterwards
+    };
+    const Case cases[] = {
+        {"button100", Qt::Key_Escape, Ends::Rejected, "A (x41)"},
+        {"checkBox1", Qt::Key_Escape, Ends::Rejected, "A (x41)"},
+        {"button101", Qt::Key_Escape, Ends::Rejected, "A (x41)"},
+        {"button100", Qt::Key_Return, Ends::Rejected, "A (x41)"},
+        {"button101", Qt::Key_Return, Ends::Accepted, "A (x41)"},
+        {"button101", Qt::Key_Enter, Ends::Accepted, "A (x41)"},
+        // A check box is no button: Enter leaves it and the dialog alone.
+        {"checkBox1", Qt::Key_Return, Ends::Open, "A (x41)"},
+        // While the direct-input button has the focus both are keys to enter.
+        {"btnTypeKey", Qt::Key_Escape, Ends::Open, "Esc (x1B)"},
+        {"btnTypeKey", Qt::Key_Return, Ends::Open, "Enter (x0D)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.focus) + " " + std::to_string(c.key));
+        KeySelector dialog(entry, document.get(), edited);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        // The dialog opens on Cancel.
+        EXPECT_TRUE(button(dialog, "button100")->hasFocus());
+        auto *focus = dialog.findChild<QWidget *>(QLatin1String(c.focus));
+        focus->setFocus();
+        ASSERT_TRUE(focus->hasFocus());
+
+        // The key goes where the keyboard's would: to the focused control.
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_EQ(dialog.isVisible(), c.ends == Ends::Open);
+        if (c.ends != Ends::Open)
+            EXPECT_EQ(dialog.result(),
+                      c.ends == Ends::Accepted ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(text(dialog, "textBox3"), c.shown);
+        EXPECT_FALSE(box(dialog, "checkBox1")->isChecked());
+        dialog.close();
     }
-    dialog.close();
 }
 
 TEST_F(KeySelectorTest, clearRedundancies_asks_andOnYesClearsAndAccepts)

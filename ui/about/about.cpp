@@ -45,9 +45,10 @@ void About::showEvent(QShowEvent *event)
 
 void About::keyPressEvent(QKeyEvent *event)
 {
-    // Only the Done button closes the box; Escape does not.
+    // Escape closes the box as Cancel; Enter and Space press the focused Done.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        reject();
         return;
     }
     QDialog::keyPressEvent(event);

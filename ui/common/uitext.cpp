@@ -260,6 +260,9 @@ struct ControlText
     const char16_t *german;
 };
 
+// Every menu entry carries a letter for the Alt key ("&" marks it; only its
+// underline is drawn) that no other entry of the same menu uses, in either
+// language.
 constexpr ControlText MainWindowTexts[] = {
     {"btnFindNext", u"Next", u"Weiter"},
     {"btnNext", u"Next", u"Weiter"},
@@ -275,15 +278,15 @@ constexpr ControlText MainWindowTexts[] = {
     {"menuItem2", u"&Help", u"&Hilfe"},
     {"menuItem6", u"&Open...", u"&Öffnen..."},
     {"menuItem9", u"&Save", u"&Speichern"},
-    {"menuItem52", u"Select &Background File...", u"Hintergrundbild auswählen..."},
+    {"menuItem52", u"Select &Background File...", u"&Hintergrundbild auswählen..."},
     {"menuItem7", u"E&xit", u"&Beenden"},
     {"menuItem26", u"&Find...", u"&Suchen..."},
     {"menuItem24", u"&Background Image", u"&Hintergrundbild"},
-    {"menuItem36", u"Custom Colors", u"Farbeinstellungen"},
-    {"menuItem30", u"Keyboard Nationality", u"Tastatur-Ländereinstellung"},
-    {"menuItem33", u"Check KeyCode", u"Tastatur-Code prüfen"},
-    {"menuItem3", u"Help", u"Hilfe"},
-    {"menuItem4", u"About...", u"Über..."},
+    {"menuItem36", u"C&ustom Colors", u"&Farbeinstellungen"},
+    {"menuItem30", u"Keyboard &Nationality", u"Tastatur-&Ländereinstellung"},
+    {"menuItem33", u"C&heck KeyCode", u"Tastatur-Code &prüfen"},
+    {"menuItem3", u"&Help", u"&Hilfe"},
+    {"menuItem4", u"&About...", u"&Über..."},
     {"label1", u"Command Name:", u"Befehlsliste:"},
     {"lblFind", u"Find:", u"Suchen nach:"},
     {"labCurrent", u"Current Keymaps", u"Aktuelle Tastenbelegung"},
@@ -294,23 +297,22 @@ constexpr ControlText MainWindowTexts[] = {
     {"radKey3", u"Map 4", u"Belegung 4"},
     {"radKey4", u"Map 5", u"Belegung 5"},
     {"radKey5", u"Map 6", u"Belegung 6"},
-    {"menuItem46", u"Form Background", u"Hintergrund-Füllung"},
-    {"menuItem37", u"Commands/Keymaps", u"Befehle/Tastenbelegungen"},
-    {"menuItem38", u"Command List/Find", u"Befehlsliste/Suchen nach"},
-    {"menuItem39", u"Keymap Title", u"Überschrift Tastenbelegung"},
-    {"menuItem41", u"Keymap Text", u"Text Tastenbelegung"},
-    {"menuItem40", u"Edit Map Group", u"Änderungsauswahl"},
-    {"menuItem42", u"Help Title", u"Überschrift Hilfe"},
-    {"menuItem43", u"Help Text", u"Text Hilfe"},
-    {"menuItem44", u"Command List Background", u"Hintergrund Befehlsliste"},
-    {"menuItem45", u"Command List Text", u"Text Befehlsliste"},
-    {"menuItem50", u"Find Text Box Background", u"Hintergrund Such-Fenster"},
-    {"menuItem51", u"Find Text Box Text", u"Text Such-Fenster"},
-    {"menuItem49", u"Reset Default Colors", u"Standard-Farben wiederherstellen"},
-    {"menuItem55", u"Create printable keymap list", u"Tastaturbelegungsliste erstellen"},
+    {"menuItem46", u"&Form Background", u"Hintergrund-&Füllung"},
+    {"menuItem37", u"&Commands/Keymaps", u"&Befehle/Tastenbelegungen"},
+    {"menuItem38", u"Command &List/Find", u"Befehlsliste/&Suchen nach"},
+    {"menuItem39", u"&Keymap Title", u"&Überschrift Tastenbelegung"},
+    {"menuItem41", u"Keymap Te&xt", u"Text T&astenbelegung"},
+    {"menuItem40", u"&Edit Map Group", u"&Änderungsauswahl"},
+    {"menuItem42", u"&Help Title", u"Überschrift &Hilfe"},
+    {"menuItem43", u"Help &Text", u"&Text Hilfe"},
+    {"menuItem44", u"Command List &Background", u"Hintergrund Befehls&liste"},
+    {"menuItem45", u"Comm&and List Text", u"T&ext Befehlsliste"},
+    {"menuItem50", u"Find Text B&ox Background", u"Hinter&grund Such-Fenster"},
+    {"menuItem51", u"F&ind Text Box Text", u"Te&xt Such-Fenster"},
+    {"menuItem49", u"&Reset Default Colors", u"Standard-Farben &wiederherstellen"},
+    {"menuItem55", u"Create &printable keymap list", u"&Tastaturbelegungsliste erstellen"},
 
-    // The entries we added. Each has a letter for the Alt key that no other
-    // entry of its menu uses, in either language.
+    // The entries we added.
     {"menuKeyboardMap", u"Export &Keyboard Map...", u"Tastatur&karte exportieren..."},
     {"menuImportKeys", u"&Import Key Maps...", u"Tastenbelegungen &importieren..."},
     {"menuCompare", u"&Compare...", u"&Vergleichen..."},

@@ -132,6 +132,26 @@ bool FindKeyWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void FindKeyWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes the window as Done does, and Enter presses the focused
+    // button as Space does. While the input button has the focus it keeps
+    // every key, these two as well, as the key to find.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        close();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        if (auto *focused = qobject_cast<QPushButton *>(focusWidget());
+            focused && focused->isEnabled() && !event->isAutoRepeat())
+            focused->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void FindKeyWindow::hideEvent(QHideEvent *event)
 {
     Placement::keep(this, GeometryName);

@@ -409,12 +409,25 @@ void KeySelector::keyButton_Click(const KeyTable::KeyButton &key)
 
 void KeySelector::keyPressEvent(QKeyEvent *event)
 {
-    // Neither Esc nor Enter closes the dialog: only its buttons and the
-    // close box do.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return
-        || event->key() == Qt::Key_Enter) {
+    // Keys reach the dialog only when the control with the focus leaves them:
+    // the direct-input button keeps every key it captures, Escape and Enter
+    // among them, so while it has the focus they are keys to enter, and only
+    // elsewhere do they act on the dialog.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        // Escape is Cancel.
         event->accept();
+        button100_Click();
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter presses the focused button, as Space does; there is no default
+        // button that it would press from elsewhere.
+        event->accept();
+        if (auto *focused = qobject_cast<QPushButton *>(focusWidget());
+            focused && focused->isVisible() && focused->isEnabled() && !event->isAutoRepeat())
+            focused->click();
+        return;
+    default: QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }

@@ -40,18 +40,18 @@ struct Entry
 
 // In menu order, which is not the colour file's.
 constexpr Entry Entries[] = {
-    {"menuItem46", "Form Background", ColorRole::FormBackground},
-    {"menuItem37", "Commands/Keymaps", ColorRole::CommandsKeymaps},
-    {"menuItem38", "Command List/Find", ColorRole::CommandListFind},
-    {"menuItem39", "Keymap Title", ColorRole::KeymapTitle},
-    {"menuItem41", "Keymap Text", ColorRole::KeymapText},
-    {"menuItem40", "Edit Map Group", ColorRole::EditMapGroup},
-    {"menuItem42", "Help Title", ColorRole::HelpTitle},
-    {"menuItem43", "Help Text", ColorRole::HelpText},
-    {"menuItem44", "Command List Background", ColorRole::CommandListBackground},
-    {"menuItem45", "Command List Text", ColorRole::CommandListText},
-    {"menuItem50", "Find Text Box Background", ColorRole::FindBoxBackground},
-    {"menuItem51", "Find Text Box Text", ColorRole::FindBoxText},
+    {"menuItem46", "&Form Background", ColorRole::FormBackground},
+    {"menuItem37", "&Commands/Keymaps", ColorRole::CommandsKeymaps},
+    {"menuItem38", "Command &List/Find", ColorRole::CommandListFind},
+    {"menuItem39", "&Keymap Title", ColorRole::KeymapTitle},
+    {"menuItem41", "Keymap Te&xt", ColorRole::KeymapText},
+    {"menuItem40", "&Edit Map Group", ColorRole::EditMapGroup},
+    {"menuItem42", "&Help Title", ColorRole::HelpTitle},
+    {"menuItem43", "Help &Text", ColorRole::HelpText},
+    {"menuItem44", "Command List &Background", ColorRole::CommandListBackground},
+    {"menuItem45", "Comm&and List Text", ColorRole::CommandListText},
+    {"menuItem50", "Find Text B&ox Background", ColorRole::FindBoxBackground},
+    {"menuItem51", "F&ind Text Box Text", ColorRole::FindBoxText},
 };
 
 } // namespace
@@ -70,7 +70,7 @@ void ColorScheme::addEntries(QMenu *menu)
         connect(action, &QAction::triggered, this, [this, role = entry.role] { choose(role); });
     }
     menu->addSeparator()->setObjectName(QStringLiteral("menuItem48"));
-    QAction *reset = menu->addAction(QStringLiteral("Reset Default Colors"));
+    QAction *reset = menu->addAction(QStringLiteral("&Reset Default Colors"));
     reset->setObjectName(QStringLiteral("menuItem49"));
     connect(reset, &QAction::triggered, this, &ColorScheme::menuItem49_Click);
 }

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,15 +15,16 @@
 
 namespace {
 
-// Reports the find box receiving the keyboard focus from the user. Focus
-// that only comes back to it when the window is activated again or a menu
-// closes is no new entry into the box, and must not restart the search.
-class FocusEntry : public QObject
+// Watches the find box for the user's focus entering it and for Escape.
+// Focus that only comes back to it when the window is activated again or a
+// menu closes is no new entry into the box, and must not restart the search.
+class BoxWatch : public QObject
 {
 public:
-    FocusEntry(QObject *parent, std::function<void()> entered)
+    BoxWatch(QObject *parent, std::function<void()> entered, std::function<void()> escaped)
         : QObject(parent)
         , m_entered(std::move(entered))
+        , m_escaped(std::move(escaped))
     {}
 
 protected:
@@ -32,12 +34,17 @@ protected:
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 m_entered();
+        } else if (event->type() == QEvent::KeyPress
+                   && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            m_escaped();
+            return true;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     std::function<void()> m_entered;
+    std::function<void()> m_escaped;
 };
 
 } // namespace
@@ -48,10 +55,34 @@ FindBar::FindBar(const Controls &controls, const CommandDocument *document, QWid
     , m_document(document)
     , m_window(window)
 {
-    connect(m_controls.open, &QAction::triggered, this, [this] { setShown(true); });
+    connect(m_controls.open, &QAction::triggered, this, &FindBar::menuItem26_Click);
     connect(m_controls.next, &QPushButton::clicked, this, &FindBar::btnFindNext_Click);
     connect(m_controls.done, &QPushButton::clicked, this, [this] { setShown(false); });
-    m_controls.box->installEventFilter(new FocusEntry(m_controls.box, [this] { txtFind_Enter(); }));
+    // Enter in the box searches as Next does, with the focus staying there.
+    connect(m_controls.box, &QLineEdit::returnPressed, this, &FindBar::btnFindNext_Click);
+    // A changed text is a new search, which starts at the top. Clicking into
+    // the box did that before any typing; since Find... takes the focus into
+    // the box, typing there no longer follows a click.
+    connect(m_controls.box, &QLineEdit::textEdited, this, &FindBar::txtFind_Enter);
+    m_controls.box->installEventFilter(new BoxWatch(
+        m_controls.box,
+        [this] {
+            if (!m_focusingBox)
+                txtFind_Enter();
+        },
+        // Escape leaves the box for the list, where the matches are selected.
+        [this] { m_controls.commandList->setFocus(Qt::OtherFocusReason); }));
+}
+
+void FindBar::menuItem26_Click()
+{
+    setShown(true);
+    // The box takes the keys at once. The search goes on where it stood:
+    // only the user's own entry into the box, or a changed text, restarts it.
+    m_focusingBox = true;
+    m_controls.box->setFocus(Qt::ShortcutFocusReason);
+    m_focusingBox = false;
+    m_controls.box->selectAll();
 }
 
 void FindBar::setShown(bool shown)

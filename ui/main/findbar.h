@@ -33,8 +33,11 @@ public:
     void btnFindNext_Click();
 
 private:
+    // Edit > Find...: shows the bar and takes the focus into the box.
+    void menuItem26_Click();
     void setShown(bool shown);
-    // Entering the box (the user's own focus) starts the next search from the top.
+    // Entering the box (the user's own focus) or changing its text starts the
+    // next search from the top.
     void txtFind_Enter();
 
     Controls m_controls;
@@ -44,4 +47,6 @@ private:
     // top" mark, so m_afterMatch tells whether it holds a match.
     int m_position = -1;
     bool m_afterMatch = false;
+    // Set while Find... itself puts the focus into the box.
+    bool m_focusingBox = false;
 };

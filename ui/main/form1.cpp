@@ -304,9 +304,9 @@ void Form1::buildMenu()
     item(menuItem9, "menuItem9", QStringLiteral("&Save"), menuItem1);
     menuItem9->setShortcut(QKeySequence::Save);
     separator("menuItem53", menuItem1);
-    item(menuItem52, "menuItem52", QStringLiteral("Select Background File..."), menuItem1);
+    item(menuItem52, "menuItem52", QStringLiteral("Select &Background File..."), menuItem1);
     separator("menuItem56", menuItem1);
-    item(menuItem55, "menuItem55", QStringLiteral("Create a printable keymap list"), menuItem1);
+    item(menuItem55, "menuItem55", QStringLiteral("Create a &printable keymap list"), menuItem1);
     item(menuItem57, "menuItem57", QStringLiteral("Print"), menuItem1);
     menuItem57->setVisible(false);
     item(menuKeyboardMap, "menuKeyboardMap", QStringLiteral("Export &Keyboard Map..."), menuItem1);
@@ -318,7 +318,7 @@ void Form1::buildMenu()
     item(menuItem7, "menuItem7", QStringLiteral("E&xit"), menuItem1);
 
     menu(menuItem25, "menuItem25", QStringLiteral("&Edit"), bar);
-    item(menuItem26, "menuItem26", QStringLiteral("Find..."), menuItem25);
+    item(menuItem26, "menuItem26", QStringLiteral("&Find..."), menuItem25);
     separator("menuKeysSeparator", menuItem25);
     item(menuSharedKeys, "menuSharedKeys", QStringLiteral("&Shared Key Maps..."), menuItem25);
     item(menuFindKey, "menuFindKey", QStringLiteral("Find &Key Map..."), menuItem25);
@@ -327,17 +327,17 @@ void Form1::buildMenu()
     buildUndo();
 
     menu(menuItem23, "menuItem23", QStringLiteral("&Options"), bar);
-    check(menuItem24, "menuItem24", QStringLiteral("Background Image"), menuItem23, true);
-    menu(menuItem36, "menuItem36", QStringLiteral("Custom colors"), menuItem23);
+    check(menuItem24, "menuItem24", QStringLiteral("&Background Image"), menuItem23, true);
+    menu(menuItem36, "menuItem36", QStringLiteral("C&ustom colors"), menuItem23);
     m_colors->addEntries(menuItem36);
-    check(menuItem54, "menuItem54", QStringLiteral("ToolTips"), menuItem23, false);
+    check(menuItem54, "menuItem54", QStringLiteral("T&oolTips"), menuItem23, false);
     separator("menuItem29", menuItem23);
-    menu(menuItem30, "menuItem30", QStringLiteral("Keyboard Nationality"), menuItem23);
-    check(menuItem31, "menuItem31", QStringLiteral("US"), menuItem30, true);
-    check(menuItem32, "menuItem32", QStringLiteral("UK"), menuItem30, false);
-    check(menuItem35, "menuItem35", QStringLiteral("German"), menuItem30, false);
+    menu(menuItem30, "menuItem30", QStringLiteral("Keyboard &Nationality"), menuItem23);
+    check(menuItem31, "menuItem31", QStringLiteral("&US"), menuItem30, true);
+    check(menuItem32, "menuItem32", QStringLiteral("U&K"), menuItem30, false);
+    check(menuItem35, "menuItem35", QStringLiteral("&German"), menuItem30, false);
     separator("menuItem47", menuItem23);
-    check(menuItem33, "menuItem33", QStringLiteral("Check KeyCode"), menuItem23, false);
+    check(menuItem33, "menuItem33", QStringLiteral("C&heck KeyCode"), menuItem23, false);
     separator("menuSameContextLine", menuItem23);
     check(menuSameContext, "menuSameContext", QStringLiteral("Shared Keys: Same &Context Only"),
           menuItem23, Preferences::sameContextOnly());

@@ -69,6 +69,8 @@ private:
     // Command selection and the keymap slots (form1_slots.cpp).
     void listBox1_SelectedIndexChanged(); // the command list
     void RefreshForm1();
+    // Names the keys of the slots on display again, in the current language.
+    void redrawSlotTexts();
     void button1_Click(); // Edit Current Key Map
     void button2_Click(); // Clear Current Key Map
     // The row of listBox1 that is selected, -1 when none is.

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -38,6 +39,11 @@ void Form1::connectFeatures()
                        part<QPushButton>(this, "btnPrevious"), part<QPushButton>(this, "btnNext"),
                        part<QPushButton>(this, "btnDone"), part<QMenu>(this, "menuItem3")},
                       this);
+    // F1 opens the help where it was left, as the Help entry itself does.
+    auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    helpKey->setObjectName(QStringLiteral("helpKey"));
+    connect(helpKey, &QShortcut::activated, m_help,
+            [this] { m_help->openHelpPage(m_help->page()); });
     m_background = new BackgroundImage(
         {background, part<QAction>(this, "menuItem24"), part<QAction>(this, "menuItem52")},
         &openFileDialog1Folder, this);

@@ -63,11 +63,13 @@ void Form1::setNationality(Nationality nationality)
     menuItem32->setChecked(nationality == Nationality::UK);
     menuItem35->setChecked(nationality == Nationality::German);
     Options::nationality = nationality;
-    // The slots already shown keep their texts until the next refresh.
     if (nationality == Nationality::German)
         SetGerman();
     else
         SetEnglish();
+    // The slots on display name their keys in the new language at once; left
+    // until the next selection, "CTRL" beside German captions reads as a fault.
+    redrawSlotTexts();
     // The windows opened from this one (children of it) follow at once.
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(this, &change);

@@ -136,6 +136,28 @@ void Form1::RefreshForm1()
             statCmdName->contentsRect().width()));
 }
 
+void Form1::redrawSlotTexts()
+{
+    // Only the texts: the current slot, the shown selectors and the key state
+    // stay as the last refresh left them.
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    for (int k = 0; k < 6; ++k) {
+        const std::optional<QString> entry = slotEntry(*document, k, row);
+        if (displayable(entry)) {
+            // Each from a clear state, as the refresh reaches it.
+            const KeyEntry shown = KeyCodec::decode(*entry);
+            labKeyDisp[k]->setText(KeyNames::keyText(shown.code, shown.crew, shown.repeat,
+                                                     shown.ctrl, shown.shift,
+                                                     Options::nationality));
+        } else if (!labKeyDisp[k]->text().isEmpty()) {
+            // The refresh writes nothing but key names and the free-slot text.
+            labKeyDisp[k]->setText(emptySlotText());
+        }
+    }
+}
+
 void Form1::showFurtherKeyLines(int row)
 {
     // The slots show six lines at most; the panel's tooltip is the one place

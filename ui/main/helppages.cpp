@@ -285,22 +285,22 @@ int previous(int number)
 const std::array<MenuEntry, 16> &menuEntries()
 {
     static const std::array<MenuEntry, 16> entries = {{
-        {"menuItem10", "Help on help", 0},
-        {"menuItem11", "Requirements", 1},
-        {"menuItem12", "Selecting a Command", 2},
-        {"menuItem27", "Searching for a Command", 3},
-        {"menuItem13", "Editing a Keymap", 4},
-        {"menuItem14", "Clearing a Keymap", 5},
-        {"menuItem15", "Multiple Keymaps", 6},
-        {"menuItem16", "The Key Selector", 8},
-        {"menuItem17", "The Key Selector: Cancel or Accept", 12},
-        {"menuItem18", "The Key Selector: Clear Redundancies", 13},
-        {"menuItem28", "The Key Selector: Direct Input", 14},
-        {"menuItem19", "About Saving the command_XX.cfg File", 16},
-        {"menuItem20", "International Keyboards", 17},
-        {"menuItem34", "Miscellaneous Features", 18},
-        {"menuItem21", "Liability Disclaimer", 20},
-        {"menuItem22", "Redistribution", 21},
+        {"menuItem10", "&Help on help", 0},
+        {"menuItem11", "&Requirements", 1},
+        {"menuItem12", "&Selecting a Command", 2},
+        {"menuItem27", "Sear&ching for a Command", 3},
+        {"menuItem13", "&Editing a Keymap", 4},
+        {"menuItem14", "C&learing a Keymap", 5},
+        {"menuItem15", "&Multiple Keymaps", 6},
+        {"menuItem16", "The &Key Selector", 8},
+        {"menuItem17", "The Key Selector: Cancel or &Accept", 12},
+        {"menuItem18", "The Key Selector: Clear Red&undancies", 13},
+        {"menuItem28", "The Key Selector: Direct &Input", 14},
+        {"menuItem19", "About Sa&ving the command_XX.cfg File", 16},
+        {"menuItem20", "I&nternational Keyboards", 17},
+        {"menuItem34", "Miscellaneous &Features", 18},
+        {"menuItem21", "Liability &Disclaimer", 20},
+        {"menuItem22", "Redis&tribution", 21},
     }};
     return entries;
 }

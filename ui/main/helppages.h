@@ -26,6 +26,8 @@ int next(int number);
 int previous(int number);
 
 // The entries of the Help submenu, in menu order, with the page each opens.
+// "&" marks the entry's letter for the Alt key; the rest is the page's title
+// (but for the first entry's spelling).
 struct MenuEntry
 {
     const char *objectName;
