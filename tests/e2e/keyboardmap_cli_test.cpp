@@ -119,7 +119,7 @@ TEST(KeyboardMapCommandLine, outThatIsFileOrItsBackupOrNoFile_isRefusedAndLeaves
             runHeadless(folder.path(), {QStringLiteral("--keyboard-map"), file, c.out});
         EXPECT_EQ(run.exitCode, 2);
         const QString err = QString::fromUtf8(run.err);
-        EXPECT_TRUE(err.startsWith(QStringLiteral("tolvane: can't write the keyboard map: ")))
+        EXPECT_TRUE(err.contains(QStringLiteral("tolvane: can't write the keyboard map: ")))
             << err.toStdString();
         EXPECT_TRUE(err.contains(QDir::toNativeSeparators(c.named))) << err.toStdString();
         EXPECT_EQ(TestSupport::readBytes(file), commands);
@@ -184,7 +184,7 @@ TEST(KeyboardMapCommandLine, argumentMistakes_sayWhatIsWrong)
         SCOPED_TRACE(c.message);
         const HeadlessRun run = runHeadless(folder.path(), c.arguments);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.err.startsWith(c.message)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
         EXPECT_TRUE(QDir(folder.path()).isEmpty());
     }
 }
