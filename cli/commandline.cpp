@@ -132,8 +132,11 @@ Request parse(const QStringList &arguments)
     if (p.parser.isSet(p.sameContext) && !p.parser.isSet(p.sharedKeys))
         return fail(QStringLiteral("--same-context goes with --shared-keys."));
     if (p.parser.isSet(p.keyboardMap)) {
-        if (positional.size() != 2)
+        if (positional.size() < 2)
             return fail(QStringLiteral("--keyboard-map needs FILE and OUT."));
+        if (positional.size() > 2)
+            return fail(QStringLiteral("--keyboard-map takes only FILE and OUT; extra: \"")
+                        + positional.mid(2).join(QStringLiteral("\", \"")) + QStringLiteral("\"."));
         request.job = Job::KeyboardMap;
         request.files = positional;
         return request;

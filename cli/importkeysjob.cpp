@@ -3,6 +3,7 @@
 #include "model/commandfile.h"
 #include "model/commandpairing.h"
 #include "model/commandset.h"
+#include "model/diskfile.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -15,6 +16,12 @@ int importKeys(const QString &from, const QString &file, QTextStream &out, QText
         err << "tolvane: " << message << Qt::endl;
         return 2;
     };
+
+    // One file by two names: the save would make its own backup the file
+    // imported from, and the import would change nothing.
+    if (DiskFile::identity(from).sameFile(DiskFile::identity(file)))
+        return fail(QStringLiteral("FROM and FILE are the same file: ")
+                    + QDir::toNativeSeparators(file));
 
     CommandSet source;
     if (const FileResult result = CommandSet::read(from, source); !result)

@@ -2,6 +2,7 @@
 
 #include "model/keycodec.h"
 #include "model/keynames.h"
+#include "model/outputcheck.h"
 #include "model/textfile.h"
 
 namespace CommandList {
@@ -31,6 +32,9 @@ QStringList compose(const CommandTable &table, const QString &filePath, National
 FileResult write(const QString &path, const CommandTable &table, const QString &filePath,
                  Nationality nationality)
 {
+    if (const FileResult result = OutputCheck::check(path, OutputCheck::inputsOf(filePath));
+        !result)
+        return result;
     return TextFile::writeLines(path, compose(table, filePath, nationality));
 }
 

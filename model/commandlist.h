@@ -15,7 +15,8 @@ namespace CommandList {
 // the six slots in the same form, numbered on ("Keymap 7: ").
 QStringList compose(const CommandTable &table, const QString &filePath, Nationality nationality);
 
-// Writes that list to path (replacing it, never appending).
+// Writes that list to path (replacing it, never appending). A path that is
+// the command file, its backup, a device or a pipe is refused (OutputCheck).
 FileResult write(const QString &path, const CommandTable &table, const QString &filePath,
                  Nationality nationality);
 

@@ -22,6 +22,24 @@ struct Status
 // What is at path itself: a symbolic link is reported as a link, never followed.
 Status status(const QString &path);
 
+// What path names after following every link, and which file that is: the
+// device (volume) and the number the system tells it from every other file
+// on that device by. Two names of one file, however spelled and whether by
+// a link or a hard link, give equal identities. A name where nothing is, a
+// link to nothing included, gives kind Missing.
+struct Identity
+{
+    Status::Kind kind = Status::Kind::Missing; // never Link
+    quint64 device = 0;
+    quint64 file = 0;
+    bool sameFile(const Identity &other) const
+    {
+        return kind != Status::Kind::Missing && other.kind != Status::Kind::Missing
+            && device == other.device && file == other.file;
+    }
+};
+Identity identity(const QString &path);
+
 // Why the existing file at path can't be written, in the system's words (a
 // read-only file system is named as such); empty when it can be.
 QString writeProblem(const QString &path);

@@ -70,6 +70,24 @@ DiskFile::Status DiskFile::status(const QString &path)
     return status;
 }
 
+DiskFile::Identity DiskFile::identity(const QString &path)
+{
+    struct stat info
+    {};
+    if (stat(native(path).constData(), &info) != 0)
+        return {};
+    Identity identity;
+    if (S_ISREG(info.st_mode))
+        identity.kind = Status::Kind::Regular;
+    else if (S_ISDIR(info.st_mode))
+        identity.kind = Status::Kind::Folder;
+    else
+        identity.kind = Status::Kind::Other;
+    identity.device = quint64(info.st_dev);
+    identity.file = quint64(info.st_ino);
+    return identity;
+}
+
 QString DiskFile::writeProblem(const QString &path)
 {
     if (access(native(path).constData(), W_OK) == 0)

@@ -95,6 +95,30 @@ DiskFile::Status DiskFile::status(const QString &path)
     return status;
 }
 
+DiskFile::Identity DiskFile::identity(const QString &path)
+{
+    // Without FILE_FLAG_OPEN_REPARSE_POINT a link is followed to its target.
+    const Handle file(CreateFileW(native(path).c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file.valid())
+        return {};
+    Identity identity;
+    // NUL, CON, COM1 and pipes are characters or pipes, not files on a disk.
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) {
+        identity.kind = Status::Kind::Other;
+        return identity;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(file.get(), &info))
+        return {};
+    identity.kind = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? Status::Kind::Folder
+                                                                       : Status::Kind::Regular;
+    identity.device = quint64(info.dwVolumeSerialNumber);
+    identity.file = (quint64(info.nFileIndexHigh) << 32) | quint64(info.nFileIndexLow);
+    return identity;
+}
+
 QString DiskFile::writeProblem(const QString &path)
 {
     const DWORD attributes = GetFileAttributesW(native(path).c_str());

@@ -71,6 +71,9 @@ TEST_F(ImportKeysCommand, failures_exitWithTwoAndLeaveTheFileUntouched)
          "no_commands.cfg"},
         {"FILE missing", {"--import-keys", "import_from.cfg", "gone.cfg"}, "gone.cfg"},
         {"FILE a folder", {"--import-keys", "import_from.cfg", "."}, ""},
+        {"FROM and FILE one file",
+         {"--import-keys", "import_into.cfg", "./import_into.cfg"},
+         "import_into.cfg"},
     };
     for (const Case &c : cases) {
         const HeadlessRun run = runHeadless(dir.path(), c.arguments);

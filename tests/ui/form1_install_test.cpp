@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 using Dialogs::Call;
@@ -160,9 +161,12 @@ TEST_F(Form1Install, installed_settingsGoToTheUsersConfigFolder_theListToTheDocu
     action("menuItem35")->trigger(); // German keyboard
     action("menuItem55")->trigger();
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_EQ(dialogs.messages().constFirst().text,
-              QStringLiteral("List save completed:\n")
-                  + QDir::toNativeSeparators(documents + QStringLiteral("/CommandList.txt")));
+    // The message keeps its text; the status bar says where the list went.
+    EXPECT_EQ(dialogs.messages().constFirst().text, QStringLiteral("List save completed"));
+    EXPECT_TRUE(
+        control<QStatusBar>(QStringLiteral("statusBar1"))
+            ->currentMessage()
+            .endsWith(QDir::toNativeSeparators(documents + QStringLiteral("/CommandList.txt"))));
     EXPECT_TRUE(QFile::exists(documents + QStringLiteral("/CommandList.txt")));
     trigger("menuItem7");
 

@@ -5,9 +5,11 @@
 #include "settings/programfolder.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 using namespace FeatureSupport;
@@ -95,6 +97,51 @@ TEST(Form1List, aFailedWriteShowsTheErrorAndNothingElse)
     EXPECT_FALSE(h.dialogs.messages()[0].text.isEmpty());
     EXPECT_EQ(WindowProbe::keySelectorStart(h.form).value().code, keyState);
     EXPECT_TRUE(h.control<QRadioButton>("radKey0")->isChecked());
+}
+
+TEST(Form1List, theStatusBarSaysWhereTheListWent_thenThePanelsComeBack)
+{
+    Harness h;
+    loadCommands(h.form, fixture);
+    const QString status = h.control<QLabel>("statModified")->text();
+    h.action("menuItem55")->trigger();
+
+    ASSERT_EQ(h.dialogs.messages().size(), 1);
+    EXPECT_EQ(h.dialogs.messages()[0].text, "List save completed");
+    auto *bar = h.control<QStatusBar>("statusBar1");
+    EXPECT_EQ(bar->currentMessage(),
+              "Printable list written to "
+                  + QDir::toNativeSeparators(ProgramFolder::file("/CommandList.txt")));
+    for (const char *panel : {"statCmdName", "statModified", "statPath"})
+        EXPECT_TRUE(h.control<QLabel>(panel)->isHidden()) << panel;
+
+    bar->clearMessage();
+    for (const char *panel : {"statCmdName", "statModified", "statPath"})
+        EXPECT_FALSE(h.control<QLabel>(panel)->isHidden()) << panel;
+    EXPECT_EQ(h.control<QLabel>("statModified")->text(), status);
+    EXPECT_EQ(h.control<QLabel>("statPath")->text(), Options::commandFile);
+}
+
+TEST(Form1List, aCommandFileWhereTheListGoes_isRefusedAndKeptAsItWas)
+{
+    Harness h;
+    // A player who keeps the command file beside the program under the
+    // list's name, or a link of that name to the command file.
+    Options::commandFile = ProgramFolder::file("/CommandList.txt");
+    TestSupport::writeBytes(Options::commandFile, commandFile(fixture));
+    openCommandFile(h.form);
+    ASSERT_EQ(h.form.commandDocument()->commandCount(), fixture.size());
+    const QByteArray before = TestSupport::readBytes(Options::commandFile);
+
+    h.action("menuItem55")->trigger();
+
+    ASSERT_EQ(h.dialogs.messages().size(), 1);
+    EXPECT_EQ(h.dialogs.messages()[0].title, "File save:");
+    EXPECT_TRUE(
+        h.dialogs.messages()[0].text.contains(QDir::toNativeSeparators(Options::commandFile)))
+        << h.dialogs.messages()[0].text.toStdString();
+    EXPECT_EQ(TestSupport::readBytes(Options::commandFile), before);
+    EXPECT_TRUE(h.control<QStatusBar>("statusBar1")->currentMessage().isEmpty());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSet>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 using namespace FeatureSupport;
@@ -201,6 +202,74 @@ TEST(Form1KeyboardMap, aMapThatCannotBeWritten_isReportedWithTheFailuresOwnText)
                   QDir::toNativeSeparators(c.failed) + ": " + failed.errorString());
     }
     EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST(Form1KeyboardMap, anExportOntoTheOpenFileOrItsBackup_isRefusedNamingIt)
+{
+    Harness h;
+    loadCommands(h.form, {{"Crash_Dive", {R"(Key0=0x44,c,"CTRL D")"}}});
+    const QString cfg = Options::commandFile;
+    const QString bak = CommandFile::backupPath(cfg);
+    const QByteArray commands = TestSupport::readBytes(cfg);
+    TestSupport::writeBytes(bak, "the backup\r\n");
+    struct Case
+    {
+        const char *what;
+        Dialogs::SaveChoice choice;
+        QString refused; // the name the message gives
+        QString input;   // the file it is
+    };
+    QList<Case> cases = {
+        {"the command file as a PDF", {cfg, 0}, cfg, cfg},
+        {"the command file as pictures", {cfg, 1}, QString(), cfg},
+        {"the backup", {bak, 0}, bak, bak},
+    };
+    // A PNG name of the command file itself is "commands_en.cfg-plain.png",
+    // which is no input; a link of that name to the command file is one.
+    const QString picture = KeyboardMap::pngPath(cfg, KeyboardMap::Layer::Plain);
+    if (TestSupport::linksAreFollowed() && QFile::link(cfg, picture))
+        cases[1].refused = picture;
+    else
+        cases.removeAt(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        h.dialogs.clearCalls();
+        h.dialogs.answerSave(c.choice);
+        h.action("menuKeyboardMap")->trigger();
+        ASSERT_EQ(h.dialogs.messages().size(), 1);
+        const QString text = h.dialogs.messages()[0].text;
+        EXPECT_EQ(h.dialogs.messages()[0].title, "Runtime Error:");
+        EXPECT_TRUE(text.startsWith(QDir::toNativeSeparators(c.refused) + ": "))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(c.input))) << text.toStdString();
+        EXPECT_TRUE(h.control<QStatusBar>("statusBar1")->currentMessage().isEmpty());
+    }
+    EXPECT_EQ(TestSupport::readBytes(cfg), commands);
+    EXPECT_FALSE(QFileInfo::exists(
+        KeyboardMap::pngPath(cfg, KeyboardMap::Layer::Ctrl))); // no part of the set either
+
+    // The save that follows backs up the commands, not a map.
+    h.dialogs.clearCalls();
+    h.action("menuItem9")->trigger();
+    EXPECT_EQ(TestSupport::readBytes(bak), commands);
+}
+
+TEST(Form1KeyboardMap, theStatusBarSaysWhereTheMapWent)
+{
+    Harness h;
+    loadCommands(h.form, {{"Crash_Dive", {R"(Key0=0x44,c,"CTRL D")"}}});
+    auto *bar = h.control<QStatusBar>("statusBar1");
+    const QString pdf = h.state.file("map.pdf");
+    h.dialogs.answerSave(Dialogs::SaveChoice{pdf, 0});
+    h.action("menuKeyboardMap")->trigger();
+    EXPECT_EQ(bar->currentMessage(), "Keyboard map written to " + QDir::toNativeSeparators(pdf));
+
+    h.dialogs.answerSave(Dialogs::SaveChoice{h.state.file("map"), 1});
+    h.action("menuKeyboardMap")->trigger();
+    EXPECT_EQ(bar->currentMessage(),
+              "Keyboard map written to " + QDir::toNativeSeparators(h.state.folder())
+                  + ": map-plain.png, map-ctrl.png, map-shift.png, map-ctrl-shift.png");
+    EXPECT_TRUE(h.dialogs.messages().isEmpty());
 }
 
 TEST(Form1KeyboardMap, withTheGermanKeyboard_theQuestionAndThePagesSpeakGerman)

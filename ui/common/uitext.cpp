@@ -235,6 +235,12 @@ constexpr std::array<Text, static_cast<std::size_t>(TextId::Count)> Texts{{
     {TextId::KeyboardMapLayerCtrl, u"Ctrl", u"Strg"},
     {TextId::KeyboardMapLayerShift, u"Shift", u"Shift"},
     {TextId::KeyboardMapLayerCtrlShift, u"Ctrl+Shift", u"Strg+Shift"},
+    {TextId::KeyboardMapWrittenTo, u"Keyboard map written to %1",
+     u"Tastaturkarte gespeichert unter %1"},
+    {TextId::KeyboardMapPicturesWrittenTo, u"Keyboard map written to %1: %2",
+     u"Tastaturkarte gespeichert in %1: %2"},
+    {TextId::ListWrittenTo, u"Printable list written to %1",
+     u"Tastaturbelegungsliste gespeichert unter %1"},
 
     // Key Selector: a key in use.
     {TextId::KeysInUseHeading, u"In use by:", u"Belegt von:"},

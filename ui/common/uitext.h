@@ -150,6 +150,9 @@ enum class TextId {
     KeyboardMapLayerCtrl,
     KeyboardMapLayerShift,
     KeyboardMapLayerCtrlShift,
+    KeyboardMapWrittenTo,         // the status bar after a PDF: %1 its path
+    KeyboardMapPicturesWrittenTo, // after the PNGs: %1 their folder, %2 their names
+    ListWrittenTo,                // after the printable list: %1 its path
 
     // Key Selector: the tooltip of a key in use.
     KeysInUseHeading, // above the holders

@@ -1,6 +1,7 @@
 #include "ui/keyboardmap/keyboardmap.h"
 
 #include "model/keynames.h"
+#include "model/outputcheck.h"
 #include "model/textfile.h"
 #include "settings/options.h"
 #include "ui/common/fonts.h"
@@ -439,6 +440,9 @@ QPageLayout a4Landscape()
 
 FileResult writePdf(const Sheet &sheet, const QString &path)
 {
+    if (const FileResult result = OutputCheck::check(path, OutputCheck::inputsOf(sheet.file));
+        !result)
+        return result;
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -480,6 +484,14 @@ FileResult writePngs(const Sheet &sheet, const QString &path)
 {
     const QSizeF points = a4Landscape().fullRect(QPageLayout::Point).size();
     const QSize pixels = (points * PngDotsPerInch / 72.0).toSize();
+    // All four names are looked at before the first picture is written, so a
+    // refused one leaves no part of the set behind.
+    for (const Layer layer : Layers) {
+        if (const FileResult result =
+                OutputCheck::check(pngPath(path, layer), OutputCheck::inputsOf(sheet.file));
+            !result)
+            return result;
+    }
     for (const Layer layer : Layers) {
         QImage image(pixels, QImage::Format_RGB32);
         const int dotsPerMeter = qRound(PngDotsPerInch / 0.0254);

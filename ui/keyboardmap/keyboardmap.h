@@ -71,6 +71,9 @@ Fit fitNames(const QStringList &names, const QFontMetricsF &metrics, const QSize
 // Draws the page of one layer into page, in the painter's device units.
 void drawPage(QPainter &painter, const QRectF &page, const Sheet &sheet, Layer layer);
 
+// Both writers refuse a name that is the sheet's command file or its backup,
+// or a device, a pipe or a folder (OutputCheck); nothing is written then.
+
 // A landscape A4 PDF, one page per layer.
 FileResult writePdf(const Sheet &sheet, const QString &path);
 
@@ -85,7 +88,9 @@ QString pngPath(const QString &path, Layer layer);
 QList<Holding> holdingsOf(const CommandTable &table);
 
 // tolvane --keyboard-map FILE OUT (keyboardmapjob.cpp): reads FILE and writes
-// its PDF to OUT; 0 when done, 2 when FILE can't be read or OUT written.
+// its PDF to OUT, or its four PNG pictures named as pngPath names them when
+// OUT ends in .png; 0 when done, 2 when FILE can't be read, OUT has another
+// suffix or can't be written.
 int runJob(const QString &file, const QString &out, QTextStream &err);
 
 } // namespace KeyboardMap

@@ -1,6 +1,7 @@
 #include "ui/keyboardmap/keyboardmap.h"
 
 #include "model/commandfile.h"
+#include "model/outputcheck.h"
 
 #include <QTextStream>
 
@@ -8,16 +9,34 @@ namespace KeyboardMap {
 
 int runJob(const QString &file, const QString &out, QTextStream &err)
 {
+    // The suffix says the format, as in the window's file question; any
+    // other name would get a file its name lies about.
+    const auto endsWith = [&out](const char *suffix) {
+        return out.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+    };
+    const bool pictures = endsWith(".png");
+    // FILE given twice is the likely slip: say that rather than the suffix.
+    // The pictures' own names are looked at by their writer.
+    FileResult named =
+        pictures ? FileResult::success() : OutputCheck::check(out, OutputCheck::inputsOf(file));
+    if (named && !pictures && !endsWith(".pdf"))
+        named = FileResult::failure(
+            FileResult::describe(out, QStringLiteral("OUT must end in .pdf or .png.")));
+    if (!named) {
+        err << "tolvane: can't write the keyboard map: " << named.error << Qt::endl;
+        return 2;
+    }
     CommandTable table;
     if (const FileResult result = CommandFile::read(file, table); !result) {
-        err << "tolvane: can't read the command file " << result.error << Qt::endl;
+        err << "tolvane: can't read the command file: " << result.error << Qt::endl;
         return 2;
     }
     // A US keyboard whatever the settings say, as --shared-keys names its
     // keys: the pages must not depend on the machine that drew them.
     const Sheet sheet{Nationality::US, file, QDate::currentDate(), holdingsOf(table)};
-    if (const FileResult result = writePdf(sheet, out); !result) {
-        err << "tolvane: can't write the keyboard map " << result.error << Qt::endl;
+    if (const FileResult result = pictures ? writePngs(sheet, out) : writePdf(sheet, out);
+        !result) {
+        err << "tolvane: can't write the keyboard map: " << result.error << Qt::endl;
         return 2;
     }
     return 0;

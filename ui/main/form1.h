@@ -107,6 +107,10 @@ private:
     // and is appended to the program folder.
     void WriteCommandList(const QString &FileName);
     void menuItem55_Click(); // Create a printable keymap list
+    // Says in the status bar, for a while, where a list or an export went.
+    // The panels step aside until the note is gone and come back as they
+    // were; the note never takes their texts.
+    void showWhereWritten(const QString &note);
 
     // File > Export Keyboard Map... (form1_keyboardmap.cpp).
     void menuKeyboardMap_Click();
@@ -236,4 +240,5 @@ private:
 
     // The language the undo entries name their steps in.
     bool m_germanTexts = false;
+    bool m_notesConnected = false; // showWhereWritten brings the panels back
 };

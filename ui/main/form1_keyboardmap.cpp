@@ -7,6 +7,9 @@
 #include "ui/common/uitext.h"
 #include "ui/keyboardmap/keyboardmap.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 void Form1::menuKeyboardMap_Click()
 {
     // The map goes where the printable list goes. The name offered has no
@@ -24,8 +27,23 @@ void Form1::menuKeyboardMap_Click()
         return chosen->path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
     };
     const bool pictures = endsWith(".png") || (chosen->filter == 1 && !endsWith(".pdf"));
+    // The writers refuse the open command file and its backup, however the
+    // dialog's name reaches them, after its own "replace?" was answered.
     if (const FileResult result = pictures ? KeyboardMap::writePngs(sheet, chosen->path)
                                            : KeyboardMap::writePdf(sheet, chosen->path);
-        !result)
+        !result) {
         Dialogs::notice(this, result.error, Dialogs::RuntimeError);
+        return;
+    }
+    if (!pictures) {
+        showWhereWritten(uiText(TextId::KeyboardMapWrittenTo, m_germanTexts)
+                             .arg(QDir::toNativeSeparators(chosen->path)));
+        return;
+    }
+    QStringList names;
+    for (const KeyboardMap::Layer layer : KeyboardMap::Layers)
+        names.append(QFileInfo(KeyboardMap::pngPath(chosen->path, layer)).fileName());
+    showWhereWritten(uiText(TextId::KeyboardMapPicturesWrittenTo, m_germanTexts)
+                         .arg(QDir::toNativeSeparators(QFileInfo(chosen->path).absolutePath()),
+                              names.join(QStringLiteral(", "))));
 }

@@ -5,8 +5,11 @@
 #include "settings/options.h"
 #include "settings/programfolder.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/uitext.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QStatusBar>
 
 void Form1::WriteCommandList(const QString &FileName)
 {
@@ -19,15 +22,32 @@ void Form1::WriteCommandList(const QString &FileName)
         Dialogs::notice(this, result.error, QStringLiteral("File save:"));
         return;
     }
-    // Beside the program the user knows where to look; elsewhere the
-    // message says where the list went.
-    QString done = QStringLiteral("List save completed");
-    if (!ProgramFolder::isPortable())
-        done += QStringLiteral(":\n") + QDir::toNativeSeparators(path);
-    Dialogs::notice(this, done, QStringLiteral("List Saved"));
+    Dialogs::notice(this, QStringLiteral("List save completed"), QStringLiteral("List Saved"));
+    showWhereWritten(
+        uiText(TextId::ListWrittenTo, m_germanTexts).arg(QDir::toNativeSeparators(path)));
     keyState = KeyEntry();
     if (selectedCommand >= 0)
         RefreshForm1();
 }
 
 void Form1::menuItem55_Click() { WriteCommandList(QStringLiteral("/CommandList.txt")); }
+
+void Form1::showWhereWritten(const QString &note)
+{
+    QStatusBar *bar = statusBar();
+    QLabel *const panels[] = {statCmdName, statModified, statPath};
+    // The panels fill the whole bar and would cover the note.
+    for (QLabel *panel : panels)
+        panel->hide();
+    if (!m_notesConnected) {
+        m_notesConnected = true;
+        connect(bar, &QStatusBar::messageChanged, this, [this](const QString &message) {
+            if (message.isEmpty()) {
+                statCmdName->show();
+                statModified->show();
+                statPath->show();
+            }
+        });
+    }
+    bar->showMessage(note, 15000);
+}
