@@ -291,6 +291,7 @@ TEST_F(Form1Startup, longPath_isShortenedInTheMiddleKeepingTheName_andIsWholeInT
         writeSettings(c.path);
         load();
         form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         auto *panel = control<PathPanel>("statPath");
         panel->repaint();
 
@@ -307,8 +308,9 @@ TEST_F(Form1Startup, longPath_isShortenedInTheMiddleKeepingTheName_andIsWholeInT
         QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), panel->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(panel, &help);
         EXPECT_EQ(QToolTip::isVisible(), c.shortened);
-        if (c.shortened)
+        if (c.shortened) {
             EXPECT_EQ(QToolTip::text(), panel->toolTip());
+        }
         QToolTip::hideText();
         ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
         form.reset();
