@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+
 QString PathPanel::shortened(const QString &path, const QFontMetrics &metrics, int width)
 {
     if (metrics.horizontalAdvance(path) <= width)
