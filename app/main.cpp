@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 #include "cli/console.h"
 #include "ui/common/applicationstyle.h"
+#include "ui/common/displayserver.h"
 #include "ui/common/fontwarmup.h"
 #include "ui/keyboardmap/keyboardmap.h"
 #include "ui/main/form1.h"
@@ -13,14 +14,15 @@
 
 namespace {
 
-// Where X11 or Wayland is the window system, a start without either display
-// would end in Qt's abort (exit 134) with a message about platform plugins.
-// A platform named in QT_QPA_PLATFORM (offscreen, for one) is left to Qt.
+// Where X11 or Wayland is the window system, a start without a display, or
+// with one whose server does not answer, would end in Qt's abort (exit 134)
+// with a message about platform plugins. A platform named in QT_QPA_PLATFORM
+// (offscreen, for one) is left to Qt.
 bool noDisplay()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
-    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        && !DisplayServer::reachable(DisplayServer::fromEnvironment());
 #else
     return false;
 #endif

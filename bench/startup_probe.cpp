@@ -5,6 +5,7 @@
 #include "settings/programfolder.h"
 #include "startup_report.h"
 #include "ui/common/applicationstyle.h"
+#include "ui/common/displayserver.h"
 #include "ui/common/fontwarmup.h"
 #include "ui/main/form1.h"
 
@@ -12,6 +13,9 @@
 
 int main(int argc, char *argv[])
 {
+    // The program asks whether the display answers before it connects.
+    if (!DisplayServer::reachable(DisplayServer::fromEnvironment()))
+        return 1;
     FontWarmUp fonts;
     QApplication app(argc, argv);
     fonts.wait();

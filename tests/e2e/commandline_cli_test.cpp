@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,46 @@ TEST(CommandLine, noDisplay_saysSoInOneLineAndExitsWithOne)
                   "tolvane: no display to open the window on (use --help for the "
                   "command-line jobs)\n");
         EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+TEST(CommandLine, displayThatDoesNotAnswer_isNoDisplay_andExitsWithOne)
+{
+    QTemporaryDir folder;
+    // A socket's name left behind by a compositor that is gone.
+    TestSupport::writeBytes(folder.filePath(QStringLiteral("wayland-stale")), "");
+    struct Case
+    {
+        const char *display;
+        const char *wayland;
+    };
+    // Display numbers and sockets nobody serves; a name that is no display.
+    const Case cases[] = {
+        {":987", nullptr},          {":987.0", nullptr},        {"unix:987", nullptr},
+        {"localhost:987", nullptr}, {"not-a-display", nullptr}, {nullptr, "wayland-987"},
+        {":987", "wayland-987"},    {nullptr, "wayland-stale"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.display ? c.display : "-") + " "
+                     + (c.wayland ? c.wayland : "-"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+        if (c.display)
+            environment.insert(QStringLiteral("DISPLAY"), QLatin1String(c.display));
+        if (c.wayland)
+            environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QLatin1String(c.wayland));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder.path());
+        const HeadlessRun run =
+            runToEnd(process, QStringLiteral(TOLVANE_BINARY_DIR "/tolvane"), {});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err,
+                  "tolvane: no display to open the window on (use --help for the "
+                  "command-line jobs)\n");
     }
 }
 

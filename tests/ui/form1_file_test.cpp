@@ -208,7 +208,7 @@ TEST_F(Form1File, exit_asksOnlyWhenModifiedAndWritesSettingsAndColours)
     QApplication::setQuitOnLastWindowClosed(quitOnClose);
 }
 
-TEST_F(Form1File, frameClose_offersToSaveChangesButWritesNoSettings)
+TEST_F(Form1File, frameClose_offersToSaveChanges_andWritesSettingsAndColoursAsExitDoes)
 {
     struct Case
     {
@@ -225,9 +225,9 @@ TEST_F(Form1File, frameClose_offersToSaveChangesButWritesNoSettings)
         const QByteArray before = TestSupport::readBytes(commandPath());
         if (c.modify)
             clearFirstEntry();
-        const QByteArray settings = TestSupport::readBytes(settingsPath());
         QFile::remove(colorPath());
-        Options::nationality = Nationality::UK;
+        // A keyboard chosen in the run is kept.
+        trigger("menuItem32");
         if (c.modify)
             dialogs.answerMessage(c.answer);
         EXPECT_TRUE(form->close());
@@ -237,8 +237,10 @@ TEST_F(Form1File, frameClose_offersToSaveChangesButWritesNoSettings)
         if (c.modify)
             expectSavePrompt(messages[0], QStringLiteral("Save before Exit"));
         EXPECT_EQ(TestSupport::readBytes(commandPath()) != before, c.fileWritten);
-        EXPECT_EQ(TestSupport::readBytes(settingsPath()), settings);
-        EXPECT_FALSE(QFile::exists(colorPath()));
+        EXPECT_EQ(TestSupport::readBytes(settingsPath()),
+                  TestSupport::crlf({QStringLiteral("1.3"), commandPath(), QStringLiteral("1"),
+                                     QStringLiteral("False"), QString()}));
+        EXPECT_TRUE(QFile::exists(colorPath()));
         form.reset();
         dialogs.clearCalls();
     }

@@ -225,7 +225,10 @@ TEST_F(Form1Slots, clearYes_movesLaterEntriesUpAndCounts)
 
     const QList<Call> messages = dialogs.messages();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].text, QStringLiteral("Do you want to clear the selected Key Map?"));
+    EXPECT_EQ(messages[0].text,
+              QStringLiteral("Do you want to clear the selected Key Map?\n\n"
+                             "Map 2 of \"Four Keys\": ")
+                  + TextCtrlF1);
     EXPECT_EQ(messages[0].title, QStringLiteral("Clear Selected Key Map"));
     EXPECT_EQ(messages[0].buttons, Dialogs::Buttons::YesNo);
     EXPECT_EQ(messages[0].icon, Dialogs::Icon::Warning);
@@ -253,12 +256,47 @@ TEST_F(Form1Slots, clearNo_changesNothing)
     EXPECT_FALSE(form->commandDocument()->isModified());
 }
 
+TEST_F(Form1Slots, clearQuestion_namesTheSlotTheCommandAndTheKey_inTheInterfaceLanguage)
+{
+    struct Case
+    {
+        const char *keyboard; // the menu entry of the nationality
+        int slot;
+        QString named; // the question's second line up to the key
+    };
+    const Case cases[] = {
+        {"menuItem31", 1, QStringLiteral("Map 2 of \"Four Keys\": ")},
+        {"menuItem32", 0, QStringLiteral("Map 1 of \"Four Keys\": ")},
+        {"menuItem35", 2, QStringLiteral("Belegung 3 von „Four Keys“: ")},
+        // The free slot offered after the last entry, which shows "<leer>".
+        {"menuItem35", 4, QStringLiteral("Belegung 5 von „Four Keys“: ")},
+    };
+    startWith(Commands);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.slot);
+        trigger(QLatin1String(c.keyboard));
+        select(4);
+        selector(c.slot)->setChecked(true);
+        const QString key = slotLabel(c.slot)->text();
+        dialogs.clearCalls();
+        click("button2"); // unanswered: No
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.messages()[0].text,
+                  QStringLiteral("Do you want to clear the selected Key Map?\n\n") + c.named + key);
+        EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Clear Selected Key Map"));
+    }
+    EXPECT_FALSE(form->commandDocument()->isModified());
+}
+
 TEST_F(Form1Slots, clearWithoutSelectedCommand_changesNothing)
 {
     startWith(Commands); // nothing is selected yet
     dialogs.answerMessage(Answer::Yes);
     click("button2");
     EXPECT_EQ(dialogs.messages().size(), 1);
+    // No command, so nothing to name.
+    EXPECT_EQ(dialogs.messages().value(0).text,
+              QStringLiteral("Do you want to clear the selected Key Map?"));
     EXPECT_FALSE(form->commandDocument()->isModified());
     EXPECT_EQ(form->commandDocument()->keyCount(), TotalKeys);
 }

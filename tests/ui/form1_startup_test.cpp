@@ -8,11 +8,15 @@
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
 #include "ui/main/formbackground.h"
+#include "ui/main/pathpanel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +24,8 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTest>
+#include <QToolTip>
 
 using Dialogs::Call;
 
@@ -195,6 +201,156 @@ TEST_F(Form1Startup, settingsNamingMissingFile_askTwiceWhenCancelledThenRewrite)
                                  state.file(QStringLiteral("gone/commands_en.cfg")),
                                  QStringLiteral("2"), QStringLiteral("True"),
                                  state.folder() + QStringLiteral("/Tolvane.bmp")}));
+}
+
+TEST_F(Form1Startup, missingStartFile_isReportedByName_andTheStartGoesOnWithoutIt)
+{
+    struct Case
+    {
+        bool settings;   // a settings file naming a command file that is there
+        int nationality; // of the settings
+        const char *reason;
+    };
+    const Case cases[] = {
+        {true, 0, "No such file."},
+        {true, 2, "Diese Datei gibt es nicht."},
+        {false, 0, "No such file."},
+    };
+    const bool quitOnClose = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QString missing = state.file(QStringLiteral("elsewhere/commands_xx.cfg"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.settings) * 10 + c.nationality);
+        Options::reset();
+        QFile::remove(settingsPath());
+        dialogs.clearCalls();
+        writeCommands(commandPath(), TwoCommands);
+        if (c.settings)
+            writeSettings(commandPath(), c.nationality);
+        else
+            dialogs.answerFile(commandPath()); // the question of a first start
+        form = std::make_unique<Form1>();
+        form->Form1_Load(missing);
+
+        const QList<Call> messages = dialogs.messages();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0].title, QStringLiteral("Runtime Error:"));
+        EXPECT_TRUE(messages[0].text.startsWith(QDir::toNativeSeparators(missing) + u':'))
+            << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[0].text.contains(QLatin1String(c.reason)));
+        // A first start asks as ever; a remembered file opens without a question.
+        EXPECT_EQ(ofKind(dialogs.calls(), Call::Kind::OpenFile).size(), c.settings ? 0 : 1);
+        EXPECT_EQ(control<QLabel>("statPath")->text(), commandPath());
+        EXPECT_EQ(control<QListWidget>("listBox1")->count(), 2);
+
+        // Leaving keeps the file that was read, never the missing one.
+        trigger("menuItem7");
+        EXPECT_EQ(TestSupport::readBytes(settingsPath()).split('\r').value(1),
+                  "\n" + commandPath().toUtf8());
+        form.reset();
+    }
+    QApplication::setQuitOnLastWindowClosed(quitOnClose);
+}
+
+TEST_F(Form1Startup, startFileThatCannotBeRead_leavesTheRememberedFileInTheSettings)
+{
+    const QString remembered = state.file(QStringLiteral("commands_de.cfg"));
+    writeCommands(remembered, TwoCommands);
+    writeSettings(remembered);
+    TestSupport::writeBytes(commandPath(), "not a command file\r\n");
+    const bool quitOnClose = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    form = std::make_unique<Form1>();
+    form->Form1_Load(commandPath());
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("Runtime Error:"));
+    EXPECT_EQ(control<QListWidget>("listBox1")->count(), 0);
+
+    trigger("menuItem7");
+    EXPECT_EQ(TestSupport::readBytes(settingsPath()).split('\r').value(1),
+              "\n" + remembered.toUtf8());
+    QApplication::setQuitOnLastWindowClosed(quitOnClose);
+}
+
+TEST_F(Form1Startup, longPath_isShortenedInTheMiddleKeepingTheName_andIsWholeInTheTooltip)
+{
+    const QString folder = state.file(
+        QStringLiteral("Program Files (x86)/Steam/steamapps/common/Silent Hunter III/data/Cfg/"
+                       "a folder with a rather long name of its own/and another one below it"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString longPath = folder + QStringLiteral("/commands_en.cfg");
+    struct Case
+    {
+        QString path;
+        bool shortened;
+    };
+    const Case cases[] = {{commandPath(), false}, {longPath, true}, {commandPath(), false}};
+    const bool quitOnClose = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.size());
+        writeCommands(c.path, TwoCommands);
+        writeSettings(c.path);
+        load();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        auto *panel = control<PathPanel>("statPath");
+        panel->repaint();
+
+        EXPECT_EQ(panel->text(), c.path); // what the window holds stays whole
+        const QString shown = panel->shownText();
+        EXPECT_EQ(shown != c.path, c.shortened);
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("/commands_en.cfg")));
+        EXPECT_LE(panel->fontMetrics().horizontalAdvance(shown), panel->contentsRect().width());
+        EXPECT_EQ(panel->toolTip(),
+                  c.shortened ? QStringLiteral("Current File Path\n") + c.path
+                              : QStringLiteral("Current File Path"));
+        // The whole path is shown even while ToolTips is off, the start's setting.
+        ASSERT_FALSE(control<ToolTipSwitch>("toolTip1")->isActive());
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), panel->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(panel, &help);
+        EXPECT_EQ(QToolTip::isVisible(), c.shortened);
+        if (c.shortened) {
+            EXPECT_EQ(QToolTip::text(), panel->toolTip());
+        }
+        QToolTip::hideText();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+        form.reset();
+    }
+    QApplication::setQuitOnLastWindowClosed(quitOnClose);
+}
+
+TEST(PathPanel, shortened_keepsTheEndThatTellsFilesApart)
+{
+    const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 9));
+    const QString dots(QChar(0x2026));
+    const QString path = QStringLiteral("C:/Program Files (x86)/Steam/steamapps/common/"
+                                        "Silent Hunter III/data/Cfg/commands_en.cfg");
+    const int whole = metrics.horizontalAdvance(path);
+    struct Case
+    {
+        QString path;
+        int width;
+        QString start; // what the shortened text begins with
+        QString end;   // ... and ends with
+    };
+    const Case cases[] = {
+        {path, whole, path, path}, // fits
+        {path, whole / 2, QStringLiteral("C:/"), QStringLiteral("/commands_en.cfg")},
+        {QStringLiteral("C:\\Games\\SH3\\data\\Cfg\\commands_de.cfg"), whole / 3,
+         QStringLiteral("C:"), QStringLiteral("\\commands_de.cfg")}, // Windows separators
+        {path, metrics.horizontalAdvance(QStringLiteral("/commands_en.cfg")), dots,
+         QStringLiteral("_en.cfg")}, // not even the name fits beside the dots
+        {QStringLiteral("commands_en.cfg_with_a_long_tail"), 60, dots, QStringLiteral("tail")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.width);
+        const QString shown = PathPanel::shortened(c.path, metrics, c.width);
+        EXPECT_TRUE(shown.startsWith(c.start)) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(c.end)) << shown.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(shown), c.width);
+        EXPECT_EQ(shown == c.path, c.width >= metrics.horizontalAdvance(c.path));
+    }
 }
 
 TEST_F(Form1Startup, otherVersionFiles_areDeletedAndStartIsFirstStart)

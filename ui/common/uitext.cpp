@@ -245,6 +245,13 @@ constexpr std::array<Text, static_cast<std::size_t>(TextId::Count)> Texts{{
     // Key Selector: a key in use.
     {TextId::KeysInUseHeading, u"In use by:", u"Belegt von:"},
     {TextId::KeysInUseMore, u"and %1 more", u"und %1 weitere"},
+
+    // Main window
+    {TextId::StartFileMissing,
+     u"No such file. It is not opened; the program starts as without a file name.",
+     u"Diese Datei gibt es nicht. Sie wird nicht geöffnet; das Programm startet wie ohne "
+     u"Dateinamen."},
+    {TextId::ClearKeyMapNames, u"%1 of \"%2\": %3", u"%1 von „%2“: %3"},
 }};
 
 constexpr bool inIdOrder()

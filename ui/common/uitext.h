@@ -158,6 +158,11 @@ enum class TextId {
     KeysInUseHeading, // above the holders
     KeysInUseMore,    // the last line: %1 holders not listed
 
+    // Main window: the file named on the command line is not there, and the
+    // line of the Clear question that names what it clears.
+    StartFileMissing,
+    ClearKeyMapNames, // %1 the slot ("Map 2"), %2 the command, %3 the key
+
     Count // keep last
 };
 

@@ -195,17 +195,24 @@ void FileCommands::menuItem6_Click()
 
 void FileCommands::menuItem7_Click()
 {
-    if (unsavedEdits() && !offerToSave(QStringLiteral("Save before Exit")))
+    if (!leave())
         return;
-    WriteSettings();
-    m_steps.writeOwnFiles();
     m_exiting = true;
     m_window->close();
 }
 
 bool FileCommands::mayClose()
 {
-    // Leaving by the frame writes neither settings nor colours, but unsaved
-    // edits of the command table are offered for saving rather than lost.
-    return m_exiting || !unsavedEdits() || offerToSave(QStringLiteral("Save before Exit"));
+    // Leaving by the frame (its close box, Alt+F4, the end of the session)
+    // keeps what the run chose, as Exit does.
+    return m_exiting || leave();
+}
+
+bool FileCommands::leave()
+{
+    if (unsavedEdits() && !offerToSave(QStringLiteral("Save before Exit")))
+        return false;
+    WriteSettings();
+    m_steps.writeOwnFiles();
+    return true;
 }

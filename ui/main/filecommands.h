@@ -56,7 +56,8 @@ public:
     bool WriteCommandFile();
     void WriteSettings();
 
-    // Closing the window by its frame: false when the user keeps it open.
+    // Closing the window by its frame, which leaves as Exit does: false when
+    // the user keeps it open.
     bool mayClose();
 
 private:
@@ -67,6 +68,9 @@ private:
     bool offerToSave(const QString &title);
     void menuItem6_Click(); // Open...
     void menuItem7_Click(); // Exit, and the Exit button
+    // What every way out does first: the save prompt, then the settings and
+    // the program's other files. False when the user stays.
+    bool leave();
 
     Controls m_controls;
     Steps m_steps;

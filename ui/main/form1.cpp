@@ -13,6 +13,7 @@
 #include "ui/main/commandlistbox.h"
 #include "ui/main/filecommands.h"
 #include "ui/main/formbackground.h"
+#include "ui/main/pathpanel.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -362,7 +363,8 @@ void Form1::buildStatusBar()
     // past the window's edge, so they are placed by hand rather than laid out.
     auto panel = [statusBar1](QLabel *&member, const char *name, int x, int width,
                               const QString &tip) {
-        member = new QLabel(statusBar1);
+        if (!member)
+            member = new QLabel(statusBar1);
         member->setObjectName(QLatin1String(name));
         member->setGeometry(x, 0, width, 22);
         member->setAlignment(Qt::AlignCenter);
@@ -371,6 +373,8 @@ void Form1::buildStatusBar()
     };
     panel(statCmdName, "statCmdName", 0, 200, QStringLiteral("Selected Command"));
     panel(statModified, "statModified", 200, 70, QStringLiteral("Has the file been modified?"));
+    // A long path is shortened in the middle rather than cut at both ends.
+    statPath = new PathPanel(statusBar1);
     panel(statPath, "statPath", 270, 432, QStringLiteral("Current File Path"));
 }
 

@@ -244,11 +244,18 @@ void Form1::button1_Click()
 
 void Form1::button2_Click()
 {
-    if (!Dialogs::ask(this, QStringLiteral("Do you want to clear the selected Key Map?"),
-                      QStringLiteral("Clear Selected Key Map"), Dialogs::Icon::Warning))
-        return;
     const int command = selectedCommand;
     const int slot = selectedSlot;
+    // The question names the key map it clears, as the slot shows it.
+    QString question = QStringLiteral("Do you want to clear the selected Key Map?");
+    if (document->holds(command) && slot >= 0 && slot < 6)
+        question += QStringLiteral("\n\n")
+            + uiText(TextId::ClearKeyMapNames, m_germanTexts)
+                  .arg(uiText(TextId::MapPosition, m_germanTexts).arg(slot + 1),
+                       document->displayName(command), labKeyDisp[slot]->text());
+    if (!Dialogs::ask(this, question, QStringLiteral("Clear Selected Key Map"),
+                      Dialogs::Icon::Warning))
+        return;
     if (!document->holds(command))
         return;
 

@@ -1,11 +1,14 @@
 #include "ui/main/form1.h"
 
+#include "model/commanddocument.h"
+#include "model/fileresult.h"
 #include "settings/options.h"
 #include "settings/programfolder.h"
 #include "settings/settingsfile.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/picturebutton.h"
 #include "ui/common/tooltipswitch.h"
+#include "ui/common/uitext.h"
 #include "ui/main/backgroundimage.h"
 #include "ui/main/colorscheme.h"
 #include "ui/main/filecommands.h"
@@ -23,10 +26,23 @@ void Form1::Form1_Load(const QString &startFile)
     toolTip1->setActive(false);
 
     // The file the user named when starting the program is the one to edit:
-    // it replaces the settings' path, and asks nothing while it exists.
-    const auto takeStartFile = [&startFile] {
-        if (!startFile.isEmpty())
-            Options::commandFile = QFileInfo(startFile).absoluteFilePath();
+    // it replaces the settings' path, and asks nothing while it exists. One
+    // that isn't there is reported and the start goes on as one without a
+    // name, so the file the settings remember is neither lost nor asked for.
+    QString remembered;
+    bool tookStartFile = false;
+    const auto takeStartFile = [&] {
+        if (startFile.isEmpty())
+            return;
+        const QString named = QFileInfo(startFile).absoluteFilePath();
+        if (!QFileInfo::exists(named)) {
+            Dialogs::notice(this, FileResult::describe(named, uiText(TextId::StartFileMissing)),
+                            Dialogs::RuntimeError);
+            return;
+        }
+        remembered = Options::commandFile;
+        Options::commandFile = named;
+        tookStartFile = true;
     };
     if (QFile::exists(SettingsFile::path())) {
         ReadSettings();
@@ -68,6 +84,10 @@ void Form1::Form1_Load(const QString &startFile)
     m_colors->ReadColors();
     m_colors->SetColors();
     m_files->ReadCommandFile();
+    // The settings only ever remember a file that was read: a named file that
+    // could not be leaves the remembered one for the next start.
+    if (tookStartFile && !commandDocument()->isLoaded())
+        Options::commandFile = remembered;
 }
 
 void Form1::ValidateFiles()
