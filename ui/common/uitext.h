@@ -155,6 +155,17 @@ enum class TextId {
     KeysInUseHeading, // above the holders
     KeysInUseMore,    // the last line: %1 holders not listed
 
+    // Main window, after reading a command file: the copy the game reads
+    // instead (Windows' VirtualStore), and a folder that refuses a save.
+    VirtualStoreTitle,
+    VirtualStoreQuestion, // %1 the file opened, %2 the copy
+    ReadOnlyTitle,
+    ReadOnlyFolder,      // %1 the file, %2 the system's reason
+    ReadOnlyWaysWindows, // the ways out on Windows
+    ReadOnlyWaysOther,   // ... elsewhere
+    ReadOnlyRestart,     // the question of the restart as administrator
+    ReadOnlyMarker,      // after the path in the status bar
+
     Count // keep last
 };
 
