@@ -184,4 +184,10 @@ TEST_F(Form1FileChecks, failedSaveInARefusedFolder_keepsTheEdits_andNamesTheWays
     EXPECT_GT(messages[0].text.size(), uiText(TextId::ReadOnlyWaysOther).size() + 2);
     EXPECT_TRUE(form->commandDocument()->isModified());
     EXPECT_TRUE(statusPath().contains(uiText(TextId::ReadOnlyMarker)));
+
+    // An Open given up (no save, no file chosen) keeps the edits and the mark.
+    dialogs.answerMessage(Answer::No);
+    trigger("menuItem6");
+    EXPECT_TRUE(form->commandDocument()->isModified());
+    EXPECT_EQ(statusPath(), FileChecks::statusText(commandPath(), true));
 }

@@ -94,9 +94,11 @@ bool FileCommands::GetPathname()
     if (chosen) {
         Options::commandFile = *chosen;
         m_document->setPath(*chosen);
+        // Whether the new file can be saved is known once it is read.
+        m_readOnly = false;
     }
     WriteSettings();
-    m_controls.pathPanel->setText(Options::commandFile);
+    showPath();
     return chosen.has_value();
 }
 
