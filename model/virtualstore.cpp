@@ -5,7 +5,9 @@
 
 namespace {
 
-QString clean(const QString &path) { return QDir::cleanPath(QDir::fromNativeSeparators(path)); }
+// Windows paths with either separator, on any system: the rule is the same
+// wherever it is tested.
+QString clean(QString path) { return QDir::cleanPath(path.replace(u'\\', u'/')); }
 
 bool hasDrive(const QString &path)
 {
@@ -48,7 +50,7 @@ QString VirtualStore::noticeLine(const QString &file, const QString &copy)
 {
     return QStringLiteral("tolvane: Windows keeps a copy of %1 for this user, %2; the game reads "
                           "that copy when it is not run as administrator")
-        .arg(QDir::toNativeSeparators(clean(file)), QDir::toNativeSeparators(copy));
+        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(copy));
 }
 
 QString VirtualStore::systemNotice(const QString &file)
