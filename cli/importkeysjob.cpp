@@ -4,6 +4,7 @@
 #include "model/commandpairing.h"
 #include "model/commandset.h"
 #include "model/diskfile.h"
+#include "model/virtualstore.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -31,6 +32,9 @@ int importKeys(const QString &from, const QString &file, QTextStream &out, QText
     CommandTable table;
     if (const FileResult result = CommandFile::read(file, table); !result)
         return fail(QStringLiteral("can't read the file to import into: ") + result.error);
+    // The game may read a per-user copy instead of this file.
+    if (const QString note = VirtualStore::systemNotice(file); !note.isEmpty())
+        err << note << Qt::endl;
 
     const CommandSet target = CommandSet::of(table);
     const CommandPairing::Result pairing = CommandPairing::pair(target, source);

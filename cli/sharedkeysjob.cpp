@@ -3,6 +3,7 @@
 #include "model/combinationindex.h"
 #include "model/commandfile.h"
 #include "model/sharedkeys.h"
+#include "model/virtualstore.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -17,6 +18,9 @@ int sharedKeys(const QString &file, bool sameContext, QTextStream &out, QTextStr
         err.flush();
         return 2;
     }
+    // The game may read a per-user copy instead of this file.
+    if (const QString note = VirtualStore::systemNotice(file); !note.isEmpty())
+        err << note << Qt::endl;
 
     CombinationIndex index;
     index.build(table);

@@ -209,6 +209,7 @@ Environment fromSystem()
     environment.home = QDir::homePath();
     environment.winePrefix = qEnvironmentVariable("WINEPREFIX");
     addSystemFolders(environment);
+    environment.virtualStore = VirtualStore::fromSystem();
     return environment;
 }
 
@@ -296,12 +297,34 @@ QStringList places(const Environment &environment)
     return all.folders();
 }
 
-QStringList find(const Environment &environment, const Limits &limits)
+QList<Found> findMarked(const Environment &environment, const Limits &limits)
 {
     Walker walker(limits);
     for (const QString &place : places(environment))
         walker.walk(place);
-    return walker.found();
+    QList<Found> found;
+    QStringList listed;
+    const auto add = [&found, &listed](const QString &path, const QString &copyOf) {
+        if (listed.contains(path, Qt::CaseInsensitive))
+            return;
+        listed.append(path);
+        found.append({path, copyOf});
+    };
+    for (const QString &file : walker.found()) {
+        if (const QString copy = VirtualStore::existingCopy(file, environment.virtualStore);
+            !copy.isEmpty())
+            add(copy, file);
+        add(file, QString());
+    }
+    return found;
+}
+
+QStringList find(const Environment &environment, const Limits &limits)
+{
+    QStringList paths;
+    for (const Found &file : findMarked(environment, limits))
+        paths.append(file.path);
+    return paths;
 }
 
 } // namespace GameFileSearch

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/virtualstore.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +36,8 @@ struct Environment
     QStringList steamFolders;
     // Windows: the game's folders as its installers recorded them.
     QStringList gameFolders;
+    // Windows: where the per-user copies the game reads are kept.
+    VirtualStore::Folders virtualStore;
 };
 
 Environment fromSystem();
@@ -51,7 +56,20 @@ QStringList steamLibraries(const QString &steamFolder);
 // once.
 QStringList places(const Environment &environment);
 
-// The command files found, each once, the first found first.
+// A command file found. A copy that Windows keeps for the user in place of
+// a file under Program Files names that file in copyOf: the game, run
+// without administrator rights, reads the copy.
+struct Found
+{
+    QString path;
+    QString copyOf;
+};
+
+// The command files found, each once, the first found first; an existing
+// VirtualStore copy of one comes just before it, marked.
+QList<Found> findMarked(const Environment &environment, const Limits &limits = {});
+
+// The paths of findMarked.
 QStringList find(const Environment &environment, const Limits &limits = {});
 
 // True for a name the dialog's pattern commands_??.cfg accepts, in any

@@ -57,6 +57,23 @@ public:
         return base;
     }
 
+    // drive_c of the prefix, as Linux names it.
+    QString driveC() const { return m_folder.filePath(QStringLiteral("prefix/drive_c")); }
+
+    // The user's %LOCALAPPDATA% in the prefix, as Linux names it: Wine names
+    // the user after the Linux one.
+    QString localAppData() const
+    {
+        for (const QString &user : QDir(driveC() + QStringLiteral("/users"))
+                                       .entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString local =
+                driveC() + QStringLiteral("/users/") + user + QStringLiteral("/AppData/Local");
+            if (user != QStringLiteral("Public") && QFileInfo(local).isDir())
+                return local;
+        }
+        return {};
+    }
+
 private:
     QTemporaryDir m_folder;
     bool m_ready = false;
@@ -189,4 +206,87 @@ TEST_F(WineProgram, commandLineJobsPrintWhatTheLinuxProgramPrints)
     // Wrong arguments, too.
     EXPECT_EQ(runWithoutDisplay({QStringLiteral("--no-such-option")}).exitCode,
               runHeadless(folder.path(), {QStringLiteral("--no-such-option")}).exitCode);
+}
+
+// The game's file under the prefix's Program Files (x86), and the copy that
+// Windows keeps of it in the user's VirtualStore once a program without
+// administrator rights wrote it, with other commands than the real one.
+class WineVirtualStore : public WineProgram
+{
+protected:
+    void SetUp() override
+    {
+        WineProgram::SetUp();
+        if (HasFatalFailure())
+            return;
+        const QString local = prefix().localAppData();
+        ASSERT_FALSE(local.isEmpty()) << "the prefix has no user folder";
+        realFile = prefix().driveC() + QLatin1Char('/') + Inside;
+        copyFile = local + QStringLiteral("/VirtualStore/") + Inside;
+        for (const QString &file : {realFile, copyFile}) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+            QFile::remove(file);
+        }
+        ASSERT_TRUE(QFile::copy(commandPath(), realFile));
+        TestSupport::writeBytes(
+            copyFile,
+            TestSupport::readBytes(TestSupport::fixture(QStringLiteral("shared_keys.cfg"))));
+    }
+    void TearDown() override
+    {
+        QFile::remove(realFile);
+        QFile::remove(copyFile);
+        WineProgram::TearDown();
+    }
+
+    static inline const QString Inside =
+        QStringLiteral("Program Files (x86)/Ubisoft/SilentHunterIII/data/Cfg/commands_en.cfg");
+    static QString windowsRealFile()
+    {
+        return QStringLiteral("C:\\") + QString(Inside).replace(u'/', u'\\');
+    }
+    QString realFile;
+    QString copyFile;
+};
+
+TEST_F(WineVirtualStore, openingTheRealFile_namesTheCopy_andYesOpensIt)
+{
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.setProcessEnvironment(prefix().environment(display.environment()));
+    program.start(QStringLiteral("wine"), wineArguments({windowsRealFile()}));
+    ASSERT_TRUE(program.waitForStarted(10000));
+    // The question comes right after reading, before the main window shows.
+    ASSERT_FALSE(display.waitForWindow(QStringLiteral("Copy the game reads"), 120000).id.isEmpty())
+        << "no question about the copy";
+    QThread::msleep(200);
+    keys({QStringLiteral("y")});
+    main = display.waitForWindow(QStringLiteral("Tolvane Version"), 60000);
+    ASSERT_FALSE(main.id.isEmpty()) << "the main window did not appear";
+    clickMain(602 + 46, 552 + 11); // Exit: nothing was edited, so nothing is asked
+    ASSERT_TRUE(program.waitForFinished(60000)) << "the program did not end";
+    EXPECT_EQ(program.exitCode(), 0);
+
+    // The settings name the copy now, and neither file was written.
+    const QStringList settings =
+        QString::fromUtf8(TestSupport::readBytes(programFolder() + QStringLiteral("/Tolvane.cfg")))
+            .split(QStringLiteral("\r\n"));
+    ASSERT_GE(settings.size(), 2);
+    EXPECT_TRUE(
+        settings[1].endsWith(QStringLiteral("/VirtualStore/") + Inside, Qt::CaseInsensitive))
+        << settings[1].toStdString();
+    EXPECT_EQ(TestSupport::readBytes(realFile), original);
+}
+
+TEST_F(WineVirtualStore, commandLineJob_saysOnStandardErrorWhichFileTheGameReads)
+{
+    const HeadlessRun run = runWithoutDisplay({QStringLiteral("--shared-keys"), windowsRealFile()});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_FALSE(run.out.isEmpty());
+    const QString err = QString::fromUtf8(run.err);
+    EXPECT_EQ(err.count(u'\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(err.contains(windowsRealFile(), Qt::CaseInsensitive)) << run.err.toStdString();
+    EXPECT_TRUE(
+        err.contains(QStringLiteral("\\VirtualStore\\") + QString(Inside).replace(u'/', u'\\'),
+                     Qt::CaseInsensitive))
+        << run.err.toStdString();
 }

@@ -252,6 +252,42 @@ constexpr std::array<Text, static_cast<std::size_t>(TextId::Count)> Texts{{
      u"Diese Datei gibt es nicht. Sie wird nicht geöffnet; das Programm startet wie ohne "
      u"Dateinamen."},
     {TextId::ClearKeyMapNames, u"%1 of \"%2\": %3", u"%1 von „%2“: %3"},
+    // Main window: the copy the game reads, a folder that refuses a save.
+    {TextId::VirtualStoreTitle, u"Copy the game reads", u"Kopie, die das Spiel liest"},
+    {TextId::VirtualStoreQuestion,
+     u"Windows keeps a copy of this file for your user account.\n\nFile opened:\n%1\n\n"
+     u"Copy:\n%2\n\nWhen the game runs without administrator rights (the usual way), it reads "
+     u"the copy, so changes to the file opened have no effect in the game. Windows made the copy "
+     u"when a program without administrator rights changed the file.\n\nOpen the copy instead?",
+     u"Windows hält für Ihr Benutzerkonto eine Kopie dieser Datei.\n\nGeöffnete Datei:\n%1\n\n"
+     u"Kopie:\n%2\n\nLäuft das Spiel ohne Administratorrechte (wie üblich), liest es die "
+     u"Kopie; Änderungen an der geöffneten Datei wirken im Spiel also nicht. Windows hat die Kopie "
+     u"angelegt, als ein Programm ohne Administratorrechte die Datei geändert hat.\n\n"
+     u"Stattdessen die Kopie öffnen?"},
+    {TextId::ReadOnlyTitle, u"Read-only folder", u"Schreibgeschützter Ordner"},
+    {TextId::ReadOnlyFolder,
+     u"Changes to this file cannot be saved:\n\n%1\n\nNo file can be created in its folder: "
+     u"%2\n\nThe file is open to look at; nothing has been changed.",
+     u"Änderungen an dieser Datei können nicht gespeichert werden:\n\n%1\n\nIn ihrem Ordner "
+     u"lässt sich keine Datei anlegen: %2\n\nDie Datei ist zum Ansehen geöffnet; nichts wurde "
+     u"geändert."},
+    {TextId::ReadOnlyWaysWindows,
+     u"Windows protects this folder, as it protects everything under Program Files: a program "
+     u"started without administrator rights may not write there. To save, start Tolvane as "
+     u"administrator, or move the game out of Program Files (to C:\\Games, say).",
+     u"Windows schützt diesen Ordner, wie alles unter „Programme“: Ein Programm, das "
+     u"ohne Administratorrechte gestartet wurde, darf dort nicht schreiben. Zum Speichern starten "
+     u"Sie Tolvane als Administrator oder verschieben das Spiel aus „Programme“ heraus "
+     u"(etwa nach C:\\Games)."},
+    {TextId::ReadOnlyWaysOther,
+     u"The folder is not writable for you. To save, make the folder writable, or copy the file "
+     u"to a folder you can write to and open the copy.",
+     u"Sie haben keine Schreibrechte für diesen Ordner. Zum Speichern machen Sie den Ordner "
+     u"beschreibbar oder kopieren die Datei in einen Ordner, in den Sie schreiben können, und "
+     u"öffnen die Kopie."},
+    {TextId::ReadOnlyRestart, u"Restart Tolvane as administrator now?",
+     u"Tolvane jetzt als Administrator neu starten?"},
+    {TextId::ReadOnlyMarker, u"read-only", u"schreibgeschützt"},
 }};
 
 constexpr bool inIdOrder()

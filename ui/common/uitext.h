@@ -162,6 +162,16 @@ enum class TextId {
     // line of the Clear question that names what it clears.
     StartFileMissing,
     ClearKeyMapNames, // %1 the slot ("Map 2"), %2 the command, %3 the key
+    // Main window, after reading a command file: the copy the game reads
+    // instead (Windows' VirtualStore), and a folder that refuses a save.
+    VirtualStoreTitle,
+    VirtualStoreQuestion, // %1 the file opened, %2 the copy
+    ReadOnlyTitle,
+    ReadOnlyFolder,      // %1 the file, %2 the system's reason
+    ReadOnlyWaysWindows, // the ways out on Windows
+    ReadOnlyWaysOther,   // ... elsewhere
+    ReadOnlyRestart,     // the question of the restart as administrator
+    ReadOnlyMarker,      // after the path in the status bar
 
     Count // keep last
 };

@@ -7,8 +7,10 @@
 #include "ui/common/dialogs.h"
 #include "ui/common/documentundo.h"
 #include "ui/common/uitext.h"
+#include "ui/main/filechecks.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -92,9 +94,11 @@ bool FileCommands::GetPathname()
     if (chosen) {
         Options::commandFile = *chosen;
         m_document->setPath(*chosen);
+        // Whether the new file can be saved is known once it is read.
+        m_readOnly = false;
     }
     WriteSettings();
-    m_controls.pathPanel->setText(Options::commandFile);
+    showPath();
     return chosen.has_value();
 }
 
@@ -126,6 +130,56 @@ void FileCommands::ReadCommandFile()
     m_undo->clear();
     m_steps.showModified(false);
     m_controls.commandPanel->clear();
+    m_readOnly = false;
+    if (result)
+        checkReadFile();
+}
+
+void FileCommands::checkReadFile()
+{
+    const FileChecks::Platform platform = FileChecks::platform();
+    const QString path = m_document->path();
+    if (const QString copy = VirtualStore::existingCopy(path, platform.virtualStore);
+        !copy.isEmpty()
+        && Dialogs::ask(m_window, FileChecks::virtualStoreQuestion(path, copy),
+                        FileChecks::virtualStoreTitle(), Dialogs::Icon::Question)) {
+        openInstead(copy);
+        return;
+    }
+    const std::optional<FileChecks::ReadOnlyNotice> notice =
+        FileChecks::readOnlyNotice(path, platform);
+    m_readOnly = notice.has_value();
+    showPath();
+    if (!notice)
+        return;
+    if (!notice->offerRestart) {
+        Dialogs::message(m_window, notice->text, notice->title, Dialogs::Buttons::Ok,
+                         Dialogs::Icon::Warning);
+        return;
+    }
+    // Nothing was edited yet, so this run can end once the other has started.
+    if (Dialogs::ask(m_window, notice->text, notice->title, Dialogs::Icon::Warning)
+        && platform.restartElevated(path))
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void FileCommands::openInstead(const QString &path)
+{
+    Options::commandFile = path;
+    WriteSettings();
+    m_controls.pathPanel->setText(Options::commandFile);
+    {
+        const QSignalBlocker blocker(m_controls.commandList);
+        m_controls.commandList->clear();
+    }
+    m_document->clear();
+    m_steps.emptySlots();
+    ReadCommandFile();
+}
+
+void FileCommands::showPath()
+{
+    m_controls.pathPanel->setText(FileChecks::statusText(Options::commandFile, m_readOnly));
 }
 
 bool FileCommands::WriteCommandFile()
@@ -145,8 +199,21 @@ bool FileCommands::WriteCommandFile()
         return false;
     }
     if (const FileResult result = m_document->save(); !result) {
-        Dialogs::notice(m_window, result.error, QStringLiteral("File save:"));
+        // A folder that refuses any new file is mended by the same ways out
+        // as the notice after reading named.
+        const FileChecks::Platform platform = FileChecks::platform();
+        const bool folderRefuses =
+            platform.folderProblem && !platform.folderProblem(m_document->path()).isEmpty();
+        Dialogs::notice(m_window,
+                        folderRefuses
+                            ? result.error + QStringLiteral("\n\n") + FileChecks::waysOut(platform)
+                            : result.error,
+                        QStringLiteral("File save:"));
         return false;
+    }
+    if (m_readOnly) {
+        m_readOnly = false;
+        showPath();
     }
     m_undo->setClean();
     m_steps.showModified(false);

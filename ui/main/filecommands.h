@@ -61,6 +61,13 @@ public:
     bool mayClose();
 
 private:
+    // Right after a file was read: offers the copy the game reads instead,
+    // and says when its folder refuses a save, before any edit.
+    void checkReadFile();
+    // Opens path in place of the file open, as Open does with a chosen file.
+    void openInstead(const QString &path);
+    // The path panel: the command file, marked while it can't be saved.
+    void showPath();
     // Edits of a file that was read, not yet saved: the save prompt is due.
     bool unsavedEdits() const;
     // The save prompt of Open and Exit; true when the operation may go on
@@ -80,4 +87,6 @@ private:
     QWidget *m_window;
     // True while Exit closes the window, so the frame-close question is skipped.
     bool m_exiting = false;
+    // The folder of the file open refused a save when it was read.
+    bool m_readOnly = false;
 };

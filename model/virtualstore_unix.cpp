@@ -1,0 +1,4 @@
+#include "model/virtualstore.h"
+
+// Only Windows redirects a program's writes.
+VirtualStore::Folders VirtualStore::fromSystem() { return {}; }
