@@ -82,7 +82,8 @@ TEST(SaveUnderFileSizeLimit, theSaveFailsAndLeavesTheFileWholeAndNoTemporaryFile
             << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(qt_error_string(EFBIG).toUtf8())) << run.err.toStdString();
         const QMap<QString, QByteArray> after = snapshot(dir.path());
-        EXPECT_EQ(after.keys(), before.keys()) << "a file was left behind or taken away";
+        EXPECT_EQ(after.keys().join(u' ').toStdString(), before.keys().join(u' ').toStdString())
+            << "a file was left behind or taken away";
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             EXPECT_TRUE(after.value(it.key()) == it.value())
                 << it.key().toStdString() << " changed";
