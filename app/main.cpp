@@ -1,5 +1,6 @@
 #include "cli/commandline.h"
 #include "cli/console.h"
+#include "model/diskfile.h"
 #include "ui/common/applicationstyle.h"
 #include "ui/common/displayserver.h"
 #include "ui/common/fontwarmup.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     // Names the per-user folders (~/.config/tolvane) whatever the executable
     // is called.
     QCoreApplication::setApplicationName(QStringLiteral("tolvane"));
+    DiskFile::ignoreFileSizeSignal(); // a save past ulimit -f fails and puts the file back
     // A job without a window decides before any GUI object exists, so it
     // also runs where there is no display.
     if (CommandLine::runsWithoutWindow(argc, argv)) {

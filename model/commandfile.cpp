@@ -74,7 +74,7 @@ public:
     // for the key lines, which the new ones replace.
     bool replaceKeys(int command)
     {
-        const Command &held = m_table.command(command);
+        const Command held = m_table.command(command);
         const qsizetype end = m_table.sectionEnd(command);
         qsizetype firstKey = -1;
         qsizetype after = held.header;
@@ -205,8 +205,9 @@ FileResult CommandFile::parse(QByteArray bytes, CommandTable &table)
     qsizetype headers = 1;
     for (qint32 i = first + 1; i < count; ++i)
         headers += lines.first(i) == '[' ? 1 : 0;
-    QList<Command> commands;
-    commands.reserve(headers);
+    CommandTable built(std::move(lines));
+    const FileLines &held = built.lines();
+    built.reserve(headers);
     int keyCount = 0;
     Command section;
     section.header = first;
@@ -217,9 +218,9 @@ FileResult CommandFile::parse(QByteArray bytes, CommandTable &table)
             kind = line;
     };
     for (qint32 i = first + 1; i < count; ++i) {
-        switch (lines.first(i)) {
+        switch (held.first(i)) {
         case '[':
-            commands.append(std::move(section));
+            built.append(std::move(section));
             section = Command();
             section.header = i;
             break;
@@ -230,14 +231,15 @@ FileResult CommandFile::parse(QByteArray bytes, CommandTable &table)
         case 'P': keepFirst(section.page, i); break;
         case 'G': keepFirst(section.back, i); break;
         case 'K':
-            section.keys.append(*CommandTable::storedLine(lines, i));
+            section.keys.append(*CommandTable::storedLine(held, i));
             ++keyCount;
             break;
         default: break; // comments, blank lines and anything else stay lines of the file
         }
     }
-    commands.append(std::move(section));
-    table = CommandTable(std::move(lines), std::move(commands), keyCount);
+    built.append(std::move(section));
+    built.setKeyCount(keyCount);
+    table = std::move(built);
     return FileResult::success();
 }
 

@@ -1,5 +1,8 @@
 #include "model/commandtable.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // A line shorter than this is kept as empty text; the name prefix ("Name=")
@@ -8,11 +11,93 @@ constexpr qsizetype MinLineLength = 5;
 
 } // namespace
 
-CommandTable::CommandTable(FileLines lines, QList<Command> commands, int keyCount)
+CommandTable::CommandTable(FileLines lines)
     : m_lines(std::move(lines))
-    , m_commands(std::move(commands))
-    , m_keyCount(keyCount)
 {}
+
+void CommandTable::reserve(qsizetype commands)
+{
+    m_headers.reserve(size_t(commands));
+    m_detail.reserve(size_t(commands));
+}
+
+void CommandTable::append(Command command)
+{
+    const int index = int(m_headers.size());
+    m_headers.push_back(command.header);
+    m_detail.push_back(-1);
+    const qint32 lines[Kinds] = {command.name,     command.context, command.menuId,
+                                 command.stringId, command.page,    command.back};
+    const bool bare = command.keys.isEmpty() && !command.keysReplaced
+        && std::all_of(std::begin(lines), std::end(lines), [](qint32 line) { return line < 0; });
+    if (bare)
+        return;
+    Detail &detail = detailOf(index);
+    detail.keysReplaced = command.keysReplaced;
+    for (int kind = 0; kind < Kinds; ++kind) {
+        const qint64 distance = qint64(lines[kind]) - command.header;
+        if (lines[kind] < 0)
+            continue;
+        if (distance > 0 && distance < Far) {
+            detail.near[kind] = quint8(distance);
+        } else {
+            detail.near[kind] = Far;
+            m_far.insert(farKey(index, Kind(kind)), lines[kind]);
+        }
+    }
+    if (!command.keys.isEmpty()) {
+        detail.keyList = qint32(m_keyLists.size());
+        m_keyLists.append(std::move(command.keys));
+    }
+}
+
+CommandTable::Detail &CommandTable::detailOf(int command)
+{
+    qint32 &at = m_detail[size_t(command)];
+    if (at < 0) {
+        at = qint32(m_details.size());
+        m_details.emplace_back();
+    }
+    return m_details[size_t(at)];
+}
+
+qint32 CommandTable::lineOf(int command, Kind kind) const
+{
+    const qint32 at = m_detail[size_t(command)];
+    if (at < 0)
+        return -1;
+    const quint8 near = m_details[size_t(at)].near[kind];
+    if (near == 0)
+        return -1;
+    if (near == Far)
+        return m_far.value(farKey(command, kind), -1);
+    return m_headers[size_t(command)] + near;
+}
+
+Command CommandTable::command(int command) const
+{
+    Command result;
+    result.header = m_headers.at(size_t(command));
+    result.name = lineOf(command, Name);
+    result.context = lineOf(command, Context);
+    result.menuId = lineOf(command, MenuId);
+    result.stringId = lineOf(command, StringId);
+    result.page = lineOf(command, Page);
+    result.back = lineOf(command, Back);
+    const qint32 at = m_detail[size_t(command)];
+    result.keysReplaced = at >= 0 && m_details[size_t(at)].keysReplaced;
+    result.keys = keys(command);
+    return result;
+}
+
+QList<Command> CommandTable::commands() const
+{
+    QList<Command> result;
+    result.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        result.append(command(i));
+    return result;
+}
 
 std::optional<QString> CommandTable::storedLine(const FileLines &lines, qint32 line)
 {
@@ -29,17 +114,17 @@ std::optional<QString> CommandTable::storedLine(const FileLines &lines, qint32 l
 QString CommandTable::header(int command) const
 {
     // A header is kept whole, however short.
-    return holds(command) ? m_lines.text(m_commands.at(command).header) : QString();
+    return holds(command) ? m_lines.text(m_headers[size_t(command)]) : QString();
 }
 
 std::optional<QString> CommandTable::name(int command) const
 {
-    return holds(command) ? line(m_commands.at(command).name) : std::nullopt;
+    return holds(command) ? line(lineOf(command, Name)) : std::nullopt;
 }
 
 std::optional<QString> CommandTable::context(int command) const
 {
-    return holds(command) ? line(m_commands.at(command).context) : std::nullopt;
+    return holds(command) ? line(lineOf(command, Context)) : std::nullopt;
 }
 
 QString CommandTable::displayName(int command) const
@@ -55,8 +140,8 @@ QString CommandTable::displayName(int command) const
 QStringList CommandTable::displayNames() const
 {
     QStringList names;
-    names.reserve(m_commands.size());
-    for (int command = 0; command < m_commands.size(); ++command)
+    names.reserve(count());
+    for (int command = 0; command < count(); ++command)
         names.append(displayName(command));
     return names;
 }
@@ -64,17 +149,26 @@ QStringList CommandTable::displayNames() const
 const QStringList &CommandTable::keys(int command) const
 {
     static const QStringList none;
-    return holds(command) ? m_commands.at(command).keys : none;
+    if (!holds(command))
+        return none;
+    const qint32 at = m_detail[size_t(command)];
+    const qint32 list = at < 0 ? -1 : m_details[size_t(at)].keyList;
+    return list < 0 ? none : m_keyLists.at(list);
 }
 
 void CommandTable::setKeys(int command, const QStringList &keys)
 {
     if (!holds(command))
         return;
-    Command &held = m_commands[command];
-    m_keyCount += int(keys.size() - held.keys.size());
-    held.keys = keys;
-    held.keysReplaced = true;
+    m_keyCount += int(keys.size() - this->keys(command).size());
+    Detail &detail = detailOf(command);
+    if (detail.keyList < 0) {
+        detail.keyList = qint32(m_keyLists.size());
+        m_keyLists.append(keys);
+    } else {
+        m_keyLists[detail.keyList] = keys;
+    }
+    detail.keysReplaced = true;
 }
 
 bool CommandTable::removeKey(int command, int position)
@@ -89,8 +183,8 @@ bool CommandTable::removeKey(int command, int position)
 
 qsizetype CommandTable::sectionEnd(int command) const
 {
-    return command + 1 < m_commands.size() ? qsizetype(m_commands.at(command + 1).header)
-                                           : m_lines.count();
+    return size_t(command) + 1 < m_headers.size() ? qsizetype(m_headers[size_t(command) + 1])
+                                                  : m_lines.count();
 }
 
 QStringList CommandTable::keysInFile(int command) const
@@ -99,7 +193,7 @@ QStringList CommandTable::keysInFile(int command) const
     if (!holds(command))
         return lines;
     const qsizetype end = sectionEnd(command);
-    for (qsizetype i = m_commands.at(command).header + 1; i < end; ++i) {
+    for (qsizetype i = m_headers[size_t(command)] + 1; i < end; ++i) {
         if (m_lines.first(i) == 'K')
             lines.append(*line(qint32(i)));
     }
@@ -108,7 +202,10 @@ QStringList CommandTable::keysInFile(int command) const
 
 bool CommandTable::keysChanged(int command) const
 {
-    if (!holds(command) || !m_commands.at(command).keysReplaced)
+    if (!holds(command))
         return false;
-    return m_commands.at(command).keys != keysInFile(command);
+    const qint32 at = m_detail[size_t(command)];
+    if (at < 0 || !m_details[size_t(at)].keysReplaced)
+        return false;
+    return keys(command) != keysInFile(command);
 }

@@ -2,15 +2,18 @@
 
 #include "model/filelines.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // One command of the command file: where its lines stand among the file's
 // lines, and its key lines as the table holds them now. The other lines are
 // read from the file when asked for, so a command costs little more than its
-// own text.
+// own text. The table keeps commands in a smaller form and gives them out as
+// this value.
 struct Command
 {
     // Line numbers among the file's lines; -1 for a kind of line the command
@@ -38,12 +41,17 @@ class CommandTable
 {
 public:
     CommandTable() = default;
-    CommandTable(FileLines lines, QList<Command> commands, int keyCount);
+    // A table over lines without commands yet; the reader appends them in
+    // file order.
+    explicit CommandTable(FileLines lines);
+    void reserve(qsizetype commands);
+    void append(Command command);
 
-    qsizetype count() const { return m_commands.size(); }
-    bool holds(int command) const { return command >= 0 && command < m_commands.size(); }
-    const Command &command(int command) const { return m_commands.at(command); }
-    const QList<Command> &commands() const { return m_commands; }
+    qsizetype count() const { return qsizetype(m_headers.size()); }
+    bool holds(int command) const { return command >= 0 && size_t(command) < m_headers.size(); }
+    // A command as a value, put together from what the table keeps.
+    Command command(int command) const;
+    QList<Command> commands() const;
     const FileLines &lines() const { return m_lines; }
     TextEncoding::Encoding encoding() const { return m_lines.encoding(); }
 
@@ -86,8 +94,33 @@ public:
     qsizetype sectionEnd(int command) const;
 
 private:
+    // The kinds of line a command points at besides its header.
+    enum Kind { Name, Context, MenuId, StringId, Page, Back, Kinds };
+    static constexpr quint8 Far = 255;
+
+    // A command as kept. Its header line costs 8 bytes; a command with
+    // nothing but a header (a file of millions of lines of "[") costs no
+    // more, so such a file costs little more than its lines do. The other
+    // lines are kept as their distance from the header (0: none), which for
+    // the few lines a section holds fits a byte; a line further away is kept
+    // in m_far. Key lines are kept only for the commands that have some.
+    struct Detail
+    {
+        qint32 keyList = -1; // in m_keyLists; -1 for none
+        quint8 near[Kinds] = {};
+        bool keysReplaced = false;
+    };
+
+    Detail &detailOf(int command);
+    qint32 lineOf(int command, Kind kind) const;
+    static quint64 farKey(int command, Kind kind) { return quint64(command) * Kinds + kind; }
+
     FileLines m_lines;
-    QList<Command> m_commands;
+    std::vector<qint32> m_headers;
+    std::vector<qint32> m_detail; // in m_details; -1 for a command of a header alone
+    std::vector<Detail> m_details;
+    QList<QStringList> m_keyLists;
+    QHash<quint64, qint32> m_far;
     int m_keyCount = 0;
 };
 

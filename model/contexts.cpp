@@ -109,17 +109,10 @@ const Set &Cache::of(int command)
     static const Set every;
     if (!m_table.holds(command))
         return every;
-    const auto at = static_cast<size_t>(command);
-    if (m_parsed.size() <= at) {
-        const auto size = static_cast<size_t>(m_table.count());
-        m_parsed.resize(size, false);
-        m_sets.resize(size);
-    }
-    if (!m_parsed[at]) {
-        m_sets[at] = ofCommand(m_table, command);
-        m_parsed[at] = true;
-    }
-    return m_sets[at];
+    auto it = m_sets.find(command);
+    if (it == m_sets.end())
+        it = m_sets.emplace(command, ofCommand(m_table, command)).first;
+    return it->second;
 }
 
 QString name(int index)

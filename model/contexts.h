@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
-#include <vector>
+#include <unordered_map>
 
 class CommandTable;
 
@@ -40,8 +40,10 @@ public:
 
 private:
     const CommandTable &m_table;
-    std::vector<Set> m_sets;
-    std::vector<bool> m_parsed;
+    // Only the commands asked about, which in a file of millions of commands
+    // may be a handful. A node map: the references handed out stay valid as
+    // it grows.
+    std::unordered_map<int, Set> m_sets;
 };
 
 // The name of one context index as the [Contexts] section of the file gives

@@ -3,6 +3,7 @@
 #include "model/fileresult.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 // The few file-system operations a save needs beyond QFile: looking at a name
@@ -45,14 +46,31 @@ Identity identity(const QString &path);
 QString writeProblem(const QString &path);
 
 // Creates a file of a fresh name in folder holding bytes, synced to the disk
-// and checked complete, and sets tempPath to it. It takes the permission
-// bits (and, where allowed, the owner) of the file at like; with like empty,
+// and checked complete, and sets tempPath to it. The name marks it as a
+// temporary file of owner (temporaryName). It takes the permission bits
+// (and, where allowed, the owner) of the file at like; with like empty,
 // those of a new file. On failure nothing is left behind.
-FileResult writeTemporary(const QString &folder, const QString &like, const QByteArray &bytes,
-                          QString &tempPath);
+FileResult writeTemporary(const QString &folder, const QString &owner, const QString &like,
+                          const QByteArray &bytes, QString &tempPath);
 
-// A fresh, unused name in folder for a temporary file; nothing is created.
-QString temporaryName(const QString &folder);
+// A fresh, unused name in folder for a temporary file that a save of the file
+// owner makes; nothing is created. The name carries owner's file name and the
+// id of this process, so that a later save can tell its leftovers from
+// anything else in the folder.
+QString temporaryName(const QString &folder, const QString &owner);
+
+// Removes from folder the temporary files of owner (named by temporaryName)
+// that a save which ended without cleaning up (killed, a power cut) left
+// behind: those whose process is gone, and those of a living process (a
+// reused id) unchanged for an hour. Anything else, other files' temporaries
+// included, stays. now stands for the present time.
+void removeStaleTemporaries(const QString &folder, const QString &owner,
+                            const QDateTime &now = QDateTime::currentDateTimeUtc());
+
+// A write past the file-size limit (ulimit -f) fails with EFBIG instead of
+// ending the program, so that a save can put back what it began to change.
+// Does nothing where there is no such signal.
+void ignoreFileSizeSignal();
 
 // Renames from to to, replacing whatever to names. A symbolic link at to is
 // itself replaced, never followed.

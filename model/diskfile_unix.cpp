@@ -1,9 +1,14 @@
 #include "model/diskfile.h"
 
+#include "model/temporarynames.h"
+
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -95,14 +100,63 @@ QString DiskFile::writeProblem(const QString &path)
     return systemError(errno);
 }
 
-QString DiskFile::temporaryName(const QString &folder)
+namespace {
+
+// Hidden, as the folder's other dot files are.
+constexpr QLatin1String Lead(".tolvane-");
+
+// True while a process of that id runs on this system (EPERM: it runs, as
+// somebody else).
+bool processRuns(qint64 process)
 {
-    return folder + QStringLiteral("/.tolvane-")
-        + QString::number(QRandomGenerator::global()->generate64(), 36) + QStringLiteral(".tmp");
+    if (process <= 0 || process != qint64(pid_t(process)))
+        return false;
+    return kill(pid_t(process), 0) == 0 || errno == EPERM;
 }
 
-FileResult DiskFile::writeTemporary(const QString &folder, const QString &like,
-                                    const QByteArray &bytes, QString &tempPath)
+} // namespace
+
+QString DiskFile::temporaryName(const QString &folder, const QString &owner)
+{
+    return TemporaryNames::make(folder, Lead, owner, qint64(getpid()),
+                                QRandomGenerator::global()->generate64());
+}
+
+// A temporary of a save that is still running must stay, or that save fails.
+// Its process id is in the name: a process that is gone can't come back for
+// its files. An id that belongs to a living process may be reused (in a
+// container the program often runs as the same small id every time), so such
+// a temporary goes only once it has not changed for an hour, far longer than
+// any save keeps one: a save writes it, syncs it and renames it within
+// seconds. The time is the later of the content's and the name's last change
+// (a hard link, as the earlier backup's second name is, changes the latter).
+// A save running on another machine or in another process namespace, with an
+// id this system can't see, is the one case this can get wrong; such a save
+// then fails with the system's message and its file stays as it was.
+void DiskFile::removeStaleTemporaries(const QString &folder, const QString &owner,
+                                      const QDateTime &now)
+{
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const qint64 process = TemporaryNames::processOf(name, Lead, owner, Qt::CaseSensitive);
+        if (process < 0)
+            continue;
+        const QString path = folder + u'/' + name;
+        struct stat info
+        {};
+        if (lstat(native(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        const qint64 changed = std::max<qint64>(info.st_mtime, info.st_ctime);
+        if (processRuns(process) && now.toSecsSinceEpoch() - changed < 3600)
+            continue;
+        unlink(native(path).constData());
+    }
+}
+
+void DiskFile::ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+FileResult DiskFile::writeTemporary(const QString &folder, const QString &owner,
+                                    const QString &like, const QByteArray &bytes, QString &tempPath)
 {
     struct stat model
     {};
@@ -111,7 +165,7 @@ FileResult DiskFile::writeTemporary(const QString &folder, const QString &like,
     QString name;
     // A name somebody else took meanwhile is simply passed over.
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        name = temporaryName(folder);
+        name = temporaryName(folder, owner);
         // Private until it has its final permission bits; a brand-new file
         // gets what the umask gives any new file.
         fd = open(native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,

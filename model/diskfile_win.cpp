@@ -1,5 +1,7 @@
 #include "model/diskfile.h"
 
+#include "model/temporarynames.h"
+
 #include <QDir>
 #include <QRandomGenerator>
 
@@ -133,19 +135,62 @@ QString DiskFile::writeProblem(const QString &path)
     return file.valid() ? QString() : systemError(GetLastError());
 }
 
-QString DiskFile::temporaryName(const QString &folder)
+namespace {
+
+constexpr QLatin1String Lead("tolvane-");
+
+// True while a process of that id runs.
+bool processRuns(qint64 process)
 {
-    return folder + QStringLiteral("/tolvane-")
-        + QString::number(QRandomGenerator::global()->generate64(), 36) + QStringLiteral(".tmp");
+    if (process <= 0 || process > qint64(MAXDWORD))
+        return false;
+    const HANDLE handle = OpenProcess(SYNCHRONIZE, FALSE, DWORD(process));
+    if (!handle)
+        return GetLastError() != ERROR_INVALID_PARAMETER; // no such process
+    const bool runs = WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
+    CloseHandle(handle);
+    return runs;
 }
 
-FileResult DiskFile::writeTemporary(const QString &folder, const QString &, const QByteArray &bytes,
-                                    QString &tempPath)
+} // namespace
+
+QString DiskFile::temporaryName(const QString &folder, const QString &owner)
+{
+    return TemporaryNames::make(folder, Lead, owner, qint64(GetCurrentProcessId()),
+                                QRandomGenerator::global()->generate64());
+}
+
+// As on other systems: a temporary whose process is gone is a leftover, one
+// of a living process (a reused id) only once unchanged for an hour, far
+// longer than a save keeps one. Windows adds a guard of its own: a file a
+// running save still has open can't be deleted. Names are compared without
+// case, as the file system does.
+void DiskFile::removeStaleTemporaries(const QString &folder, const QString &owner,
+                                      const QDateTime &now)
+{
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        const qint64 process =
+            TemporaryNames::processOf(entry.fileName(), Lead, owner, Qt::CaseInsensitive);
+        if (process < 0 || entry.isSymLink())
+            continue;
+        const QDateTime changed = std::max(entry.lastModified(), entry.metadataChangeTime());
+        if (processRuns(process) && changed.secsTo(now) < 3600)
+            continue;
+        DeleteFileW(native(entry.filePath()).c_str());
+    }
+}
+
+void DiskFile::ignoreFileSizeSignal() {}
+
+FileResult DiskFile::writeTemporary(const QString &folder, const QString &owner, const QString &,
+                                    const QByteArray &bytes, QString &tempPath)
 {
     // Windows keeps no permission bits; the file inherits the folder's access
     // rights as the file it replaces did.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = temporaryName(folder);
+        const QString name = temporaryName(folder, owner);
         Handle file(CreateFileW(native(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file.valid()) {

@@ -74,11 +74,8 @@ FileLines::FileLines(QByteArray bytes, Encoding encoding)
     size_t lines = 0;
     scanLines(m_bytes, m_markSize, encoding, [&lines](qsizetype, qsizetype) { ++lines; });
     m_starts.reserve(lines);
-    m_ends.reserve(lines);
-    scanLines(m_bytes, m_markSize, encoding, [this](qsizetype start, qsizetype end) {
-        m_starts.push_back(quint32(start));
-        m_ends.push_back(quint32(end));
-    });
+    scanLines(m_bytes, m_markSize, encoding,
+              [this](qsizetype start, qsizetype) { m_starts.push_back(quint32(start)); });
 }
 
 bool FileLines::wide() const { return TextEncoding::isUtf16(m_encoding); }
@@ -88,15 +85,40 @@ qsizetype FileLines::next(qsizetype line) const
     return line + 1 < count() ? qsizetype(m_starts[size_t(line + 1)]) : m_bytes.size();
 }
 
+// A line's text holds no CR or LF, so its line end is what of CR, LF or
+// CR LF stands at the end of the bytes up to the next line.
+qsizetype FileLines::endOf(qsizetype line) const
+{
+    const qsizetype from = m_starts[size_t(line)];
+    qsizetype to = next(line);
+    const char *const data = m_bytes.constData();
+    if (!wide()) {
+        if (to > from && data[to - 1] == '\n')
+            --to;
+        if (to > from && data[to - 1] == '\r')
+            --to;
+        return to;
+    }
+    // Only the last line can end in half a unit, which is then its text.
+    if ((to - from) % 2 != 0)
+        return to;
+    const bool little = littleEndian(m_encoding);
+    if (to > from && unitAt(data, to - 2, little) == u'\n')
+        to -= 2;
+    if (to > from && unitAt(data, to - 2, little) == u'\r')
+        to -= 2;
+    return to;
+}
+
 QByteArrayView FileLines::content(qsizetype line) const
 {
     const qsizetype from = m_starts[size_t(line)];
-    return QByteArrayView(m_bytes).sliced(from, qsizetype(m_ends[size_t(line)]) - from);
+    return QByteArrayView(m_bytes).sliced(from, endOf(line) - from);
 }
 
 QByteArrayView FileLines::lineEnd(qsizetype line) const
 {
-    const qsizetype from = m_ends[size_t(line)];
+    const qsizetype from = endOf(line);
     return QByteArrayView(m_bytes).sliced(from, next(line) - from);
 }
 

@@ -10,7 +10,7 @@
 
 // The bytes of a command file as read, and where each of its lines stands in
 // them. Nothing is decoded or copied until a line is asked for, so keeping
-// every line costs the file's own size plus eight bytes a line; a save copies
+// every line costs the file's own size plus four bytes a line; a save copies
 // the lines nobody changed straight from these bytes.
 class FileLines
 {
@@ -55,11 +55,13 @@ public:
 
 private:
     bool wide() const;
+    // Where the line's end (or the next line, for a line without one) starts.
+    qsizetype endOf(qsizetype line) const;
 
     QByteArray m_bytes;
     TextEncoding::Encoding m_encoding = TextEncoding::Encoding::Utf8;
     qsizetype m_markSize = 0;
-    // The file is read whole into one QByteArray, so every offset fits in 32 bits.
+    // The file is read whole into one QByteArray, so every offset fits in 32
+    // bits. Where each line's text ends is found again from the next start.
     std::vector<quint32> m_starts;
-    std::vector<quint32> m_ends;
 };

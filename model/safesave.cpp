@@ -8,6 +8,9 @@
 
 // The order of the steps is what keeps the player's file safe:
 //
+//  0. Temporary files an earlier save of the same file left behind when it
+//     was killed are removed (DiskFile::removeStaleTemporaries says which);
+//     nothing else removes them, and each is as large as the file.
 //  1. The new content goes to a temporary file beside the file, synced and
 //     checked complete. A full disk, a read-only file system or a folder we
 //     may not write stops the save here, before anything has changed.
@@ -55,7 +58,7 @@ FileResult failure(const QString &path, const QString &error)
 FileResult create(const QString &path, const QString &file, const QByteArray &bytes)
 {
     QString temp;
-    if (FileResult result = DiskFile::writeTemporary(folderOf(file), QString(), bytes, temp);
+    if (FileResult result = DiskFile::writeTemporary(folderOf(file), file, QString(), bytes, temp);
         !result)
         return failure(path, result.error);
     if (FileResult result = DiskFile::rename(temp, file); !result) {
@@ -72,6 +75,9 @@ FileResult create(const QString &path, const QString &file, const QByteArray &by
 FileResult SafeSave::replace(const QString &path, const QString &backup, const QByteArray &bytes)
 {
     const QString file = fileBehind(path);
+    DiskFile::removeStaleTemporaries(folderOf(file), file);
+    if (folderOf(backup) != folderOf(file))
+        DiskFile::removeStaleTemporaries(folderOf(backup), file);
     const DiskFile::Status status = DiskFile::status(file);
     if (status.kind == DiskFile::Status::Kind::Missing)
         return create(path, file, bytes);
@@ -87,7 +93,8 @@ FileResult SafeSave::replace(const QString &path, const QString &backup, const Q
     const bool inPlace = status.links > 1;
     QString newTemp;
     if (!inPlace) {
-        if (FileResult result = DiskFile::writeTemporary(folderOf(file), file, bytes, newTemp);
+        if (FileResult result =
+                DiskFile::writeTemporary(folderOf(file), file, file, bytes, newTemp);
             !result)
             return failure(path, result.error);
     }
@@ -97,7 +104,7 @@ FileResult SafeSave::replace(const QString &path, const QString &backup, const Q
     };
 
     QString backupTemp;
-    if (FileResult result = DiskFile::writeTemporary(folderOf(backup), file, old, backupTemp);
+    if (FileResult result = DiskFile::writeTemporary(folderOf(backup), file, file, old, backupTemp);
         !result) {
         dropNewTemp();
         return failure(backup, result.error);
@@ -108,7 +115,7 @@ FileResult SafeSave::replace(const QString &path, const QString &backup, const Q
     const DiskFile::Status::Kind backupKind = DiskFile::status(backup).kind;
     QString earlier;
     if (backupKind == DiskFile::Status::Kind::Regular) {
-        earlier = DiskFile::temporaryName(folderOf(backup));
+        earlier = DiskFile::temporaryName(folderOf(backup), file);
         if (!DiskFile::hardLink(backup, earlier))
             earlier.clear();
     }

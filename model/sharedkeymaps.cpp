@@ -25,16 +25,46 @@ void markMeetings(Row &row)
             for (const int context : *holder.contexts)
                 ++perContext[context];
     }
+    // Once per command, not per holder: a command holding the combination
+    // on thousands of lines with thousands of contexts would otherwise cost
+    // their product.
+    bool meets = false;
+    previous = -1;
     for (Holder &holder : row.holders) {
-        if (!holder.contexts) {
-            holder.meetsAnother = commands > 1;
-        } else {
-            holder.meetsAnother = everywhere > 0;
-            for (const int context : *holder.contexts)
-                holder.meetsAnother = holder.meetsAnother || perContext.value(context) > 1;
+        if (holder.command != previous) {
+            previous = holder.command;
+            if (!holder.contexts) {
+                meets = commands > 1;
+            } else {
+                meets = everywhere > 0;
+                // Read through a const list: the holders of a command share one
+                // list, which a non-const loop would copy for each of them.
+                for (const int context : std::as_const(*holder.contexts)) {
+                    if (meets)
+                        break;
+                    meets = perContext.value(context) > 1;
+                }
+            }
         }
-        row.clash = row.clash || holder.meetsAnother;
+        holder.meetsAnother = meets;
+        row.clash = row.clash || meets;
     }
+}
+
+bool clash(const QList<KeyHolder> &holders, Contexts::Cache &contexts)
+{
+    Row row;
+    int previous = -1;
+    for (const KeyHolder &holder : holders) {
+        // One holder a command is all a clash depends on.
+        if (holder.command != previous)
+            row.holders.append({holder.command, holder.position, {}, contexts.of(holder.command)});
+        previous = holder.command;
+    }
+    if (row.holders.size() < 2)
+        return false;
+    markMeetings(row);
+    return row.clash;
 }
 
 QList<Row> rowsInFileOrder(const CommandTable &table, const CombinationIndex &index,
@@ -49,9 +79,17 @@ QList<Row> rowsInFileOrder(const CommandTable &table, const CombinationIndex &in
         row.combination = combination;
         const QList<KeyHolder> &holders = index.holders(combination);
         row.holders.reserve(holders.size());
-        for (const KeyHolder &holder : holders)
-            row.holders.append({holder.command, holder.position, table.displayName(holder.command),
-                                contexts.of(holder.command), false});
+        // A command's lines share its name and contexts rather than copy them.
+        QString name;
+        int named = -1;
+        for (const KeyHolder &holder : holders) {
+            if (holder.command != named) {
+                name = table.displayName(holder.command);
+                named = holder.command;
+            }
+            row.holders.append(
+                {holder.command, holder.position, name, contexts.of(holder.command), false});
+        }
         markMeetings(row);
         if (sameContextOnly) {
             if (!row.clash)
@@ -80,11 +118,17 @@ Others othersThan(const QList<KeyHolder> &holders, int editedIndex, bool sameCon
                   Contexts::Cache &contexts, int limit)
 {
     Others others;
+    // Holders come grouped by command; a command's verdict holds for all its lines.
+    int judged = -1;
+    bool meets = true;
     for (const KeyHolder &holder : holders) {
         if (holder.command == editedIndex)
             continue;
-        if (sameContextOnly
-            && !Contexts::share(contexts.of(holder.command), contexts.of(editedIndex)))
+        if (sameContextOnly && holder.command != judged) {
+            judged = holder.command;
+            meets = Contexts::share(contexts.of(holder.command), contexts.of(editedIndex));
+        }
+        if (sameContextOnly && !meets)
             continue;
         if (others.first.size() < limit)
             others.first.append(holder);

@@ -41,6 +41,10 @@ QList<Row> rows(const CommandTable &table, const CombinationIndex &index, bool s
 // shares a context with another holding command, and clash when any does.
 void markMeetings(Row &row);
 
+// True when two of the commands among holders (grouped by command) share a
+// context: the clash of the combination's row, without the row.
+bool clash(const QList<KeyHolder> &holders, Contexts::Cache &contexts);
+
 // "Map 3" for a slot, "Key line 7" for a line past the sixth.
 QString positionText(int position);
 

@@ -2,6 +2,7 @@
 // it, and their permission bits.
 
 #include "model/commandfile.h"
+#include "model/diskfile.h"
 #include "modeltable.h"
 #include "testsupport.h"
 
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -123,4 +125,132 @@ TEST(SafeSave, backupAndFile_keepTheFilesPermissionBits)
         EXPECT_EQ(lstatOf(backup).st_mode & 07777, mode);
     }
     umask(umaskBefore);
+}
+
+namespace {
+
+// The file name of a temporary that a save of owner made in process.
+QString temporaryOf(const QString &folder, const QString &owner, qint64 process)
+{
+    QString name = QFileInfo(DiskFile::temporaryName(folder, owner)).fileName();
+    const QString ours = u'-' + QString::number(getpid()) + u'-';
+    const qsizetype at = name.lastIndexOf(ours);
+    EXPECT_GE(at, 0) << name.toStdString();
+    return name.replace(at, ours.size(), u'-' + QString::number(process) + u'-');
+}
+
+// The id of a process that has ended.
+qint64 goneProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child;
+}
+
+} // namespace
+
+TEST(SafeSave, aSave_removesTheTemporariesAKilledSaveOfTheFileLeft_andNothingElse)
+{
+    TestSupport::TempFolder state;
+    const QByteArray expected = newGame(state);
+    const QString game = state.file("commands_en.cfg");
+    const QString backup = state.file("commands_en.bak");
+    TestSupport::writeBytes(game, OldGame);
+    TestSupport::writeBytes(backup, "an earlier backup\r\n");
+    const qint64 gone = goneProcess();
+    const qint64 running = getppid();
+    const QString fileOf = QFileInfo(game).fileName();
+
+    // What a killed save of this file leaves: its new content, the old one
+    // meant for the backup, and the earlier backup's second name.
+    const QStringList leftovers = {temporaryOf(state.folder(), game, gone),
+                                   temporaryOf(state.folder(), game, gone),
+                                   temporaryOf(state.folder(), game, gone)};
+    for (int i = 0; i < 2; ++i)
+        TestSupport::writeBytes(state.file(leftovers.at(i)), "half a save");
+    ASSERT_EQ(link(QFile::encodeName(backup).constData(),
+                   QFile::encodeName(state.file(leftovers.at(2))).constData()),
+              0);
+
+    // Everything else stays: a save of the file still running, other files'
+    // temporaries, and names that only look like ours.
+    const QString ownPrefix = QStringLiteral(".tolvane-") + fileOf + u'-' + QString::number(gone);
+    const QStringList keep = {
+        temporaryOf(state.folder(), game, running),
+        temporaryOf(state.folder(), state.file("commands_de.cfg"), gone),
+        temporaryOf(state.folder(), state.file("commands_en.cfg-1"), gone),
+        temporaryOf(state.folder(), state.file("commands_en"), gone),
+        temporaryOf(state.folder(), state.file("commands_en.bak"), gone),
+        ownPrefix + QStringLiteral("-abc.tmp.keep"),
+        ownPrefix + QStringLiteral("-ABC.tmp"),
+        ownPrefix + QStringLiteral(".tmp"),
+        ownPrefix + QStringLiteral("-.tmp"),
+        ownPrefix + QStringLiteral("-a-b.tmp"),
+        QStringLiteral(".tolvane-") + fileOf + QStringLiteral("-x1-abc.tmp"),
+        QStringLiteral("tolvane-") + fileOf + u'-' + QString::number(gone)
+            + QStringLiteral("-abc.tmp"),
+        QStringLiteral(".tolvane-k3x9q2.tmp"),
+        fileOf + QStringLiteral(".tmp"),
+    };
+    for (const QString &name : keep)
+        TestSupport::writeBytes(state.file(name), name.toUtf8());
+    // A link or a folder of our name is not a file we made.
+    const QString victim = state.file("victim.txt");
+    TestSupport::writeBytes(victim, "the victim");
+    const QString linkName = temporaryOf(state.folder(), game, gone);
+    ASSERT_TRUE(QFile::link(victim, state.file(linkName)));
+    const QString folderName = temporaryOf(state.folder(), game, gone);
+    ASSERT_TRUE(QDir(state.folder()).mkdir(folderName));
+
+    ASSERT_TRUE(CommandFile::write(game, table()).ok);
+
+    EXPECT_EQ(TestSupport::readBytes(game), expected);
+    EXPECT_EQ(TestSupport::readBytes(backup), OldGame);
+    for (const QString &name : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(state.file(name))) << name.toStdString() << " was left";
+    for (const QString &name : keep)
+        EXPECT_EQ(TestSupport::readBytes(state.file(name)), name.toUtf8())
+            << name.toStdString() << " was removed";
+    EXPECT_TRUE(QFileInfo(state.file(linkName)).isSymLink());
+    EXPECT_EQ(TestSupport::readBytes(victim), "the victim");
+    EXPECT_TRUE(QFileInfo(state.file(folderName)).isDir());
+    EXPECT_EQ(QDir(state.folder())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .size(),
+              keep.size() + 5); // the game file, its backup, the victim, the link, the folder
+}
+
+TEST(SafeSave, aTemporaryOfARunningProcess_goesOnlyOnceUnchangedForAnHour)
+{
+    TestSupport::TempFolder state;
+    const QString game = state.file("commands_en.cfg");
+    // The id may be a reused one, whose process never saved anything.
+    const QString name = temporaryOf(state.folder(), game, getppid());
+    TestSupport::writeBytes(state.file(name), "a save in progress");
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+
+    for (const int minutes : {0, 10, 59}) {
+        DiskFile::removeStaleTemporaries(state.folder(), game, now.addSecs(minutes * 60));
+        EXPECT_TRUE(QFileInfo::exists(state.file(name))) << "removed after " << minutes << " min";
+    }
+    DiskFile::removeStaleTemporaries(state.folder(), game, now.addSecs(61 * 60));
+    EXPECT_FALSE(QFileInfo::exists(state.file(name)));
+}
+
+TEST(SafeSave, temporariesOfAVeryLongFileName_stayWithinTheNameLimit_andAreFound)
+{
+    TestSupport::TempFolder state;
+    const QString longName = QString(200, u'x') + QStringLiteral(".cfg");
+    const QString other = QString(200, u'x') + QStringLiteral(".bak");
+    const QString name = temporaryOf(state.folder(), state.file(longName), goneProcess());
+    const QString otherName = temporaryOf(state.folder(), state.file(other), goneProcess());
+    EXPECT_LE(name.toUtf8().size(), 255);
+    TestSupport::writeBytes(state.file(name), "left");
+    TestSupport::writeBytes(state.file(otherName), "left");
+    DiskFile::removeStaleTemporaries(state.folder(), state.file(longName));
+    EXPECT_FALSE(QFileInfo::exists(state.file(name)));
+    EXPECT_TRUE(QFileInfo::exists(state.file(otherName)));
 }

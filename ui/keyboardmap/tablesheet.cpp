@@ -4,7 +4,7 @@
 #include "model/commandtable.h"
 #include "model/sharedkeymaps.h"
 
-#include <QSet>
+#include <QHash>
 
 namespace KeyboardMap {
 
@@ -12,11 +12,10 @@ QList<Holding> holdingsOf(const CommandTable &table)
 {
     CombinationIndex index;
     index.build(table);
-    QSet<quint32> clashes;
-    for (const SharedKeyMaps::Row &row : SharedKeyMaps::rowsInFileOrder(table, index, false)) {
-        if (row.clash)
-            clashes.insert(row.combination);
-    }
+    Contexts::Cache contexts(table);
+    // Each command's name made once and shared by every key it holds; only
+    // the commands holding keys get one.
+    QHash<int, QString> names;
     QList<Holding> holdings;
     holdings.reserve(index.combinations().size());
     for (const quint32 combination : index.combinations()) {
@@ -24,13 +23,17 @@ QList<Holding> holdingsOf(const CommandTable &table)
                         Combination::ctrl(combination),
                         Combination::shift(combination),
                         {},
-                        clashes.contains(combination)};
+                        SharedKeyMaps::clash(index.holders(combination), contexts)};
         int previous = -1;
         // Holders come grouped by command: a command holding the
         // combination twice is named once.
         for (const KeyHolder &holder : index.holders(combination)) {
-            if (holder.command != previous)
-                holding.names.append(table.displayName(holder.command));
+            if (holder.command != previous) {
+                auto name = names.find(holder.command);
+                if (name == names.end())
+                    name = names.insert(holder.command, table.displayName(holder.command));
+                holding.names.append(*name);
+            }
             previous = holder.command;
         }
         holdings.append(std::move(holding));
