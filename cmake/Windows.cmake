@@ -1,4 +1,4 @@
-# Windows: the program's icon and version resource, Qt's DLLs beside every
+# Windows: the program's icon, manifest and version resource, Qt's DLLs beside every
 # executable of the build (so the program and the tests run from bin/, under
 # Wine too), and the portable folder that cpack -G ZIP makes:
 #   Tolvane-VERSION-windows-x64/
@@ -9,8 +9,12 @@
 # Qt as DLLs beside the program is what its LGPL asks for.
 
 set(TOLVANE_ICO ${PROJECT_SOURCE_DIR}/packaging/tolvane.ico)
+set(TOLVANE_MANIFEST ${PROJECT_BINARY_DIR}/tolvane.manifest)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/tolvane.manifest.in ${TOLVANE_MANIFEST} @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/tolvane.rc.in ${PROJECT_BINARY_DIR}/tolvane.rc @ONLY)
 target_sources(tolvane PRIVATE ${PROJECT_BINARY_DIR}/tolvane.rc)
+set_source_files_properties(${PROJECT_BINARY_DIR}/tolvane.rc PROPERTIES
+  OBJECT_DEPENDS "${TOLVANE_ICO};${TOLVANE_MANIFEST}")
 
 get_filename_component(TOLVANE_QT_PREFIX "${Qt6_DIR}/../../.." ABSOLUTE)
 

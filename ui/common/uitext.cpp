@@ -239,6 +239,9 @@ constexpr std::array<Text, static_cast<std::size_t>(TextId::Count)> Texts{{
     // Key Selector: a key in use.
     {TextId::KeysInUseHeading, u"In use by:", u"Belegt von:"},
     {TextId::KeysInUseMore, u"and %1 more", u"und %1 weitere"},
+
+    // The command-file question's sidebar.
+    {TextId::VirtualStorePlace, u"VirtualStore copy", u"VirtualStore-Kopie"},
 }};
 
 constexpr bool inIdOrder()

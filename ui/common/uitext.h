@@ -155,6 +155,10 @@ enum class TextId {
     KeysInUseHeading, // above the holders
     KeysInUseMore,    // the last line: %1 holders not listed
 
+    // The command-file question: the sidebar's name of the copy of the
+    // command file Windows keeps in the user's VirtualStore.
+    VirtualStorePlace,
+
     Count // keep last
 };
 
