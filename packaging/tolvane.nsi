@@ -11,7 +11,13 @@
 ; settings in %LOCALAPPDATA%\tolvane, the list in Documents and the game's
 ; files stay.
 
-Unicode true
+; A 64-bit installer for a 64-bit program: it runs where the program runs,
+; Wine without its 32-bit half included.
+Target amd64-unicode
+; The name the download has ends in "-setup.exe", which makensis warns of:
+; Windows guesses an installer by its name and elevates it unless its
+; manifest says otherwise, and ours says asInvoker (RequestExecutionLevel).
+!pragma warning disable 9000
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestSupportedOS all

@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
+
 FormBackground::FormBackground(QWidget *parent)
     : QWidget(parent)
     , m_color(0, 46, 96)
@@ -44,10 +46,28 @@ void FormBackground::showBuiltInPicture()
     update();
 }
 
+const QPixmap &FormBackground::scaledPicture(qreal ratio)
+{
+    const QPixmap &source = picture();
+    // At 100 % and 200 % a pixel becomes whole pixels; between them (150 %)
+    // the painter's own stretch repeats some rows and columns and not
+    // others, and a slanted line of the picture turns into steps.
+    if (qFuzzyCompare(ratio, std::round(ratio)) || source.isNull())
+        return source;
+    if (m_scaledFrom != source.cacheKey() || m_scaledRatio != ratio) {
+        m_scaled = source.scaled((QSizeF(source.size()) * ratio).toSize(), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+        m_scaled.setDevicePixelRatio(ratio);
+        m_scaledFrom = source.cacheKey();
+        m_scaledRatio = ratio;
+    }
+    return m_scaled;
+}
+
 void FormBackground::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), m_color);
     if (hasPicture())
-        painter.drawTiledPixmap(rect(), picture());
+        painter.drawTiledPixmap(rect(), scaledPicture(painter.device()->devicePixelRatioF()));
 }
