@@ -58,12 +58,14 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/README-windows.txt
   ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
 install(DIRECTORY ${TOLVANE_QT_PREFIX}/LICENSES/ DESTINATION LICENSES)
-# Qt's DLLs and the compiler's runtime come with their debugging sections,
-# two thirds of their size; the program itself is stripped by CPack.
+# Qt's DLLs and the compiler's runtime come with their debugging sections and
+# their symbol tables, which nothing on Windows reads (a DLL's exports are a
+# table of their own): a third of their size. The program itself is stripped
+# by CPack.
 install(CODE "
   file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
   foreach(dll IN LISTS dlls)
-    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug \"\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
   endforeach()")
 
 set(CPACK_PACKAGE_NAME Tolvane)
