@@ -2,6 +2,7 @@
 
 #include "ui/main/picturefile.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -68,6 +69,11 @@ void FormBackground::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), m_color);
-    if (hasPicture())
-        painter.drawTiledPixmap(rect(), scaledPicture(painter.device()->devicePixelRatioF()));
+    if (hasPicture()) {
+        // The device really painted on: the window's at its screen's scale,
+        // or a picture the window is rendered into.
+        const qreal ratio =
+            qMax(devicePixelRatioF(), painter.paintEngine()->paintDevice()->devicePixelRatioF());
+        painter.drawTiledPixmap(rect(), scaledPicture(ratio));
+    }
 }
