@@ -48,8 +48,8 @@ int main(int argc, char *argv[])
         const std::unique_ptr<QCoreApplication> app(draws ? new QGuiApplication(argc, argv)
                                                           : new QCoreApplication(argc, argv));
         const ConsoleAttachment console;
-        QTextStream out(stdout);
-        QTextStream err(stderr);
+        QTextStream out(console.output());
+        QTextStream err(console.errors());
         return CommandLine::run(CommandLine::parse(QCoreApplication::arguments()), out, err,
                                 &KeyboardMap::runJob);
     }

@@ -1,4 +1,4 @@
-# Windows: the program's icon and version resource, Qt's DLLs beside every
+# Windows: the program's icon, manifest and version resource, Qt's DLLs beside every
 # executable of the build (so the program and the tests run from bin/, under
 # Wine too), and the portable folder that cpack -G ZIP makes:
 #   Tolvane-VERSION-windows-x64/
@@ -9,8 +9,12 @@
 # Qt as DLLs beside the program is what its LGPL asks for.
 
 set(TOLVANE_ICO ${PROJECT_SOURCE_DIR}/packaging/tolvane.ico)
+set(TOLVANE_MANIFEST ${PROJECT_BINARY_DIR}/tolvane.manifest)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/tolvane.manifest.in ${TOLVANE_MANIFEST} @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/tolvane.rc.in ${PROJECT_BINARY_DIR}/tolvane.rc @ONLY)
 target_sources(tolvane PRIVATE ${PROJECT_BINARY_DIR}/tolvane.rc)
+set_source_files_properties(${PROJECT_BINARY_DIR}/tolvane.rc PROPERTIES
+  OBJECT_DEPENDS "${TOLVANE_ICO};${TOLVANE_MANIFEST}")
 
 get_filename_component(TOLVANE_QT_PREFIX "${Qt6_DIR}/../../.." ABSOLUTE)
 
@@ -54,12 +58,14 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/README-windows.txt
   ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
 install(DIRECTORY ${TOLVANE_QT_PREFIX}/LICENSES/ DESTINATION LICENSES)
-# Qt's DLLs and the compiler's runtime come with their debugging sections,
-# two thirds of their size; the program itself is stripped by CPack.
+# Qt's DLLs and the compiler's runtime come with their debugging sections and
+# their symbol tables, which nothing on Windows reads (a DLL's exports are a
+# table of their own): a third of their size. The program itself is stripped
+# by CPack.
 install(CODE "
   file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
   foreach(dll IN LISTS dlls)
-    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug \"\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
   endforeach()")
 
 set(CPACK_PACKAGE_NAME Tolvane)

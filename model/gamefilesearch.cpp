@@ -196,6 +196,48 @@ bool isGameFolderName(const QString &name)
         || plain == QLatin1String("shiii");
 }
 
+namespace {
+
+// A path's folder names, split at either slash: the tests and the registry
+// give Windows paths on every system.
+QStringList pathParts(const QString &folder)
+{
+    return QString(folder).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+Origin originOf(const QString &folder)
+{
+    const QStringList parts = pathParts(folder.toLower());
+    const auto has = [&parts](const char *part) { return parts.contains(QLatin1String(part)); };
+    // VirtualStore first: its copy lies under a path that names the store
+    // of the game it copies.
+    if (has("virtualstore"))
+        return Origin::VirtualStore;
+    if (has("steamapps"))
+        return Origin::Steam;
+    // "GOG Games", "GOG Galaxy", "GOG.com".
+    for (const QString &part : parts) {
+        if (part == QLatin1String("gog") || part.startsWith(QLatin1String("gog "))
+            || part.startsWith(QLatin1String("gog.")))
+            return Origin::Gog;
+    }
+    if (has("ubisoft") || has("ubisoft game launcher"))
+        return Origin::Ubisoft;
+    return Origin::Other;
+}
+
+QString gameFolderOf(const QString &folder)
+{
+    const QStringList parts = pathParts(folder);
+    for (auto part = parts.crbegin(); part != parts.crend(); ++part) {
+        if (isGameFolderName(*part))
+            return *part;
+    }
+    return {};
+}
+
 bool isCommandFileName(const QString &name)
 {
     static const QRegularExpression pattern(QStringLiteral("^commands_..\\.cfg$"),

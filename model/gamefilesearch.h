@@ -76,6 +76,17 @@ QStringList find(const Environment &environment, const Limits &limits = {});
 // letter case (the game's own files are named Commands_en.cfg).
 bool isCommandFileName(const QString &name);
 
+// Where a folder that holds command files comes from, as a player tells
+// his copies apart: the store that installed the game, or the copy Windows
+// keeps in the user's VirtualStore of a file the game wrote under Program
+// Files. Told by the path alone.
+enum class Origin { VirtualStore, Steam, Gog, Ubisoft, Other };
+Origin originOf(const QString &folder);
+
+// The name of the game's own folder in a path ("Silent Hunter III"), the
+// nearest one to the end; empty when the path has none.
+QString gameFolderOf(const QString &folder);
+
 // True for a name that looks like the game's own: "Silent Hunter III",
 // "SilentHunterIII", "silent-hunter-3", "SH3".
 bool isGameFolderName(const QString &name);

@@ -5,8 +5,9 @@
 #      toolchain, or fills it: from $TOLVANE_QT_MINGW or a shared/qt6-mingw
 #      folder beside the checkout when there is one, else by cross-building
 #      Debian's own qtbase source (about 45 minutes on 2 cores, once);
-#   3. cross-builds the program and the test binaries into build-windows/ and
-#      zips the portable folder as build-windows/Tolvane-VERSION-windows-x64.zip;
+#   3. cross-builds the program and the test binaries into build-windows/,
+#      zips the portable folder as build-windows/Tolvane-VERSION-windows-x64.zip
+#      and makes the installer Tolvane-VERSION-windows-x64-setup.exe with NSIS;
 #   4. runs the model and window tests under Wine, then the end-to-end tests
 #      of the zipped program under Wine in a private Xvfb (unless --no-tests).
 set -euo pipefail
@@ -16,7 +17,7 @@ root=$PWD
 run_tests=1
 [ "${1:-}" = --no-tests ] && run_tests=0
 
-mingw_packages="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64"
+mingw_packages="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 nsis"
 TOLVANE_EXTRA_PACKAGES="${TOLVANE_EXTRA_PACKAGES:-} $mingw_packages" scripts/setup.sh --packages-only
 
 sudo_cmd=()
@@ -146,6 +147,46 @@ rm -f "$zip"
 (cd build-windows && cpack -G ZIP >/dev/null)
 echo "Built $zip ($(du -k "$zip" | cut -f1) KiB)"
 
+# The installer holds the zip's folder as it unpacks. Its uninstaller takes
+# away exactly those files, so lists of both are written for makensis.
+setup=build-windows/Tolvane-$version-windows-x64-setup.exe
+setup_work=build-windows/setup
+rm -rf "$setup" "$setup_work"
+mkdir -p "$setup_work"
+(cd "$setup_work" && cmake -E tar xf "$root/$zip")
+setup_source=$root/$setup_work/Tolvane-$version-windows-x64
+(
+  cd "$setup_source"
+  find . -type d ! -name . | sort | while read -r dir; do
+    dir=${dir#./}
+    printf 'SetOutPath "$INSTDIR\\%s"\n' "${dir//\//\\}"
+    find "$dir" -maxdepth 1 -type f | sort | while read -r file; do
+      printf 'File "%s"\n' "$setup_source/$file"
+    done
+  done
+  printf 'SetOutPath "$INSTDIR"\n'
+  find . -maxdepth 1 -type f | sort | while read -r file; do
+    printf 'File "%s"\n' "$setup_source/${file#./}"
+  done
+) >"$setup_work/files.nsh"
+(
+  cd "$setup_source"
+  find . -type f | sort | while read -r file; do
+    file=${file#./}
+    printf 'Delete "$INSTDIR\\%s"\n' "${file//\//\\}"
+  done
+  # The deepest folders first; a folder the player filled stays.
+  find . -mindepth 1 -type d | sort -r | while read -r dir; do
+    dir=${dir#./}
+    printf 'RMDir "$INSTDIR\\%s"\n' "${dir//\//\\}"
+  done
+) >"$setup_work/remove.nsh"
+makensis -V2 -INPUTCHARSET UTF8 \
+  -DVERSION="$version" -DOUTFILE="$root/$setup" -DICON="$root/packaging/tolvane.ico" \
+  -DFILES="$root/$setup_work/files.nsh" -DREMOVE="$root/$setup_work/remove.nsh" \
+  -DSIZE_KB="$(du -sk "$setup_source" | cut -f1)" packaging/tolvane.nsi
+echo "Built $setup ($(du -k "$setup" | cut -f1) KiB)"
+
 [ $run_tests -eq 1 ] || exit 0
 
 # The model and window tests, each binary one run under Wine.
@@ -160,4 +201,5 @@ cmake --build build --parallel "$(nproc)" --target tolvane tolvane_wine_tests
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 (cd "$unpacked" && cmake -E tar xf "$root/$zip")
-TOLVANE_WINDOWS_PROGRAM="$unpacked/Tolvane-$version-windows-x64" build/tests/tolvane_wine_tests
+TOLVANE_WINDOWS_PROGRAM="$unpacked/Tolvane-$version-windows-x64" TOLVANE_WINDOWS_SETUP="$root/$setup" \
+  build/tests/tolvane_wine_tests

@@ -27,4 +27,8 @@ void setShowKeysInUse(bool on);
 QByteArray windowGeometry(const QString &window);
 void setWindowGeometry(const QString &window, const QByteArray &geometry);
 
+// The folder of the last keyboard map exported; empty before the first.
+QString exportFolder();
+void setExportFolder(const QString &folder);
+
 } // namespace Preferences

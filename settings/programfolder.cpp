@@ -138,6 +138,8 @@ QString ProgramFolder::listFolder()
     return folder;
 }
 
+QString ProgramFolder::documentsFolder() { return userDocumentsFolder(); }
+
 QString ProgramFolder::defaultBackground()
 {
     const QString beside = file(DefaultBackgroundName);

@@ -10,7 +10,9 @@
 // ../share/tolvane exists beside bin/, or its folder is read-only) keeps
 // them in the user's own folders instead: the configuration folder for the
 // settings, colours and preferences, the documents folder for the list. On
-// Windows a program under the Program Files folders counts as installed.
+// Windows a program under the Program Files folders, or under the user's own
+// programs folder (%LOCALAPPDATA%\Programs, where the installer puts it),
+// counts as installed.
 namespace ProgramFolder {
 
 // The folder of the executable.
@@ -42,6 +44,10 @@ inline QString settingsFile(const QString &slashName) { return settingsFolder() 
 // documents folder.
 QString listFolder();
 inline QString listFile(const QString &slashName) { return listFolder() + slashName; }
+
+// The user's documents folder (the configuration folder where the system
+// names none), whether or not the program is portable.
+QString documentsFolder();
 
 // The data folder of an installed program: ../share/tolvane from bin/.
 QString installedDataFolder();

@@ -289,4 +289,102 @@ TEST_F(WineVirtualStore, commandLineJob_saysOnStandardErrorWhichFileTheGameReads
         err.contains(QStringLiteral("\\VirtualStore\\") + QString(Inside).replace(u'/', u'\\'),
                      Qt::CaseInsensitive))
         << run.err.toStdString();
+namespace {
+
+QString windowsSetup() { return qEnvironmentVariable("TOLVANE_WINDOWS_SETUP"); }
+
+// A Wine command without a display, in the tests' prefix.
+HeadlessRun wine(const QStringList &arguments, int timeoutMs = 120000)
+{
+    QProcessEnvironment environment =
+        prefix().environment(QProcessEnvironment::systemEnvironment());
+    environment.remove(QStringLiteral("DISPLAY"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    return runToEnd(process, QStringLiteral("wine"), arguments, timeoutMs);
+}
+
+// Until then the prefix's processes may still be at work: the uninstaller
+// hands over to a copy of itself and returns at once.
+bool wineserverIdle()
+{
+    QProcess wait;
+    wait.setProcessEnvironment(prefix().environment(QProcessEnvironment::systemEnvironment()));
+    wait.start(QStringLiteral("wineserver"), {QStringLiteral("-w")});
+    return wait.waitForFinished(300000);
+}
+
+// A folder of the prefix's user, as Windows names it ("%LOCALAPPDATA%"),
+// turned into the Linux path of the same folder.
+QString unixFolder(const QString &variable)
+{
+    const HeadlessRun echo = wine(
+        {QStringLiteral("cmd"), QStringLiteral("/c"), QStringLiteral("echo %1").arg(variable)});
+    const QString windows = QString::fromUtf8(echo.out).trimmed();
+    const HeadlessRun path = wine({QStringLiteral("winepath"), QStringLiteral("-u"), windows});
+    return QString::fromUtf8(path.out).trimmed();
+}
+
+const QString UninstallKey =
+    QStringLiteral(R"(HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tolvane)");
+
+} // namespace
+
+// The installer as a player runs it silently: the program in the user's own
+// programs folder, a Start menu entry, an entry in the list of installed
+// apps; the uninstaller takes all of it away and leaves the player's
+// settings where they are.
+TEST(WineInstaller, silentInstallAndUninstall_leaveNothingOfTheProgramBehind)
+{
+    ASSERT_FALSE(windowsSetup().isEmpty())
+        << "TOLVANE_WINDOWS_SETUP must name the Windows installer";
+    ASSERT_TRUE(prefix().ready()) << "Wine could not make its prefix";
+
+    const HeadlessRun install = wine({windowsSetup(), QStringLiteral("/S")}, 300000);
+    ASSERT_EQ(install.exitCode, 0) << install.err.toStdString();
+    ASSERT_TRUE(wineserverIdle());
+
+    const QString local = unixFolder(QStringLiteral("%LOCALAPPDATA%"));
+    ASSERT_FALSE(local.isEmpty());
+    const QString installed = local + QStringLiteral("/Programs/Tolvane");
+    ASSERT_TRUE(QFileInfo::exists(installed + QStringLiteral("/tolvane.exe")));
+    const QString shortcut = unixFolder(QStringLiteral("%APPDATA%"))
+        + QStringLiteral("/Microsoft/Windows/Start Menu/Programs/Tolvane.lnk");
+    EXPECT_TRUE(QFileInfo::exists(shortcut)) << shortcut.toStdString();
+
+    // The installed program runs, and says what the Linux one says.
+    QTemporaryDir folder;
+    const HeadlessRun version =
+        wine({installed + QStringLiteral("/tolvane.exe"), QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, runHeadless(folder.path(), {QStringLiteral("--version")}).out);
+
+    const HeadlessRun key = wine({QStringLiteral("reg"), QStringLiteral("query"), UninstallKey});
+    ASSERT_EQ(key.exitCode, 0);
+    const QString values = QString::fromUtf8(key.out);
+    const QString appVersion = QString::fromUtf8(version.out).section(u' ', -1).trimmed();
+    for (const QString &value :
+         {QStringLiteral("DisplayName"), QStringLiteral("DisplayVersion"),
+          QStringLiteral("Publisher"), QStringLiteral("DisplayIcon"),
+          QStringLiteral("EstimatedSize"), QStringLiteral("UninstallString"),
+          QStringLiteral("QuietUninstallString"), QStringLiteral("InstallLocation")})
+        EXPECT_TRUE(values.contains(value)) << value.toStdString() << "\n" << key.out.toStdString();
+    EXPECT_TRUE(values.contains(QStringLiteral("Tolvane")));
+    EXPECT_FALSE(appVersion.isEmpty());
+    EXPECT_TRUE(values.contains(appVersion)) << appVersion.toStdString();
+
+    // The player's settings, where the installed program keeps them.
+    const QString settings = local + QStringLiteral("/tolvane/Tolvane.cfg");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
+    TestSupport::writeBytes(settings, "1.3\r\n");
+
+    const HeadlessRun uninstall =
+        wine({installed + QStringLiteral("/uninstall.exe"), QStringLiteral("/S")});
+    EXPECT_EQ(uninstall.exitCode, 0);
+    ASSERT_TRUE(wineserverIdle());
+    EXPECT_FALSE(QFileInfo::exists(installed))
+        << "left behind: " << QDir(installed).entryList().join(u' ').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(shortcut));
+    EXPECT_NE(wine({QStringLiteral("reg"), QStringLiteral("query"), UninstallKey}).exitCode, 0);
+    EXPECT_EQ(TestSupport::readBytes(settings), "1.3\r\n");
 }

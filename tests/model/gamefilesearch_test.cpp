@@ -178,3 +178,37 @@ TEST(GameFileSearchNames, acceptsTheDialogsPatternInAnyCase)
         EXPECT_EQ(GameFileSearch::isCommandFileName(QString::fromLatin1(c.name)), c.accepted)
             << c.name;
 }
+
+// The question's sidebar names a found folder by where it comes from; the
+// VirtualStore copy of a Steam or Ubisoft install is the copy, not the store.
+TEST(GameFileSearchNames, originAndGameFolderAreToldByThePath)
+{
+    using GameFileSearch::Origin;
+    const struct
+    {
+        const char *folder;
+        Origin origin;
+        const char *game;
+    } cases[] = {
+        {R"(C:\Program Files (x86)\Steam\steamapps\common\Silent Hunter III\data\Cfg)",
+         Origin::Steam, "Silent Hunter III"},
+        {"/home/j/.local/share/Steam/steamapps/common/Silent Hunter III/data/Cfg", Origin::Steam,
+         "Silent Hunter III"},
+        {R"(C:\GOG Games\Silent Hunter 3\data\Cfg)", Origin::Gog, "Silent Hunter 3"},
+        {R"(C:\Program Files (x86)\GOG Galaxy\Games\SH3\data\Cfg)", Origin::Gog, "SH3"},
+        {R"(C:\Program Files (x86)\Ubisoft\SilentHunterIII\data\Cfg)", Origin::Ubisoft,
+         "SilentHunterIII"},
+        {R"(C:\Users\Jürgen\AppData\Local\VirtualStore\Program Files (x86)\Ubisoft\)"
+         R"(Silent Hunter III\data\Cfg)",
+         Origin::VirtualStore, "Silent Hunter III"},
+        {R"(D:\Spiele\Silent Hunter III\data\Cfg)", Origin::Other, "Silent Hunter III"},
+        {R"(D:\Spiele\data\Cfg)", Origin::Other, ""},
+        // A store's name inside another name is no store.
+        {R"(D:\Steamboat\gogo\Silent Hunter III\data\Cfg)", Origin::Other, "Silent Hunter III"},
+    };
+    for (const auto &c : cases) {
+        const QString folder = QString::fromUtf8(c.folder);
+        EXPECT_EQ(GameFileSearch::originOf(folder), c.origin) << c.folder;
+        EXPECT_EQ(GameFileSearch::gameFolderOf(folder), QString::fromUtf8(c.game)) << c.folder;
+    }
+}

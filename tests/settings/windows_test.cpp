@@ -128,6 +128,33 @@ TEST(WindowsProgramFolder, underProgramFiles_theUsersFolders_evenWhenWritable)
     EXPECT_FALSE(ProgramFolder::isInSystemProgramsFolder(ProgramFolder::path()));
 }
 
+// Where the installer puts the program for one user; its uninstaller takes
+// the folder away, so the settings must not be kept there.
+TEST(WindowsProgramFolder, inTheUsersOwnProgramsFolder_theUsersFolders)
+{
+    TestSupport::CleanState state;
+    QTemporaryDir local;
+    const QByteArray saved = qgetenv("LOCALAPPDATA");
+    const auto restore = qScopeGuard([&saved] { qputenv("LOCALAPPDATA", saved); });
+    qputenv("LOCALAPPDATA", native(local.path()).toUtf8());
+    const struct
+    {
+        const char *folder;
+        bool installed;
+    } cases[] = {{"Programs/Tolvane", true},
+                 {"programs/Tolvane/bin", true},
+                 {"Programs-not/Tolvane", false},
+                 {"Tolvane", false}};
+    for (const auto &c : cases) {
+        const QString folder = local.filePath(QString::fromLatin1(c.folder));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ProgramFolder::setOverride(native(folder));
+        EXPECT_EQ(ProgramFolder::isInSystemProgramsFolder(ProgramFolder::path()), c.installed)
+            << c.folder;
+        EXPECT_EQ(ProgramFolder::isPortable(), !c.installed) << c.folder;
+    }
+}
+
 TEST(WindowsPaths, commandFileBackupSettingsAndBackground_inAFolderNamedLikeItsUser)
 {
     TestSupport::CleanState state;

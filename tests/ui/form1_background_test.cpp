@@ -149,3 +149,34 @@ TEST(Form1BackgroundMenu, aFileThatIsNoPicture_isNamedWithWhy_byBothEntries)
 }
 
 } // namespace
+
+// Between whole scales (150 %) the picture is smoothed, not stretched pixel
+// by pixel: a slanted black line on white comes out with grey edges, not as
+// steps of pure black and white. At 200 % pixels stay whole.
+TEST(FormBackgroundScale, betweenWholeScalesTheSlantedLineIsSmooth)
+{
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int i = 0; i < 32; ++i)
+        picture.setPixel(i, i / 2, qRgb(0, 0, 0));
+    FormBackground background;
+    background.resize(32, 32);
+    background.setPicture(QPixmap::fromImage(picture));
+
+    const auto greys = [&background](qreal ratio) {
+        QPixmap target((QSizeF(32, 32) * ratio).toSize());
+        target.setDevicePixelRatio(ratio);
+        background.render(&target);
+        const QImage drawn = target.toImage();
+        int count = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const int red = qRed(drawn.pixel(x, y));
+                count += red > 16 && red < 240;
+            }
+        return count;
+    };
+    EXPECT_GT(greys(1.5), 16);
+    EXPECT_EQ(greys(2.0), 0);
+    EXPECT_EQ(greys(1.0), 0);
+}

@@ -119,7 +119,7 @@ TEST_F(Form1File, openWithChanges_yes_savesBeforeAskingThenLoadsOtherFile)
     EXPECT_TRUE(QFile::exists(state.file(QStringLiteral("commands_en.bak"))));
     EXPECT_FALSE(TestSupport::readBytes(commandPath()).contains("Key0=0x50"));
     EXPECT_EQ(Options::commandFile, second);
-    EXPECT_EQ(control<QLabel>("statPath")->text(), second);
+    EXPECT_EQ(control<QLabel>("statPath")->text(), QDir::toNativeSeparators(second));
     EXPECT_EQ(control<QListWidget>("listBox1")->count(), 1);
     EXPECT_EQ(form->commandDocument()->displayNames(), QStringList{QStringLiteral("Surface")});
     EXPECT_EQ(form->commandDocument()->commandCount(), 1);
@@ -426,7 +426,7 @@ TEST_F(Form1File, commandFileWithALineBreakInItsPath_isRefusedAndNeverWrittenToT
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].title, QStringLiteral("Select path to Command File"));
     EXPECT_EQ(Options::commandFile, commandPath());
-    EXPECT_EQ(control<QLabel>("statPath")->text(), commandPath());
+    EXPECT_EQ(control<QLabel>("statPath")->text(), QDir::toNativeSeparators(commandPath()));
     EXPECT_EQ(TestSupport::readBytes(settingsPath()), settings);
     EXPECT_EQ(form->commandDocument()->displayNames(),
               (QStringList{QStringLiteral("Toggle Periscope"), QStringLiteral("Crash Dive")}));
@@ -495,7 +495,7 @@ TEST_F(Form1FileStay, afterAFailedRead_theFileIsNeitherSavedNorOffered_untilOneI
         EXPECT_EQ(summary(dialogs.calls()),
                   QStringList{QStringLiteral("file: Select path to Command File")});
         EXPECT_TRUE(form->commandDocument()->isLoaded());
-        EXPECT_EQ(control<QLabel>("statPath")->text(), good);
+        EXPECT_EQ(control<QLabel>("statPath")->text(), QDir::toNativeSeparators(good));
         EXPECT_TRUE(control<PictureButton>("button1")->isEnabled());
         EXPECT_TRUE(control<PictureButton>("button2")->isEnabled());
         dialogs.clearCalls();

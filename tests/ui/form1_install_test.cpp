@@ -73,6 +73,8 @@ TEST_F(Form1Install, commandFileQuestion_startsInTheFolderOfTheLastCommandFile)
     ASSERT_FALSE(asked.isEmpty());
     EXPECT_EQ(asked.constFirst().initialFolder, games);
     EXPECT_TRUE(asked.constFirst().places.isEmpty());
+    // The same dialog as at a first start, where the sidebar needs Qt's own.
+    EXPECT_TRUE(asked.constFirst().ownDialog);
 }
 
 TEST_F(Form1Install,
@@ -98,6 +100,9 @@ TEST_F(Form1Install,
     ASSERT_FALSE(asked.isEmpty());
     const QString found = QFileInfo(cfg).canonicalFilePath();
     EXPECT_EQ(asked.constFirst().places, QStringList{found});
+    // Named by the store, not "Cfg" as every game folder is.
+    EXPECT_EQ(asked.constFirst().placeLabels, QStringList{QStringLiteral("Ubisoft")});
+    EXPECT_TRUE(asked.constFirst().ownDialog);
     EXPECT_EQ(asked.constFirst().initialFolder, found);
     EXPECT_TRUE(Options::commandFile.isEmpty());
     EXPECT_EQ(control<QListWidget>("listBox1")->count(), 0);
@@ -125,7 +130,7 @@ TEST_F(Form1Install, startFile_takesThePlaceOfTheSettingsPath_withoutAQuestion)
 
         EXPECT_TRUE(openFileCalls(dialogs).isEmpty());
         EXPECT_EQ(Options::commandFile, mine);
-        EXPECT_EQ(control<QLabel>("statPath")->text(), mine);
+        EXPECT_EQ(control<QLabel>("statPath")->text(), QDir::toNativeSeparators(mine));
         EXPECT_EQ(control<QListWidget>("listBox1")->count(), 1);
         // Everything else comes from the settings as usual.
         EXPECT_EQ(action("menuItem35")->isChecked(), withSettings);

@@ -43,15 +43,16 @@ TEST(Form1List, writesTheListBesideTheProgram_thenRefreshesTheSelectedCommand)
         h.action("menuItem55")->trigger();
 
         const QString rule(57, u'_');
-        const QStringList expected = QStringList{"   COMMAND LIST",
-                                                 "   ============",
-                                                 "",
-                                                 "File: " + Options::commandFile,
-                                                 "",
-                                                 rule,
-                                                 "",
-                                                 " Command: Fire torpedo",
-                                                 " --------"}
+        const QStringList expected =
+            QStringList{"   COMMAND LIST",
+                        "   ============",
+                        "",
+                        "File: " + QDir::toNativeSeparators(Options::commandFile),
+                        "",
+                        rule,
+                        "",
+                        " Command: Fire torpedo",
+                        " --------"}
             + c.keymaps
             + QStringList{"", rule, "", " Command: All stop", " --------", "<NONE>", ""};
         EXPECT_EQ(TestSupport::readBytes(ProgramFolder::file("/CommandList.txt")),

@@ -151,7 +151,7 @@ TEST_F(Form1Startup, firstStart_asksOnceAndWritesSettingsWithChosenFile)
               TestSupport::crlf({QStringLiteral("1.3"), commandPath(), QStringLiteral("0"),
                                  QStringLiteral("True"),
                                  state.folder() + QStringLiteral("/Tolvane.bmp")}));
-    EXPECT_EQ(control<QLabel>("statPath")->text(), commandPath());
+    EXPECT_EQ(control<QLabel>("statPath")->text(), QDir::toNativeSeparators(commandPath()));
     EXPECT_EQ(control<QListWidget>("listBox1")->count(), 2);
     EXPECT_EQ(control<QListWidget>("listBox1")->item(0)->text(),
               QStringLiteral("Toggle Periscope"));

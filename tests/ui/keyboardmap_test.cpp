@@ -3,6 +3,7 @@
 
 #include "model/commandfile.h"
 #include "settings/options.h"
+#include "settings/preferences.h"
 #include "settings/programfolder.h"
 #include "ui/common/fonts.h"
 #include "ui/keyboardmap/keyboardmap.h"
@@ -148,7 +149,10 @@ TEST(Form1KeyboardMap, exportsThePdfOrAPicturePerLayer_whereTheUserSays)
     EXPECT_EQ(
         ask.filters,
         QStringList({"PDF, one page per layer (*.pdf)", "PNG pictures, one per layer (*.png)"}));
-    EXPECT_EQ(ask.initialFolder, ProgramFolder::listFolder());
+    // The first export starts in the documents folder, never among the
+    // program's files.
+    EXPECT_EQ(ask.initialFolder, ProgramFolder::documentsFolder());
+    EXPECT_NE(ask.initialFolder, ProgramFolder::path());
     EXPECT_EQ(ask.fileName, "KeyboardMap");
     if (TestSupport::canRunPoppler()) {
         EXPECT_EQ(TestSupport::pdfPages(pdf), 4);
@@ -160,8 +164,12 @@ TEST(Form1KeyboardMap, exportsThePdfOrAPicturePerLayer_whereTheUserSays)
     // Pictures: by the chosen format, or by a suffix typed by hand.
     for (const Dialogs::SaveChoice &choice : {Dialogs::SaveChoice{h.state.file("one"), 1},
                                               Dialogs::SaveChoice{h.state.file("two.png"), 0}}) {
+        h.dialogs.clearCalls();
         h.dialogs.answerSave(choice);
         h.action("menuKeyboardMap")->trigger();
+        // Every later one where the last map went.
+        ASSERT_EQ(h.dialogs.calls().size(), 1);
+        EXPECT_EQ(h.dialogs.calls().constFirst().initialFolder, h.state.folder());
         for (const char *layer : {"plain", "ctrl", "shift", "ctrl-shift"}) {
             QString path = choice.path;
             path.remove(QLatin1String(".png"));
@@ -175,6 +183,27 @@ TEST(Form1KeyboardMap, exportsThePdfOrAPicturePerLayer_whereTheUserSays)
     const QStringList before = QDir(h.state.folder()).entryList(QDir::Files);
     h.action("menuKeyboardMap")->trigger();
     EXPECT_EQ(QDir(h.state.folder()).entryList(QDir::Files), before);
+}
+
+TEST(Form1KeyboardMap, theQuestionStartsWhereTheLastMapWent_notWhereAFailedOneWouldHave)
+{
+    Harness h;
+    loadCommands(h.form, {{"Crash_Dive", {R"(Key0=0x44,c,"CTRL D")"}}});
+    const QString maps = h.state.file("maps");
+    ASSERT_TRUE(QDir().mkpath(maps));
+    const auto exportTo = [&h](const QString &path) {
+        h.dialogs.clearCalls();
+        h.dialogs.answerSave(Dialogs::SaveChoice{path, 0});
+        h.action("menuKeyboardMap")->trigger();
+        return h.dialogs.calls().constFirst().initialFolder;
+    };
+    EXPECT_EQ(exportTo(maps + "/one.pdf"), ProgramFolder::documentsFolder());
+    EXPECT_EQ(exportTo(h.state.file("no-such-folder/two.pdf")), maps);
+    // Remembered across runs, and a folder gone since falls back.
+    EXPECT_EQ(Preferences::exportFolder(), maps);
+    EXPECT_EQ(exportTo(maps + "/three.pdf"), maps);
+    ASSERT_TRUE(QDir(maps).removeRecursively());
+    EXPECT_EQ(exportTo(h.state.file("four.pdf")), ProgramFolder::documentsFolder());
 }
 
 TEST(Form1KeyboardMap, aMapThatCannotBeWritten_isReportedWithTheFailuresOwnText)

@@ -1,8 +1,10 @@
 #include "ui/common/dialogs.h"
 
+#include <QAbstractItemView>
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
+#include <QHash>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QUrl>
@@ -66,6 +68,34 @@ std::optional<T> takeAnswer(QList<std::optional<T>> &answers)
     return answers.isEmpty() ? std::nullopt : answers.takeFirst();
 }
 
+// Qt's sidebar names a place by its folder's name, and the game's folders
+// are all called "Cfg". Its entries carry their folder's URL one role past
+// Qt::UserRole; each place's entry gets its label, again whenever Qt renames
+// it (the file system model reports the folder afresh).
+void labelPlaces(QFileDialog &dialog, const QStringList &places, const QStringList &labels)
+{
+    auto *sidebar = dialog.findChild<QAbstractItemView *>(QStringLiteral("sidebar"));
+    QAbstractItemModel *model = sidebar ? sidebar->model() : nullptr;
+    if (!model)
+        return;
+    QHash<QUrl, QString> byUrl;
+    for (qsizetype i = 0; i < places.size() && i < labels.size(); ++i) {
+        if (!labels.at(i).isEmpty())
+            byUrl.insert(QUrl::fromLocalFile(places.at(i)), labels.at(i));
+    }
+    const auto apply = [model, byUrl] {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            const auto label = byUrl.constFind(index.data(Qt::UserRole + 1).toUrl());
+            if (label != byUrl.constEnd() && index.data(Qt::DisplayRole).toString() != *label)
+                model->setData(index, *label, Qt::DisplayRole);
+        }
+    };
+    apply();
+    QObject::connect(model, &QAbstractItemModel::dataChanged, &dialog, apply);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, &dialog, apply);
+}
+
 } // namespace
 
 Answer message(QWidget *parent, const QString &text, const QString &title, Buttons buttons,
@@ -106,7 +136,8 @@ Answer askOrCancel(QWidget *parent, const QString &text, const QString &title, I
 std::optional<QString> openFile(QWidget *parent, const QString &title,
                                 const QString &filterDescription, const QString &pattern,
                                 const QString &initialFolder, const QString &fileName,
-                                const QStringList &places, const QStringList &moreFilters)
+                                const QStringList &places, const QStringList &moreFilters,
+                                const QStringList &placeLabels, bool ownDialog)
 {
     if (g_scripted) {
         Call call;
@@ -117,6 +148,8 @@ std::optional<QString> openFile(QWidget *parent, const QString &title,
         call.initialFolder = initialFolder;
         call.fileName = fileName;
         call.places = places;
+        call.placeLabels = placeLabels;
+        call.ownDialog = ownDialog || !places.isEmpty();
         call.filters = moreFilters;
         return g_scripted->nextFile(call);
     }
@@ -128,9 +161,9 @@ std::optional<QString> openFile(QWidget *parent, const QString &title,
         + moreFilters);
     if (!fileName.isEmpty())
         dialog.selectFile(fileName);
-    if (!places.isEmpty()) {
-        // The system's own dialogs have no room for places of ours.
+    if (ownDialog || !places.isEmpty())
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!places.isEmpty()) {
         QList<QUrl> urls = dialog.sidebarUrls();
         for (const QString &place : places) {
             const QUrl url = QUrl::fromLocalFile(place);
@@ -138,6 +171,7 @@ std::optional<QString> openFile(QWidget *parent, const QString &title,
                 urls.append(url);
         }
         dialog.setSidebarUrls(urls);
+        labelPlaces(dialog, places, placeLabels);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

@@ -44,12 +44,15 @@ Answer askOrCancel(QWidget *parent, const QString &text, const QString &title, I
 // pattern ("KeyCommand file " and "commands_??.cfg"), and after it any
 // further filters, each whole ("All files (*)"). Returns the chosen full
 // path, or nothing when the user cancels. Places are folders offered in the
-// dialog's sidebar besides the usual ones.
+// dialog's sidebar besides the usual ones, each under its label where
+// placeLabels has one (else under the folder's name). The system's own
+// dialogs have no room for places; with places, or with ownDialog, the
+// dialog is Qt's own, so a question asked both ways looks the same each time.
 std::optional<QString> openFile(QWidget *parent, const QString &title,
                                 const QString &filterDescription, const QString &pattern,
                                 const QString &initialFolder, const QString &fileName,
-                                const QStringList &places = {},
-                                const QStringList &moreFilters = {});
+                                const QStringList &places = {}, const QStringList &moreFilters = {},
+                                const QStringList &placeLabels = {}, bool ownDialog = false);
 
 // The save-file dialog with a choice of formats: filters holds one
 // "Description (*.ext)" per format. Returns the chosen path, with the
@@ -86,7 +89,9 @@ struct Call
     QString initialFolder;
     QString fileName;
     QStringList places;
-    QStringList filters; // SaveFile; OpenFile: the further filters
+    QStringList placeLabels; // OpenFile
+    bool ownDialog = false;  // OpenFile: Qt's own dialog, never the system's
+    QStringList filters;     // SaveFile; OpenFile: the further filters
     QColor initialColor;
 };
 

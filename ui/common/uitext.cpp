@@ -288,6 +288,8 @@ constexpr std::array<Text, static_cast<std::size_t>(TextId::Count)> Texts{{
     {TextId::ReadOnlyRestart, u"Restart Tolvane as administrator now?",
      u"Tolvane jetzt als Administrator neu starten?"},
     {TextId::ReadOnlyMarker, u"read-only", u"schreibgeschützt"},
+    // The command-file question's sidebar.
+    {TextId::VirtualStorePlace, u"VirtualStore copy", u"VirtualStore-Kopie"},
 }};
 
 constexpr bool inIdOrder()

@@ -172,6 +172,9 @@ enum class TextId {
     ReadOnlyWaysOther,   // ... elsewhere
     ReadOnlyRestart,     // the question of the restart as administrator
     ReadOnlyMarker,      // after the path in the status bar
+    // The command-file question: the sidebar's name of the copy of the
+    // command file Windows keeps in the user's VirtualStore.
+    VirtualStorePlace,
 
     Count // keep last
 };

@@ -55,5 +55,6 @@ QString FileChecks::virtualStoreTitle() { return uiText(TextId::VirtualStoreTitl
 
 QString FileChecks::statusText(const QString &file, bool readOnly)
 {
-    return readOnly ? file + QStringLiteral(" (") + uiText(TextId::ReadOnlyMarker) + u')' : file;
+    const QString shown = native(file);
+    return readOnly ? shown + QStringLiteral(" (") + uiText(TextId::ReadOnlyMarker) + u')' : shown;
 }

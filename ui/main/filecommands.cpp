@@ -31,6 +31,31 @@ QStringList foundCommandFolders()
     return folders;
 }
 
+// The name a found folder goes by in the question's sidebar: the store that
+// installed the game, the VirtualStore copy, or else the game's folder. A
+// name met twice gets a number.
+QStringList placeLabels(const QStringList &folders)
+{
+    QStringList labels;
+    for (const QString &folder : folders) {
+        QString label;
+        switch (GameFileSearch::originOf(folder)) {
+        case GameFileSearch::Origin::VirtualStore: label = uiText(TextId::VirtualStorePlace); break;
+        case GameFileSearch::Origin::Steam: label = QStringLiteral("Steam"); break;
+        case GameFileSearch::Origin::Gog: label = QStringLiteral("GOG"); break;
+        case GameFileSearch::Origin::Ubisoft: label = QStringLiteral("Ubisoft"); break;
+        case GameFileSearch::Origin::Other: label = GameFileSearch::gameFolderOf(folder); break;
+        }
+        if (label.isEmpty())
+            label = QFileInfo(folder).fileName();
+        const QString base = label;
+        for (int number = 2; labels.contains(label); ++number)
+            label = QStringLiteral("%1 (%2)").arg(base).arg(number);
+        labels.append(label);
+    }
+    return labels;
+}
+
 bool holdsLineBreak(const QString &path) { return path.contains(u'\n') || path.contains(u'\r'); }
 
 // The path as one line, its line breaks made visible.
@@ -77,9 +102,10 @@ bool FileCommands::GetPathname()
         places = foundCommandFolders();
     if (folder.isEmpty() && !places.isEmpty())
         folder = places.constFirst();
-    std::optional<QString> chosen =
-        Dialogs::openFile(m_window, title, QStringLiteral("KeyCommand file "),
-                          QStringLiteral("commands_??.cfg"), folder, QString(), places);
+    // Qt's own dialog every time, the sidebar of the found folders or not.
+    std::optional<QString> chosen = Dialogs::openFile(
+        m_window, title, QStringLiteral("KeyCommand file "), QStringLiteral("commands_??.cfg"),
+        folder, QString(), places, {}, placeLabels(places), true);
     // The settings file keeps the path on one line of its own; a name with a
     // line break (Linux allows it) would split it and shift every later line.
     if (chosen && holdsLineBreak(*chosen)) {
@@ -87,7 +113,7 @@ bool FileCommands::GetPathname()
                         QStringLiteral("The path of the chosen file holds a line break, which the "
                                        "settings file cannot keep:\n\n%1\n\nRename the file or its "
                                        "folder without the line break and choose it again.")
-                            .arg(oneLine(*chosen)),
+                            .arg(oneLine(QDir::toNativeSeparators(*chosen))),
                         QStringLiteral("Select path to Command File"));
         chosen.reset();
     }
@@ -167,7 +193,7 @@ void FileCommands::openInstead(const QString &path)
 {
     Options::commandFile = path;
     WriteSettings();
-    m_controls.pathPanel->setText(Options::commandFile);
+    showPath();
     {
         const QSignalBlocker blocker(m_controls.commandList);
         m_controls.commandList->clear();

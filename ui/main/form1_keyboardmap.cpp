@@ -2,6 +2,7 @@
 
 #include "model/commanddocument.h"
 #include "settings/options.h"
+#include "settings/preferences.h"
 #include "settings/programfolder.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/uitext.h"
@@ -12,12 +13,16 @@
 
 void Form1::menuKeyboardMap_Click()
 {
-    // The map goes where the printable list goes. The name offered has no
-    // suffix: the format chosen in the dialog adds its own.
+    // The question starts where the last map went, and before the first in
+    // the documents folder, never among the program's own files. The name
+    // offered has no suffix: the format chosen in the dialog adds its own.
+    QString folder = Preferences::exportFolder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = ProgramFolder::documentsFolder();
     const std::optional<Dialogs::SaveChoice> chosen = Dialogs::saveFile(
         this, uiText(TextId::KeyboardMapQuestion),
-        {uiText(TextId::KeyboardMapPdfFilter), uiText(TextId::KeyboardMapPngFilter)},
-        ProgramFolder::listFolder(), QStringLiteral("KeyboardMap"));
+        {uiText(TextId::KeyboardMapPdfFilter), uiText(TextId::KeyboardMapPngFilter)}, folder,
+        QStringLiteral("KeyboardMap"));
     if (!chosen)
         return;
     const KeyboardMap::Sheet sheet{Options::nationality, document->path(), QDate::currentDate(),
@@ -35,6 +40,7 @@ void Form1::menuKeyboardMap_Click()
         Dialogs::notice(this, result.error, Dialogs::RuntimeError);
         return;
     }
+    Preferences::setExportFolder(QFileInfo(chosen->path).absolutePath());
     if (!pictures) {
         showWhereWritten(uiText(TextId::KeyboardMapWrittenTo, m_germanTexts)
                              .arg(QDir::toNativeSeparators(chosen->path)));

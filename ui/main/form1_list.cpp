@@ -16,8 +16,10 @@ void Form1::WriteCommandList(const QString &FileName)
     // The list decodes entries on its own, so a failure leaves the key state
     // of the current slot as it was.
     const QString path = ProgramFolder::listFile(FileName);
+    // The file's path as the system writes paths (backslashes on Windows).
     if (const FileResult result =
-            CommandList::write(path, document->table(), document->path(), Options::nationality);
+            CommandList::write(path, document->table(), QDir::toNativeSeparators(document->path()),
+                               Options::nationality);
         !result) {
         Dialogs::notice(this, result.error, QStringLiteral("File save:"));
         return;

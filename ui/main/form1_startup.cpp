@@ -14,6 +14,7 @@
 #include "ui/main/filecommands.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -49,16 +50,16 @@ void Form1::Form1_Load(const QString &startFile)
         takeStartFile();
         if (!QFile::exists(Options::commandFile))
             m_files->GetPathname();
-        statPath->setText(Options::commandFile);
+        statPath->setText(QDir::toNativeSeparators(Options::commandFile));
     } else {
         takeStartFile();
-        statPath->setText(Options::commandFile);
+        statPath->setText(QDir::toNativeSeparators(Options::commandFile));
     }
     if (!QFile::exists(Options::commandFile)) {
         m_files->GetPathname();
         Options::backgroundPath = ProgramFolder::defaultBackground();
         m_files->WriteSettings();
-        statPath->setText(Options::commandFile);
+        statPath->setText(QDir::toNativeSeparators(Options::commandFile));
     }
 
     switch (Options::nationality) {

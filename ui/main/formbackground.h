@@ -31,7 +31,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The picture at the screen's scale, made smooth once per picture and
+    // scale rather than stretched pixel by pixel at every paint.
+    const QPixmap &scaledPicture(qreal ratio);
+
     QColor m_color;
     mutable QPixmap m_picture;
     bool m_builtIn = false;
+    QPixmap m_scaled;
+    qint64 m_scaledFrom = 0;
+    qreal m_scaledRatio = 0;
 };
