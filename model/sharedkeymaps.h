@@ -41,7 +41,8 @@ QList<Row> rows(const CommandTable &table, const CombinationIndex &index, bool s
 // shares a context with another holding command, and clash when any does.
 void markMeetings(Row &row);
 
-// "Map 3" for a slot, "Key line 7" for a line past the sixth.
+// "Map 3" for a slot, "Map 7" for a line past the sixth: the key lines are
+// numbered on from the six slots in every window.
 QString positionText(int position);
 
 // The holders of a combination other than the command editedIndex, and, when
