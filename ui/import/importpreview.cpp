@@ -5,11 +5,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 ImportPreview::ImportPreview(const QString &fromFile, const CommandTable &table,
                              const CommandSet &here, const CommandSet &there,
@@ -45,8 +50,24 @@ ImportPreview::ImportPreview(const QString &fromFile, const CommandTable &table,
     labNewlyShared = new QLabel(this);
     labNewlyShared->setObjectName(QStringLiteral("labNewlyShared"));
     labNewlyShared->setWordWrap(true);
+    tblNewlyShared = new QTreeWidget(this);
+    tblNewlyShared->setObjectName(QStringLiteral("tblNewlyShared"));
+    tblNewlyShared->setColumnCount(2);
+    tblNewlyShared->setHeaderLabels(
+        {uiText(TextId::ImportSharedCombination), uiText(TextId::ImportSharedCommands)});
+    tblNewlyShared->setRootIsDecorated(false);
+    tblNewlyShared->setUniformRowHeights(true);
+    tblNewlyShared->setSelectionMode(QAbstractItemView::NoSelection);
+    tblNewlyShared->setFocusPolicy(Qt::NoFocus);
+    tblNewlyShared->setColumnWidth(0, 180);
+    tblNewlyShared->setMaximumHeight(120);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &ImportPreview::showNewlyShared);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &ImportPreview::showNewlyShared);
+    // After the view has fitted its key columns to the new row.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (m_shown)
+            fitToKeysAfter();
+    });
 
     labNotFound = new QLabel(this);
     labNotFound->setObjectName(QStringLiteral("labNotFound"));
@@ -120,6 +141,7 @@ ImportPreview::ImportPreview(const QString &fromFile, const CommandTable &table,
     layout->addWidget(labSummary);
     layout->addWidget(tblKeyMaps, 1);
     layout->addLayout(checks);
+    layout->addWidget(tblNewlyShared);
     layout->addLayout(notFoundRow);
     layout->addWidget(notFoundPanel);
     layout->addWidget(labKept);
@@ -184,17 +206,68 @@ void ImportPreview::showCounts()
 
 void ImportPreview::showNewlyShared()
 {
-    const QList<quint32> shared = CommandPairing::newlyShared(
+    const QList<CommandPairing::NewlyShared> shared = CommandPairing::newlySharedBy(
         *m_table, m_index, takeOver(*m_here, *m_there, m_model->checkedRows()));
     labNewlyShared->setText(shared.isEmpty() ? uiText(TextId::ImportSharedNone)
                                              : countText(shared.size(), TextId::ImportSharedOne,
                                                          TextId::ImportSharedMany));
-    // The tooltip names them, as many as a screen holds.
+    // The tooltip names them, as many as a screen holds; the list below
+    // names them all, with the commands.
     constexpr qsizetype Named = 30;
     QStringList combinations;
-    for (const quint32 combination : shared.mid(0, Named))
-        combinations.append(Combination::text(combination, Options::nationality).trimmed());
+    QList<QTreeWidgetItem *> items;
+    items.reserve(shared.size());
+    for (const CommandPairing::NewlyShared &one : shared) {
+        const QString combination =
+            Combination::text(one.combination, Options::nationality).trimmed();
+        if (combinations.size() < Named)
+            combinations.append(combination);
+        QStringList names;
+        names.reserve(one.commands.size());
+        for (const int command : one.commands)
+            names.append(m_here->displayNames.value(command));
+        items.append(new QTreeWidgetItem({combination, names.join(QStringLiteral(", "))}));
+        items.constLast()->setToolTip(1, names.join(u'\n'));
+    }
     if (shared.size() > Named)
         combinations.append(QStringLiteral("\u2026"));
     labNewlyShared->setToolTip(combinations.join(u'\n'));
+    tblNewlyShared->clear();
+    tblNewlyShared->addTopLevelItems(items);
+    tblNewlyShared->setHidden(items.isEmpty());
+}
+
+void ImportPreview::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    fitToKeysAfter();
+}
+
+void ImportPreview::fitToKeysAfter()
+{
+    // The key columns are as wide as their texts, so the keys an import
+    // gives may stand past the right edge, where only scrolling finds them.
+    // Widen the window to show every column whole, as far as the screen
+    // allows; where it does not, the keys now give way (each cell's tooltip
+    // holds its whole text): the keys after the import are what is decided.
+    QHeaderView *header = tblKeyMaps->header();
+    const int columns = header->sectionPosition(2) + header->sectionSize(2);
+    int lacking = columns - tblKeyMaps->viewport()->width();
+    if (lacking <= 0)
+        return;
+    int room = lacking;
+    if (const QScreen *shown = screen())
+        room = std::min(lacking, shown->availableGeometry().width() - frameGeometry().width());
+    if (room > 0) {
+        // The view takes all the width the window gains.
+        resize(width() + room, height());
+        lacking -= room;
+    }
+    constexpr int Narrowest = 120;
+    const int keysNow = header->sectionSize(1);
+    if (lacking > 0 && keysNow > Narrowest)
+        header->resizeSection(1, std::max(Narrowest, keysNow - lacking));
 }
