@@ -9,12 +9,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 ImportPreview::ImportPreview(const QString &fromFile, const CommandTable &table,
                              const CommandSet &here, const CommandSet &there,
@@ -63,11 +60,6 @@ ImportPreview::ImportPreview(const QString &fromFile, const CommandTable &table,
     tblNewlyShared->setMaximumHeight(120);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &ImportPreview::showNewlyShared);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &ImportPreview::showNewlyShared);
-    // After the view has fitted its key columns to the new row.
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] {
-        if (m_shown)
-            fitToKeysAfter();
-    });
 
     labNotFound = new QLabel(this);
     labNotFound->setObjectName(QStringLiteral("labNotFound"));
@@ -235,39 +227,4 @@ void ImportPreview::showNewlyShared()
     tblNewlyShared->clear();
     tblNewlyShared->addTopLevelItems(items);
     tblNewlyShared->setHidden(items.isEmpty());
-}
-
-void ImportPreview::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    fitToKeysAfter();
-}
-
-void ImportPreview::fitToKeysAfter()
-{
-    // The key columns are as wide as their texts, so the keys an import
-    // gives may stand past the right edge, where only scrolling finds them.
-    // Widen the window to show every column whole, as far as the screen
-    // allows; where it does not, the keys now give way (each cell's tooltip
-    // holds its whole text): the keys after the import are what is decided.
-    QHeaderView *header = tblKeyMaps->header();
-    const int columns = header->sectionPosition(2) + header->sectionSize(2);
-    int lacking = columns - tblKeyMaps->viewport()->width();
-    if (lacking <= 0)
-        return;
-    int room = lacking;
-    if (const QScreen *shown = screen())
-        room = std::min(lacking, shown->availableGeometry().width() - frameGeometry().width());
-    if (room > 0) {
-        // The view takes all the width the window gains.
-        resize(width() + room, height());
-        lacking -= room;
-    }
-    constexpr int Narrowest = 120;
-    const int keysNow = header->sectionSize(1);
-    if (lacking > 0 && keysNow > Narrowest)
-        header->resizeSection(1, std::max(Narrowest, keysNow - lacking));
 }

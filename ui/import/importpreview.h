@@ -52,11 +52,7 @@ public:
     QPushButton *btnImport = nullptr;
     QPushButton *btnCancel = nullptr;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    void fitToKeysAfter();
     void toggleNotFound();
     void offerPartners();
     void pairByHand();
@@ -71,5 +67,4 @@ private:
     QList<int> m_unpairedHere; // commands of here without a partner, file order
     QList<int> m_offered;      // the commands of cmbPartner, in its order
     KeyMapRowsModel *m_model = nullptr;
-    bool m_shown = false;
 };
