@@ -53,6 +53,11 @@ int importKeys(const QString &from, const QString &file, QTextStream &out, QText
 
     out << changes.size() << " commands changed, " << pairing.onlyThere.size() << " commands of "
         << QDir::toNativeSeparators(from) << " not found" << Qt::endl;
+    // Then those commands by name, as the command list shows them, so that a
+    // renamed one can be looked for; indented, so an empty name still shows.
+    for (const int command : pairing.onlyThere)
+        out << "  " << source.displayNames.value(command) << '\n';
+    out.flush();
     return 0;
 }
 

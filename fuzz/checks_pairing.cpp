@@ -4,6 +4,7 @@
 #include "model/combinationindex.h"
 #include "model/commandpairing.h"
 #include "model/commandset.h"
+#include "model/sharedkeymaps.h"
 #include "model/sharedkeys.h"
 
 #include <QHash>
@@ -13,22 +14,39 @@
 
 namespace {
 
+// A Name line with the white space before and after the name (the text after
+// "Name=") left out, character by character.
+QString withoutBlanksAroundName(const QString &line)
+{
+    if (line.size() <= 5)
+        return line;
+    qsizetype begin = 5;
+    qsizetype end = line.size();
+    while (begin < end && line[begin].isSpace())
+        ++begin;
+    while (end > begin && line[end - 1].isSpace())
+        --end;
+    return line.left(5) + line.mid(begin, end - begin);
+}
+
 // The partner of every command of here, found the plain way: the k-th command
-// with a Name line pairs with the k-th command of there with the same line.
+// with a Name line pairs with the k-th command of there with the same line,
+// blanks around the name aside.
 QList<int> partnersOf(const CommandSet &here, const CommandSet &there)
 {
     QHash<QString, QList<int>> byName;
     for (qsizetype j = 0; j < there.size(); ++j) {
         if (there.names[j])
-            byName[*there.names[j]].append(int(j));
+            byName[withoutBlanksAroundName(*there.names[j])].append(int(j));
     }
     QHash<QString, int> seen;
     QList<int> partners;
     for (qsizetype i = 0; i < here.size(); ++i) {
         int partner = -1;
         if (const std::optional<QString> &name = here.names[i]) {
-            const int k = seen[*name]++;
-            partner = byName.value(*name).value(k, -1);
+            const QString key = withoutBlanksAroundName(*name);
+            const int k = seen[key]++;
+            partner = byName.value(key).value(k, -1);
         }
         partners.append(partner);
     }
@@ -50,7 +68,8 @@ QString comparePairing(const CommandSet &here, const CommandSet &there,
             onlyHere.append(int(i));
             continue;
         }
-        if (taken[j] || here.names[i] != there.names[j])
+        if (taken[j]
+            || withoutBlanksAroundName(*here.names[i]) != withoutBlanksAroundName(*there.names[j]))
             return QStringLiteral("the plain pairing is wrong for command %1").arg(i);
         taken[j] = true;
         ++paired;
@@ -119,6 +138,35 @@ QString compareImportNotes(const CommandTable &table, const CommandSet &here,
         return QStringLiteral("%1 combinations newly shared, the overviews make %2")
             .arg(newly.size())
             .arg(expected.size());
+
+    // The commands named with each are the overview's holders that meet
+    // another, each once, in file order.
+    CombinationIndex afterIndex;
+    afterIndex.build(after);
+    QHash<quint32, QList<int>> meeting;
+    for (const SharedKeyMaps::Row &row : SharedKeyMaps::rowsInFileOrder(after, afterIndex, true)) {
+        QList<int> &commands = meeting[row.combination];
+        for (const SharedKeyMaps::Holder &holder : row.holders) {
+            if (!commands.contains(holder.command))
+                commands.append(holder.command);
+        }
+        std::sort(commands.begin(), commands.end());
+    }
+    const QList<CommandPairing::NewlyShared> named =
+        CommandPairing::newlySharedBy(table, index, changes);
+    if (named.size() != newly.size())
+        return QStringLiteral("%1 combinations named, %2 newly shared")
+            .arg(named.size())
+            .arg(newly.size());
+    for (qsizetype i = 0; i < named.size(); ++i) {
+        if (named[i].combination != newly[i])
+            return QStringLiteral("combination %1 named out of order").arg(i);
+        if (named[i].commands != meeting.value(named[i].combination))
+            return QStringLiteral("combination %1 names %2 commands, the overview %3")
+                .arg(i)
+                .arg(named[i].commands.size())
+                .arg(meeting.value(named[i].combination).size());
+    }
 
     if (result.onlyThere.isEmpty())
         return {};

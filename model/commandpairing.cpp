@@ -49,6 +49,17 @@ qsizetype commonBeginning(QStringView a, QStringView b)
 
 } // namespace
 
+QString pairingKey(const QString &nameLine)
+{
+    // A hand-edited or modded file often carries blanks after the name (or
+    // after the equals sign) that the game ignores; they must not keep two
+    // commands apart. The line itself is never changed.
+    constexpr qsizetype Prefix = 5; // "Name="
+    if (nameLine.size() <= Prefix)
+        return nameLine;
+    return nameLine.first(Prefix) + nameLine.sliced(Prefix).trimmed();
+}
+
 Result pair(const CommandSet &here, const CommandSet &there)
 {
     // The commands of there by Name line, each list in file order; a
@@ -62,14 +73,14 @@ Result pair(const CommandSet &here, const CommandSet &there)
     byName.reserve(there.size());
     for (qsizetype i = 0; i < there.size(); ++i) {
         if (const std::optional<QString> &name = there.names.at(i))
-            byName[*name].commands.append(static_cast<int>(i));
+            byName[pairingKey(*name)].commands.append(static_cast<int>(i));
     }
 
     Result result;
     QList<bool> partnered(there.size(), false);
     for (qsizetype i = 0; i < here.size(); ++i) {
         const std::optional<QString> &name = here.names.at(i);
-        const auto found = name ? byName.find(*name) : byName.end();
+        const auto found = name ? byName.find(pairingKey(*name)) : byName.end();
         if (found == byName.end() || found->next >= found->commands.size()) {
             result.onlyHere.append(static_cast<int>(i));
             continue;
@@ -125,6 +136,15 @@ QList<int> closestFirst(const CommandSet &set, const QList<int> &candidates, con
 QList<quint32> newlyShared(const CommandTable &table, const CombinationIndex &index,
                            const QList<KeyLinesChange> &changes)
 {
+    QList<quint32> result;
+    for (const NewlyShared &shared : newlySharedBy(table, index, changes))
+        result.append(shared.combination);
+    return result;
+}
+
+QList<NewlyShared> newlySharedBy(const CommandTable &table, const CombinationIndex &index,
+                                 const QList<KeyLinesChange> &changes)
+{
     // Only a combination among the new lines can become shared: two
     // commands that keep their lines held it together before as well.
     QSet<int> changed;
@@ -148,7 +168,7 @@ QList<quint32> newlyShared(const CommandTable &table, const CombinationIndex &in
     const auto holder = [&contexts](int command) {
         return SharedKeyMaps::Holder{command, 0, {}, contexts.of(command), false};
     };
-    QList<quint32> result;
+    QList<NewlyShared> result;
     for (const quint32 combination : std::as_const(order)) {
         SharedKeyMaps::Row before;
         SharedKeyMaps::Row after;
@@ -167,8 +187,15 @@ QList<quint32> newlyShared(const CommandTable &table, const CombinationIndex &in
         if (!after.clash)
             continue;
         SharedKeyMaps::markMeetings(before);
-        if (!before.clash)
-            result.append(combination);
+        if (before.clash)
+            continue;
+        NewlyShared shared{combination, {}};
+        for (const SharedKeyMaps::Holder &held : std::as_const(after.holders)) {
+            if (held.meetsAnother)
+                shared.commands.append(held.command);
+        }
+        std::sort(shared.commands.begin(), shared.commands.end());
+        result.append(shared);
     }
     return result;
 }

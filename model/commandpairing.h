@@ -8,10 +8,14 @@
 class CombinationIndex;
 
 // Pairs the commands of two command files by their Name line (the whole
-// line, compared exactly): the k-th command with a given Name line on one
-// side pairs with the k-th command with that line on the other. A command
-// with no Name line has no partner.
+// line, compared exactly but for white space around the name): the k-th
+// command with a given Name line on one side pairs with the k-th command with
+// that line on the other. A command with no Name line has no partner.
 namespace CommandPairing {
+
+// What two Name lines must have in common to pair: the line with the white
+// space around the name after its first five characters ("Name=") left out.
+QString pairingKey(const QString &nameLine);
 
 struct Pair
 {
@@ -49,5 +53,15 @@ QList<int> closestFirst(const CommandSet &set, const QList<int> &candidates, con
 // index is built from table, whose key lines are the changes' before.
 QList<quint32> newlyShared(const CommandTable &table, const CombinationIndex &index,
                            const QList<KeyLinesChange> &changes);
+
+// The same combinations, each with the commands that would then hold it and
+// meet another of them in a context, in file order.
+struct NewlyShared
+{
+    quint32 combination = 0;
+    QList<int> commands;
+};
+QList<NewlyShared> newlySharedBy(const CommandTable &table, const CombinationIndex &index,
+                                 const QList<KeyLinesChange> &changes);
 
 } // namespace CommandPairing

@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace Contexts {
@@ -115,6 +116,80 @@ const Set &Cache::of(int command)
     return it->second;
 }
 
+const Names &Cache::names()
+{
+    if (!m_names)
+        m_names = Names::of(m_table);
+    return *m_names;
+}
+
+namespace {
+
+// The index of a "ContextN=Name" line and its name; nullopt for any other
+// line (ContextsNb=, a comment, an index that is not plain digits or has no
+// name). Blanks around the key and the name do not count, nor the key's case.
+std::optional<std::pair<int, QString>> namedContext(const QString &line)
+{
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals < 0)
+        return std::nullopt;
+    const QStringView key = QStringView(line).first(equals).trimmed();
+    const QLatin1StringView word("Context");
+    if (!key.startsWith(word, Qt::CaseInsensitive) || key.size() == word.size()
+        || key.size() > word.size() + 9)
+        return std::nullopt;
+    for (const QChar c : key.sliced(word.size())) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    const QString name = line.sliced(equals + 1).trimmed();
+    if (name.isEmpty())
+        return std::nullopt;
+    return std::pair{key.sliced(word.size()).toInt(), name};
+}
+
+} // namespace
+
+Names Names::of(const CommandTable &table)
+{
+    const FileLines &lines = table.lines();
+    // The section lies before the first command; a table without commands
+    // names nothing worth a look.
+    const qsizetype end = table.count() > 0 ? std::max(table.command(0).header, 0) : 0;
+    Names result;
+    bool inContexts = false;
+    for (qsizetype i = 0; i < end; ++i) {
+        if (lines.first(i) == '[') {
+            inContexts = lines.text(i).trimmed().compare(u"[Contexts]", Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (!inContexts)
+            continue;
+        // The first line for an index names it, as readers of such sections
+        // take the first of two equal keys.
+        const auto named = namedContext(lines.text(i));
+        if (named && !result.m_named.contains(named->first))
+            result.m_named.insert(named->first, named->second);
+    }
+    return result;
+}
+
+QString Names::name(int index) const
+{
+    const auto found = m_named.constFind(index);
+    return found != m_named.cend() ? *found : Contexts::name(index);
+}
+
+QString Names::names(const Set &set) const
+{
+    if (!set)
+        return QStringLiteral("All");
+    QStringList result;
+    for (const int index : *set)
+        result.append(name(index));
+    return result.join(QStringLiteral(", "));
+}
+
 QString name(int index)
 {
     static const std::array<const char *, 11> known = {"None",    "Game",   "Pause",   "Spectator",
@@ -125,14 +200,6 @@ QString name(int index)
     return QStringLiteral("Context %1").arg(index);
 }
 
-QString names(const Set &set)
-{
-    if (!set)
-        return QStringLiteral("All");
-    QStringList result;
-    for (const int index : *set)
-        result.append(name(index));
-    return result.join(QStringLiteral(", "));
-}
+QString names(const Set &set) { return Names().names(set); }
 
 } // namespace Contexts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -26,6 +27,26 @@ bool share(const Set &a, const Set &b);
 // a command the table does not hold.
 Set ofCommand(const CommandTable &table, int command);
 
+// The names of the contexts: each ContextN= line of the file's [Contexts]
+// section names context N, whatever ContextsNb says (a mod adds its own lines
+// without raising it); an index the file does not name takes the game's own
+// name ("Game"), and one past those is "Context N".
+class Names
+{
+public:
+    // The game's own names only.
+    Names() = default;
+    // The names the table's file gives, before its first command.
+    static Names of(const CommandTable &table);
+
+    QString name(int index) const;
+    // The names joined by ", " ("Game, Pause"); "All" for every context.
+    QString names(const Set &set) const;
+
+private:
+    QHash<int, QString> m_named;
+};
+
 // The contexts of the table's commands, each Ctxt line parsed once and only
 // when asked for. Only the reader changes Ctxt lines, so one cache serves for
 // as long as the table stays loaded: a window that asks on every key press
@@ -37,6 +58,8 @@ public:
         : m_table(table)
     {}
     const Set &of(int command);
+    // The names of the table's contexts, read once, when first asked for.
+    const Names &names();
 
 private:
     const CommandTable &m_table;
@@ -44,13 +67,14 @@ private:
     // may be a handful. A node map: the references handed out stay valid as
     // it grows.
     std::unordered_map<int, Set> m_sets;
+    std::optional<Names> m_names;
 };
 
-// The name of one context index as the [Contexts] section of the file gives
-// it ("Game"); an index past that list is "Context N".
+// The game's own name of one context index ("Game"); an index past them is
+// "Context N". Names() gives the same.
 QString name(int index);
 
-// The names joined by ", " ("Game, Pause"); "All" for every context.
+// The game's own names joined by ", " ("Game, Pause"); "All" for every context.
 QString names(const Set &set);
 
 } // namespace Contexts

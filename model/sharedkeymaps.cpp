@@ -108,11 +108,7 @@ QList<Row> rows(const CommandTable &table, const CombinationIndex &index, bool s
     return result;
 }
 
-QString positionText(int position)
-{
-    return position < 6 ? QStringLiteral("Map %1").arg(position + 1)
-                        : QStringLiteral("Key line %1").arg(position + 1);
-}
+QString positionText(int position) { return QStringLiteral("Map %1").arg(position + 1); }
 
 Others othersThan(const QList<KeyHolder> &holders, int editedIndex, bool sameContextOnly,
                   Contexts::Cache &contexts, int limit)

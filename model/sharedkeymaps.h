@@ -45,7 +45,8 @@ void markMeetings(Row &row);
 // context: the clash of the combination's row, without the row.
 bool clash(const QList<KeyHolder> &holders, Contexts::Cache &contexts);
 
-// "Map 3" for a slot, "Key line 7" for a line past the sixth.
+// "Map 3" for a slot, "Map 7" for a line past the sixth: the key lines are
+// numbered on from the six slots in every window.
 QString positionText(int position);
 
 // The holders of a combination other than the command editedIndex, and, when

@@ -56,7 +56,7 @@ Hits find(const CommandTable &table, const KeyEntry &combination, int editedInde
             const Contexts::Set &theirs = cache.of(i);
             if (!Contexts::share(cache.of(editedIndex), theirs))
                 continue;
-            name += QStringLiteral(" (") + Contexts::names(theirs) + u')';
+            name += QStringLiteral(" (") + cache.names().names(theirs) + u')';
         }
         for (int k = 0; k < held; ++k) {
             if (hits.count < limit)

@@ -35,7 +35,10 @@ TEST_F(ImportKeysCommand, takesOverTheKeysAndSavesAsFileSaveDoes)
     const HeadlessRun run =
         runHeadless(dir.path(), {"--import-keys", "import_from.cfg", "import_into.cfg"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, "4 commands changed, 1 commands of import_from.cfg not found\n");
+    // The summary, then the commands not found, one a line.
+    EXPECT_EQ(run.out,
+              "4 commands changed, 1 commands of import_from.cfg not found\n"
+              "  Removed In The Mod\n");
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     // The file as it was but for the imported key lines, and as it was in
     // the backup.
@@ -49,7 +52,9 @@ TEST_F(ImportKeysCommand, takesOverTheKeysAndSavesAsFileSaveDoes)
     const HeadlessRun again =
         runHeadless(dir.path(), {"--import-keys", "import_from.cfg", "import_into.cfg"});
     EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
-    EXPECT_EQ(again.out, "0 commands changed, 1 commands of import_from.cfg not found\n");
+    EXPECT_EQ(again.out,
+              "0 commands changed, 1 commands of import_from.cfg not found\n"
+              "  Removed In The Mod\n");
     EXPECT_EQ(TestSupport::readBytes(path("import_into.cfg")), imported);
     EXPECT_EQ(TestSupport::readBytes(path("import_into.bak")), original);
 }
@@ -95,4 +100,32 @@ TEST_F(ImportKeysCommand, failures_exitWithTwoAndLeaveTheFileUntouched)
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(run.err.contains("import_into.bak")) << run.err.toStdString();
     EXPECT_EQ(TestSupport::readBytes(path("import_into.cfg")), original);
+}
+
+TEST_F(ImportKeysCommand, namesPairWithoutTheirBlanks_andEveryCommandNotFoundIsListed)
+{
+    // A mod maker's file: one name with blanks after it, one with a blank
+    // after the equals sign, and three commands the other file doesn't have.
+    TestSupport::writeBytes(
+        path("from.cfg"),
+        TestSupport::crlf({"[Contexts]", "[Commands]", "[Cmd1]", "Name=Report_Log_Book  ", "Ctxt=1",
+                           R"(Key0=0x4C,c,"CTRL L")", "[Cmd2]", "Name=Gone_One", "Ctxt=1", "[Cmd3]",
+                           "Name= Zoom", "Ctxt=1", R"(Key0=0x5A,,"Z")", "[Cmd4]", "Name=Periskop_Ä",
+                           "Ctxt=1", "[Cmd5]", "Name=Gone_Two", "Ctxt=1"}));
+    TestSupport::writeBytes(
+        path("into.cfg"),
+        TestSupport::crlf({"[Contexts]", "[Commands]", "[Cmd1]", "Name=Zoom", "Ctxt=1", "[Cmd2]",
+                           "Name=Report_Log_Book", "Ctxt=1", R"(Key0=0x4C,,"L")"}));
+    const HeadlessRun run = runHeadless(dir.path(), {"--import-keys", "from.cfg", "into.cfg"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(run.out),
+              QStringLiteral("2 commands changed, 3 commands of from.cfg not found\n"
+                             "  Gone One\n"
+                             "  Periskop Ä\n"
+                             "  Gone Two\n"));
+    // The Name lines stay as they were; only the key lines changed.
+    EXPECT_EQ(TestSupport::readBytes(path("into.cfg")),
+              TestSupport::crlf({"[Contexts]", "[Commands]", "[Cmd1]", "Name=Zoom", "Ctxt=1",
+                                 R"(Key0=0x5A,,"Z")", "[Cmd2]", "Name=Report_Log_Book", "Ctxt=1",
+                                 R"(Key0=0x4C,c,"CTRL L")"}));
 }

@@ -76,15 +76,53 @@ TEST(CommandPairing, namesOnOneSideOnly_areListedOnTheirSideInFileOrder)
                                     {A, two},
                                     {std::nullopt, one},
                                     {QStringLiteral("Name=Fire_torpedo"), one},
-                                    {QStringLiteral("Name=Fire_Torpedo "), one}});
+                                    {QStringLiteral("Name=Fire Torpedo"), one}});
     const CommandPairing::Result result = CommandPairing::pair(here, there);
 
-    // Only the whole Name line, compared exactly, pairs; a command without
-    // a Name line never does.
+    // Only the whole Name line, compared exactly, pairs (not another case,
+    // nor a blank for an underscore); a command without a Name line never
+    // does.
     EXPECT_EQ(differing(result), (Pairs{{0, 1}}));
     EXPECT_EQ(result.paired, 1);
     EXPECT_EQ(result.onlyHere, (QList<int>{1, 2}));
     EXPECT_EQ(result.onlyThere, (QList<int>{0, 2, 3, 4}));
+}
+
+TEST(CommandPairing, whiteSpaceAroundTheName_isIgnored)
+{
+    struct Case
+    {
+        const char *here;
+        const char *there;
+        bool pairs;
+    };
+    const QList<Case> cases = {
+        {"Name=Report_Log_Book  ", "Name=Report_Log_Book", true},
+        {"Name=Report_Log_Book", "Name=Report_Log_Book\t", true},
+        {"Name= Report_Log_Book", "Name=Report_Log_Book ", true},
+        {"Name=\t Zoom \t", "Name=Zoom", true},
+        {"Name=Report_Log_Book", "Name=Report_Log__Book", false},
+        {"Name=Report Log Book", "Name=Report_Log_Book", false},
+        {"Name=Report  Log", "Name=Report Log", false},
+        {"Name=", "Name=  ", true},
+        {"Name=", "Name=x", false},
+    };
+    for (const Case &c : cases) {
+        const QString hereName = QString::fromUtf8(c.here);
+        const CommandSet here = setOf({{hereName, one}});
+        const CommandSet there = setOf({{QString::fromUtf8(c.there), two}});
+        const CommandPairing::Result result = CommandPairing::pair(here, there);
+        EXPECT_EQ(result.paired, c.pairs ? 1 : 0) << c.here << " / " << c.there;
+        EXPECT_EQ(differing(result), c.pairs ? (Pairs{{0, 0}}) : Pairs{})
+            << c.here << " / " << c.there;
+        // The pairing looks past the blanks; the name it keeps has them.
+        EXPECT_EQ(here.names.first(), hereName);
+    }
+
+    // Repeated names still pair in their order, blanks or not.
+    const CommandSet here = setOf({{A + u' ', one}, {A, two}});
+    const CommandSet there = setOf({{A, two}, {QStringLiteral("Name= Fire_Torpedo"), one}});
+    EXPECT_EQ(differing(CommandPairing::pair(here, there)), (Pairs{{0, 0}, {1, 1}}));
 }
 
 TEST(CommandPairing, keyLinesDiffer_byTextOrderAndCount)

@@ -1,6 +1,7 @@
 #include "model/contexts.h"
 
 #include "modeltable.h"
+#include "testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -87,4 +88,60 @@ TEST(Contexts, ofCommand_readsTheTableAndTakesAMissingCommandAsEveryContext)
     EXPECT_EQ(Contexts::ofCommand(table, 1), Every);
     EXPECT_EQ(Contexts::ofCommand(table, 2), Every);
     EXPECT_EQ(Contexts::ofCommand(table, -1), Every);
+}
+
+TEST(Contexts, names_comeFromEveryContextLineOfTheFilesSection)
+{
+    struct Case
+    {
+        const char *what;
+        QStringList preamble; // the lines before the first command
+        QList<int> indexes;
+        const char *expected;
+    };
+    const QList<Case> cases = {
+        {"a mod's line past ContextsNb",
+         {"[Contexts]", "ContextsNb=11", "Context0=None", "Context1=Game", "Context11=MyMod",
+          "[Commands]"},
+         {1, 11},
+         "Game, MyMod"},
+        {"the file renames the game's own",
+         {"[Contexts]", "Context2=Paused", "[Commands]"},
+         {2, 3},
+         "Paused, Spectator"},
+        {"blanks, case and leading zeros",
+         {"[Contexts]", "  context12 =  Big Map  ", "CONTEXT013=Periscope", "[Commands]"},
+         {12, 13},
+         "Big Map, Periscope"},
+        {"the first of two lines for an index",
+         {"[Contexts]", "Context11=First", "Context11=Second", "[Commands]"},
+         {11},
+         "First"},
+        {"lines that name nothing",
+         {"[Contexts]", "ContextsNb=20", "Context14=", "Context=X", "Context1x=Y", "Context-1=Z",
+          ";Context15=Comment", "Context99999999999=Far", "[Commands]"},
+         {14, 15, 0},
+         "Context 14, Context 15, None"},
+        {"only the Contexts section",
+         {"[ModInfo]", "Context11=NotThis", "[Contexts]", "Context12=This", "[Commands]",
+          "Context13=NorThis"},
+         {11, 12, 13},
+         "Context 11, This, Context 13"},
+        {"no section at all", {"[Commands]", "[Other]"}, {1, 11}, "Game, Context 11"},
+    };
+    for (const Case &c : cases) {
+        QStringList lines = c.preamble;
+        lines << "[Cmd1]"
+              << "Name=Zoom"
+              << "Ctxt=1"
+              << "Context11=InACommand";
+        CommandTable table;
+        ASSERT_TRUE(CommandFile::parse(TestSupport::crlf(lines), table)) << c.what;
+        ASSERT_EQ(table.count(), 1) << c.what;
+        EXPECT_EQ(Contexts::Names::of(table).names(set(c.indexes)), QLatin1String(c.expected))
+            << c.what;
+        Contexts::Cache cache(table);
+        EXPECT_EQ(cache.names().names(set(c.indexes)), QLatin1String(c.expected)) << c.what;
+        EXPECT_EQ(cache.names().names(Every), QStringLiteral("All")) << c.what;
+    }
 }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace FeatureSupport;
@@ -227,6 +228,15 @@ QStringList slotTexts(Form1 &form, int row)
     return texts;
 }
 
+// The rows of a two-column list as "first | second".
+QStringList treeRows(const QTreeWidget *list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        rows << list->topLevelItem(i)->text(0) + " | " + list->topLevelItem(i)->text(1);
+    return rows;
+}
+
 // Every key cell shows its whole text and holds it in its tooltip.
 void expectKeyCellsWhole(const QTreeView *view)
 {
@@ -375,11 +385,20 @@ TEST(Form1Import, preview_countsTheCombinationsTheCheckedRowsWouldNewlyShareInAC
                   "After the import, 2 key combinations would newly be shared by "
                   "commands active in a common context.");
         EXPECT_EQ(label->toolTip(), "G (x47)\nF (x46)");
+        // Under the count, each combination with the commands that would
+        // share it, in file order.
+        const auto *list = child<QTreeWidget>(dialog, "tblNewlyShared");
+        EXPECT_EQ(treeRows(list),
+                  (QStringList{"G (x47) | Bravo, Echo", "F (x46) | Alpha, Foxtrot"}));
+        EXPECT_FALSE(list->isHidden());
         rows->setData(rows->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
         EXPECT_TRUE(label->text().startsWith("After the import, 1 key combination would"));
         EXPECT_EQ(label->toolTip(), "G (x47)");
+        EXPECT_EQ(treeRows(list), QStringList{"G (x47) | Bravo, Echo"});
         child<QPushButton>(dialog, "btnCheckNone")->click();
         EXPECT_TRUE(label->text().startsWith("After the import, no key combination would"));
+        EXPECT_TRUE(treeRows(list).isEmpty());
+        EXPECT_TRUE(list->isHidden());
         return int(QDialog::Rejected);
     });
     action(h.form, "menuImportKeys")->trigger();
@@ -435,4 +454,55 @@ TEST(Form1Import, aCommandWithoutPartner_isPairedByHand_closestNameFirst_andImpo
     // One step, like any import.
     action(h.form, "menuItemUndo")->trigger();
     EXPECT_EQ(slotTexts(h.form, 1), before);
+}
+
+TEST(Form1Import, preview_listsTheNewlySharedCombinationsInGerman)
+{
+    const QString G = R"(Key0=0x47,c,"G")";
+    Harness h;
+    loadCommands(h.form, {{"Alpha_One", {G}, "1"}, {"Bravo", {}, "1"}});
+    h.action("menuItem35")->trigger(); // German
+    const QString other = h.state.file("commands_old.cfg");
+    TestSupport::writeBytes(other, commandFile({{"Bravo", {G}, "1"}}));
+
+    h.dialogs.answerFile(other);
+    h.dialogs.answerExec([](QDialog &dialog) {
+        const auto *list = child<QTreeWidget>(dialog, "tblNewlyShared");
+        EXPECT_EQ(treeRows(list), QStringList{"STRG G (x47) | Alpha One, Bravo"});
+        EXPECT_EQ(list->headerItem()->text(0), "Tastenkombination");
+        EXPECT_EQ(list->headerItem()->text(1), "Befehle, die sie teilen würden");
+        return int(QDialog::Rejected);
+    });
+    action(h.form, "menuImportKeys")->trigger();
+}
+
+TEST(Form1Import, namesWithBlanksAroundThem_pairWithTheirPartners)
+{
+    Harness h;
+    // Trailing blanks here, a blank after the equals sign there.
+    loadCommands(h.form, {{"Report_Log_Book  ", {F}}, {"Zoom", {}}, {"Dive", {}}});
+    const QByteArray fileBefore = TestSupport::readBytes(Options::commandFile);
+    const QString other = h.state.file("commands_old.cfg");
+    TestSupport::writeBytes(
+        other, commandFile({{"Report_Log_Book", {S}}, {" Zoom\t", {D}}, {"Dive", {}}}));
+
+    h.dialogs.answerFile(other);
+    h.dialogs.answerExec([](QDialog &dialog) {
+        const QAbstractItemModel *rows = child<QTreeView>(dialog, "tblKeyMaps")->model();
+        EXPECT_EQ(column(rows, 1), (QStringList{"F (x46)", "(none)"}));
+        EXPECT_EQ(column(rows, 2), (QStringList{"S (x53)", "(Crew) Delete (x2E)"}));
+        EXPECT_EQ(child<QListWidget>(dialog, "lstNotFound")->count(), 0);
+        EXPECT_TRUE(child<QLabel>(dialog, "labKept")->text().startsWith("0 commands "))
+            << child<QLabel>(dialog, "labKept")->text().toStdString();
+        child<QPushButton>(dialog, "btnImport")->click();
+        return dialog.result();
+    });
+    action(h.form, "menuImportKeys")->trigger();
+    EXPECT_EQ(table(h.form).keys, (QList<QStringList>{{S}, {D}, {}}));
+
+    // The Name lines come back from a save as the file had them.
+    h.action("menuItem9")->trigger();
+    const QByteArray saved = TestSupport::readBytes(Options::commandFile);
+    EXPECT_TRUE(saved.contains("Name=Report_Log_Book  \r\n")) << saved.toStdString();
+    EXPECT_NE(saved, fileBefore);
 }

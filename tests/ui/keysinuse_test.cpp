@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,6 +159,50 @@ TEST(KeysInUse, tooltipNamesTheFirstHoldersAndCountsTheRest)
     EXPECT_EQ(germanLines.constFirst(), "Belegt von:");
     EXPECT_EQ(germanLines.at(2), "Extra 0 (Belegung 1)");
     EXPECT_EQ(germanLines.constLast(), "und 5 weitere");
+}
+
+} // namespace
+
+namespace {
+
+// The Key Selector's shared lines keep a command's name as the file writes
+// it; the marks added to the keys name commands as the command list does,
+// number a key line past the sixth on from the slots, and name contexts as
+// the file's [Contexts] section does, mod lines past ContextsNb included.
+TEST(KeysInUse, namesCommandsAsTheListDoes_andTheSharedLinesAsTheFileDoes)
+{
+    TestSupport::CleanState state;
+    QStringList lines = {"[Contexts]",
+                         "ContextsNb=11",
+                         "Context0=None",
+                         "Context11=MyMod",
+                         "[Commands]",
+                         "[Cmd1]",
+                         "Name=Edited_Command",
+                         "Ctxt=11",
+                         "[Cmd2]",
+                         "Name=Select_Heading_Bug",
+                         "Ctxt=1,11"};
+    for (int k = 0; k < 7; ++k)
+        lines << QStringLiteral("Key%1=0x%2,,\"x\"").arg(k).arg(0x31 + k, 2, 16);
+    lines << R"(Key7=0x41,,"A")";
+    CommandTable table;
+    ASSERT_TRUE(CommandFile::parse(TestSupport::crlf(lines), table));
+    CommandDocument document;
+    document.setTable(table);
+
+    for (const bool sameContext : {false, true}) {
+        SCOPED_TRACE(sameContext);
+        Preferences::setSameContextOnly(sameContext);
+        KeySelector dialog(KeyEntry(), &document, 0);
+        EXPECT_EQ(key(dialog, "button47")->toolTip(),
+                  sameContext ? "In use by:\nSelect Heading Bug (Map 8, Game, MyMod)"
+                              : "In use by:\nSelect Heading Bug (Map 8)");
+        key(dialog, "button47")->click();
+        EXPECT_EQ(dialog.findChild<QLineEdit *>(QStringLiteral("textBox1"))->text(),
+                  sameContext ? "Key combination shared with: Select_Heading_Bug (Game, MyMod)"
+                              : "Key combination shared with: Select_Heading_Bug");
+    }
 }
 
 } // namespace

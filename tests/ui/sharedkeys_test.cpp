@@ -37,10 +37,12 @@ QString line(int number, const QString &entry)
     return QStringLiteral("Key%1=%2").arg(number).arg(entry);
 }
 
-void loadWithContexts(Form1 &form, const QList<ContextCommand> &commands)
+// contextLines: more lines for the [Contexts] section.
+void loadWithContexts(Form1 &form, const QList<ContextCommand> &commands,
+                      const QStringList &contextLines = {})
 {
-    QStringList lines = {"[Contexts]", "ContextsNb=11", "Context0=None", "[Commands]",
-                         "CommandsNb=500"};
+    QStringList lines = QStringList{"[Contexts]", "ContextsNb=11", "Context0=None"} + contextLines
+        + QStringList{"[Commands]", "CommandsNb=500"};
     for (int i = 0; i < commands.size(); ++i) {
         lines << QStringLiteral("[Cmd%1]").arg(i + 1) << "Name=" + commands[i].name;
         if (commands[i].ctxt)
@@ -116,7 +118,7 @@ const QStringList AllRows = {
     "A (x41) | Yes",
     "  Zoom In | Map 1 | Game | Yes",
     "  Zoom Out | Map 1 | Game | Yes",
-    "  Spectate | Key line 7 | Spectator | No",
+    "  Spectate | Map 7 | Spectator | No",
     "C (x43) | Yes",
     "  Anything | Map 1 | All | Yes",
     "  Spectate | Map 1 | Spectator | Yes",
@@ -155,6 +157,23 @@ TEST(SharedKeysWindow, listsSharedCombinationsClashesFirstAndFiltersBySameContex
     EXPECT_EQ(text(window.treeShared->model(), 2, 0), "STRG F1 (x70)");
 }
 
+TEST(SharedKeysWindow, contextsAreNamedAsTheFilesContextsSectionNamesThem)
+{
+    // A mod's context past ContextsNb, and one of the game's renamed.
+    Harness h;
+    loadWithContexts(h.form,
+                     {{"Mod_Periscope", "Ctxt=12,2", {"0x41,,\"A\""}},
+                      {"Zoom_In", "Ctxt=1,12", {"0x41,,\"A\""}}},
+                     {"Context12=ModPeriscope", "Context2=Paused"});
+    SharedKeysWindow &window = openOverview(h.form);
+    EXPECT_EQ(treeText(window.treeShared),
+              QStringList({
+                  "A (x41) | Yes",
+                  "  Mod Periscope | Map 1 | ModPeriscope, Paused | Yes",
+                  "  Zoom In | Map 1 | Game, ModPeriscope | Yes",
+              }));
+}
+
 TEST(SharedKeysWindow, followsTheTableAsItChanges)
 {
     Harness h;
@@ -174,7 +193,7 @@ TEST(SharedKeysWindow, followsTheTableAsItChanges)
                   "  Spectate | Map 1 | Spectator | Yes",
                   "A (x41) | No",
                   "  Zoom In | Map 1 | Game | No",
-                  "  Spectate | Key line 7 | Spectator | No",
+                  "  Spectate | Map 7 | Spectator | No",
                   "CTRL F1 (x70) | No",
                   "  Zoom In | Map 2 | Game | No",
                   "  Museum Next | Map 2 | Museum | No",
@@ -370,7 +389,7 @@ TEST(SharedKeysWindow, speaksGermanAndSwitchesLanguageWhileOpen)
                   "A (x41) | Ja",
                   "  Zoom In | Belegung 1 | Game | Ja",
                   "  Zoom Out | Belegung 1 | Game | Ja",
-                  "  Spectate | Weitere Belegung 7 | Spectator | Nein",
+                  "  Spectate | Belegung 7 | Spectator | Nein",
                   "C (x43) | Ja",
                   "  Anything | Belegung 1 | Alle | Ja",
                   "  Spectate | Belegung 1 | Spectator | Ja",

@@ -22,7 +22,6 @@ constexpr std::array<Text, static_cast<std::size_t>(TextId::Count)> Texts{{
     {TextId::BackgroundFileQuestion, u"Select path to Background File",
      u"Pfad zum Hintergrundbild angeben"},
     {TextId::MapPosition, u"Map %1", u"Belegung %1"},
-    {TextId::FurtherMapPosition, u"Key line %1", u"Weitere Belegung %1"},
 
     // Further Key Maps
     {TextId::FurtherKeysTitle, u"Further Key Maps", u"Weitere Tastenbelegungen"},
@@ -145,6 +144,9 @@ constexpr std::array<Text, static_cast<std::size_t>(TextId::Count)> Texts{{
      u"%1 commands of this file are not in that file; they keep their keys.",
      u"%1 Befehle dieser Datei fehlen in der anderen; sie behalten ihre Tasten."},
     {TextId::ImportButton, u"Import", u"Importieren"},
+    {TextId::ImportSharedCombination, u"Key combination", u"Tastenkombination"},
+    {TextId::ImportSharedCommands, u"Commands that would share it",
+     u"Befehle, die sie teilen würden"},
     {TextId::KeyMapsCancel, u"Cancel", u"Abbrechen"},
     {TextId::KeyMapsCommand, u"Command", u"Befehl"},
     {TextId::KeyMapsKeysNow, u"Keys now", u"Tasten jetzt"},

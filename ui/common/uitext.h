@@ -14,7 +14,6 @@ enum class TextId {
     CommandFileQuestion,    // title of the command-file question
     BackgroundFileQuestion, // title of the background-file question
     MapPosition,            // a command's key line by number from 1: "Map %1"
-    FurtherMapPosition,     // the same past the sixth, where no slot shows it
 
     // Further Key Maps: the key lines of a command past its six slots
     FurtherKeysTitle,         // window title
@@ -88,6 +87,10 @@ enum class TextId {
     ImportKeptOne,  // %1 count
     ImportKeptMany, // %1 count
     ImportButton,
+    // the columns of the preview's list of newly shared combinations
+    ImportSharedCombination,
+    ImportSharedCommands,
+
     KeyMapsCancel,
     KeyMapsCommand, // column
     KeyMapsKeysNow, // column

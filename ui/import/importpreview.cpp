@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 ImportPreview::ImportPreview(const QString &fromFile, const CommandTable &table,
@@ -45,6 +46,17 @@ ImportPreview::ImportPreview(const QString &fromFile, const CommandTable &table,
     labNewlyShared = new QLabel(this);
     labNewlyShared->setObjectName(QStringLiteral("labNewlyShared"));
     labNewlyShared->setWordWrap(true);
+    tblNewlyShared = new QTreeWidget(this);
+    tblNewlyShared->setObjectName(QStringLiteral("tblNewlyShared"));
+    tblNewlyShared->setColumnCount(2);
+    tblNewlyShared->setHeaderLabels(
+        {uiText(TextId::ImportSharedCombination), uiText(TextId::ImportSharedCommands)});
+    tblNewlyShared->setRootIsDecorated(false);
+    tblNewlyShared->setUniformRowHeights(true);
+    tblNewlyShared->setSelectionMode(QAbstractItemView::NoSelection);
+    tblNewlyShared->setFocusPolicy(Qt::NoFocus);
+    tblNewlyShared->setColumnWidth(0, 180);
+    tblNewlyShared->setMaximumHeight(120);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &ImportPreview::showNewlyShared);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &ImportPreview::showNewlyShared);
 
@@ -120,6 +132,7 @@ ImportPreview::ImportPreview(const QString &fromFile, const CommandTable &table,
     layout->addWidget(labSummary);
     layout->addWidget(tblKeyMaps, 1);
     layout->addLayout(checks);
+    layout->addWidget(tblNewlyShared);
     layout->addLayout(notFoundRow);
     layout->addWidget(notFoundPanel);
     layout->addWidget(labKept);
@@ -184,17 +197,33 @@ void ImportPreview::showCounts()
 
 void ImportPreview::showNewlyShared()
 {
-    const QList<quint32> shared = CommandPairing::newlyShared(
+    const QList<CommandPairing::NewlyShared> shared = CommandPairing::newlySharedBy(
         *m_table, m_index, takeOver(*m_here, *m_there, m_model->checkedRows()));
     labNewlyShared->setText(shared.isEmpty() ? uiText(TextId::ImportSharedNone)
                                              : countText(shared.size(), TextId::ImportSharedOne,
                                                          TextId::ImportSharedMany));
-    // The tooltip names them, as many as a screen holds.
+    // The tooltip names them, as many as a screen holds; the list below
+    // names them all, with the commands.
     constexpr qsizetype Named = 30;
     QStringList combinations;
-    for (const quint32 combination : shared.mid(0, Named))
-        combinations.append(Combination::text(combination, Options::nationality).trimmed());
+    QList<QTreeWidgetItem *> items;
+    items.reserve(shared.size());
+    for (const CommandPairing::NewlyShared &one : shared) {
+        const QString combination =
+            Combination::text(one.combination, Options::nationality).trimmed();
+        if (combinations.size() < Named)
+            combinations.append(combination);
+        QStringList names;
+        names.reserve(one.commands.size());
+        for (const int command : one.commands)
+            names.append(m_here->displayNames.value(command));
+        items.append(new QTreeWidgetItem({combination, names.join(QStringLiteral(", "))}));
+        items.constLast()->setToolTip(1, names.join(u'\n'));
+    }
     if (shared.size() > Named)
         combinations.append(QStringLiteral("\u2026"));
     labNewlyShared->setToolTip(combinations.join(u'\n'));
+    tblNewlyShared->clear();
+    tblNewlyShared->addTopLevelItems(items);
+    tblNewlyShared->setHidden(items.isEmpty());
 }

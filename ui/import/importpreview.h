@@ -10,10 +10,12 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTreeView;
+class QTreeWidget;
 
 // The preview of File, Import Key Maps: one checked row per command whose
 // keys would change, how many key combinations the checked rows would newly
-// share in a context, what the other file holds that finds no partner here,
+// share in a context (listed under the count with the commands that would
+// share each), what the other file holds that finds no partner here,
 // and how many commands here keep their keys for want of a partner there.
 // A command of the other file without a partner (a mod renamed it) can be
 // paired by hand with one of this file's commands that have none; its row
@@ -36,6 +38,7 @@ public:
     QTreeView *tblKeyMaps = nullptr;
     QLabel *labSummary = nullptr;
     QLabel *labNewlyShared = nullptr;
+    QTreeWidget *tblNewlyShared = nullptr;
     QLabel *labNotFound = nullptr;
     QPushButton *btnShowNotFound = nullptr;
     QWidget *notFoundPanel = nullptr;

@@ -47,12 +47,9 @@ protected:
     }
 };
 
-// The slot, or the key line past the sixth, that a holder holds the key in.
-QString positionText(int position)
-{
-    return uiText(position < 6 ? TextId::MapPosition : TextId::FurtherMapPosition)
-        .arg(position + 1);
-}
+// The slot, or the key line past the sixth, that a holder holds the key in:
+// numbered on from the six slots, as Further Key Maps numbers them.
+QString positionText(int position) { return uiText(TextId::MapPosition).arg(position + 1); }
 
 } // namespace
 
@@ -115,7 +112,7 @@ QString KeysInUse::holdersText(const SharedKeyMaps::Others &others) const
         QString line = m_document->displayName(holder.command);
         line += QStringLiteral(" (") + positionText(holder.position);
         if (m_sameContext)
-            line += QStringLiteral(", ") + Contexts::names(m_contexts.of(holder.command));
+            line += QStringLiteral(", ") + m_contexts.names().names(m_contexts.of(holder.command));
         line += u')';
         lines.append(line);
     }

@@ -25,11 +25,13 @@ bool matches(const SharedKeyMaps::Row &row, const QString &filter, Nationality n
 
 } // namespace
 
-void SharedKeysModel::setRows(QList<SharedKeyMaps::Row> rows, Nationality nationality)
+void SharedKeysModel::setRows(QList<SharedKeyMaps::Row> rows, Nationality nationality,
+                              Contexts::Names contextNames)
 {
     beginResetModel();
     m_all = std::move(rows);
     m_nationality = nationality;
+    m_contextNames = std::move(contextNames);
     applyFilter();
     endResetModel();
 }
@@ -60,8 +62,7 @@ void SharedKeysModel::applyFilter()
 
 QString SharedKeysModel::positionText(int position)
 {
-    return uiText(position < 6 ? TextId::MapPosition : TextId::FurtherMapPosition)
-        .arg(position + 1);
+    return uiText(TextId::MapPosition).arg(position + 1);
 }
 
 QModelIndex SharedKeysModel::combinationIndex(int row) const
@@ -145,7 +146,8 @@ QVariant SharedKeysModel::data(const QModelIndex &index, int role) const
     case SlotColumn: return positionText(line.position);
     case ContextsColumn:
         // The game's context names are the game's own; only "all" is ours.
-        return line.contexts ? Contexts::names(line.contexts) : uiText(TextId::SharedAllContexts);
+        return line.contexts ? m_contextNames.names(line.contexts)
+                             : uiText(TextId::SharedAllContexts);
     case MeetsColumn: return yesNo(line.meetsAnother);
     default: return {};
     }

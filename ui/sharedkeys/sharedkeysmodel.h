@@ -16,8 +16,10 @@ public:
 
     using QAbstractItemModel::QAbstractItemModel;
 
-    // Replaces every row; combinations are named for the nationality.
-    void setRows(QList<SharedKeyMaps::Row> rows, Nationality nationality);
+    // Replaces every row; combinations are named for the nationality,
+    // contexts as the file names them.
+    void setRows(QList<SharedKeyMaps::Row> rows, Nationality nationality,
+                 Contexts::Names contextNames = {});
     // Shows only the rows whose combination text or one of whose holders'
     // names holds text, in any case; every row when it is blank. A row is
     // shown whole, so the commands a match shares its keys with stay in view.
@@ -26,8 +28,8 @@ public:
     const QList<SharedKeyMaps::Row> &rows() const { return m_rows; }
     qsizetype unfilteredCount() const { return m_all.size(); }
 
-    // "Map 3" for a slot, "Key line 7" for a line past the sixth, in the
-    // interface language.
+    // "Map 3" for a slot, "Map 7" for a line past the sixth (numbered on from
+    // the slots, as Further Key Maps does), in the interface language.
     static QString positionText(int position);
 
     QModelIndex combinationIndex(int row) const;
@@ -52,4 +54,5 @@ private:
     QList<SharedKeyMaps::Row> m_rows;
     QString m_filter;
     Nationality m_nationality = Nationality::US;
+    Contexts::Names m_contextNames;
 };

@@ -207,7 +207,7 @@ void SharedKeysWindow::fill()
     CombinationIndex index;
     index.build(m_document->table());
     m_model->setRows(SharedKeyMaps::rows(m_document->table(), index, chkSameContext->isChecked()),
-                     Options::nationality);
+                     Options::nationality, Contexts::Names::of(m_document->table()));
     present(selection);
 }
 
