@@ -155,6 +155,11 @@ enum class TextId {
     KeysInUseHeading, // above the holders
     KeysInUseMore,    // the last line: %1 holders not listed
 
+    // Key Selector: the edited entry's mouse-capture flags, under the
+    // combination's tooltip.
+    MouseFlagN, // only while the mouse is not captured
+    MouseFlagM, // only while the mouse is captured
+
     Count // keep last
 };
 
