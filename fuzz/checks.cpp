@@ -75,8 +75,10 @@ QString FuzzChecks::commandFile(QByteArrayView bytes)
         return QStringLiteral("the unchanged table does not give the file back");
 
     // Changed, the file reads back with the same commands and the new key
-    // lines, numbered in slot order. A key line kept as empty text is written
-    // as a blank line, which the reader skips.
+    // lines, the key lines numbered in order, the other lines that begin
+    // with "K" as they stand. A line kept as empty text is left out on both
+    // sides: one the file holds comes back as read, but one written from its
+    // empty text is a blank line, which the reader skips.
     QList<QStringList> asRead;
     for (int i = 0; i < table.count(); ++i)
         asRead.append(table.keys(i));
@@ -103,15 +105,22 @@ QString FuzzChecks::commandFile(QByteArrayView bytes)
             .arg(again.count());
     for (int i = 0; i < table.count(); ++i) {
         // A command whose lines came out as they were read keeps them as read.
-        QStringList expected = keys[i] == asRead[i] ? asRead[i] : QStringList();
-        for (qsizetype k = 0; keys[i] != asRead[i] && k < keys[i].size(); ++k) {
-            if (!keys[i][k].isEmpty())
-                expected.append(CommandFile::numbered(keys[i][k], int(k)));
+        const bool changed = keys[i] != asRead[i];
+        QStringList expected;
+        int position = 0;
+        for (const QString &line : keys[i]) {
+            const bool numbered = changed && CommandFile::isKeyLine(line);
+            expected.append(numbered ? CommandFile::numbered(line, position++) : line);
         }
-        if (bytesOf(again.keys(i), again.encoding()) != bytesOf(expected, table.encoding()))
+        QStringList readBack = again.keys(i);
+        if (changed) {
+            readBack.removeAll(QString());
+            expected.removeAll(QString());
+        }
+        if (bytesOf(readBack, again.encoding()) != bytesOf(expected, table.encoding()))
             return QStringLiteral("command %1 reads back keys %2 for %3")
                 .arg(i)
-                .arg(again.keys(i).join(u'|'), expected.join(u'|'));
+                .arg(readBack.join(u'|'), expected.join(u'|'));
         const Command &was = table.command(i);
         const Command &is = again.command(i);
         // The last line of a UTF-16 file that ends in half a character gets

@@ -12,7 +12,8 @@ namespace FuzzChecks {
 
 // The command file read from the bytes: unchanged, it must be written back
 // byte for byte; with every command's keys changed, it must read back with
-// the same commands holding the new key lines, numbered in slot order.
+// the same commands holding the new key lines, the key lines numbered in
+// order, the other lines that begin with "K" as they were.
 QString commandFile(QByteArrayView bytes);
 
 // A key entry decoded from arbitrary text must not read past its end; an
@@ -37,10 +38,11 @@ QString sharedKeys(QByteArrayView bytes);
 // Two command files in the bytes, split at the first line "=====": the first
 // read into the table, the second read beside it as an import reads the file
 // it takes keys from. Pairing them by Name line must agree with a plain
-// pairing, and taking over the partners' key lines must leave nothing to take
-// over. The combinations the import would newly share must be those the
-// shared-keys overview gains, and the partners offered for pairing by hand
-// the commands without one. (checks_pairing.cpp)
+// pairing, and taking over the partners' key lines (those a save can number)
+// must keep the other lines of the commands and leave nothing to take over.
+// The combinations the import would newly share must be those the shared-keys
+// overview gains, and the partners offered for pairing by hand the commands
+// without one. (checks_pairing.cpp)
 QString pairing(QByteArrayView bytes);
 
 } // namespace FuzzChecks

@@ -2,6 +2,7 @@
 #include "fuzz/scratch.h"
 
 #include "model/combinationindex.h"
+#include "model/commandfile.h"
 #include "model/commandpairing.h"
 #include "model/commandset.h"
 #include "model/sharedkeymaps.h"
@@ -27,6 +28,18 @@ QString withoutBlanksAroundName(const QString &line)
     while (end > begin && line[end - 1].isSpace())
         --end;
     return line.left(5) + line.mid(begin, end - begin);
+}
+
+// The lines a save can number, or the others: an import takes over the first
+// kind and keeps the second where it is.
+QStringList keyLinesOf(const QStringList &lines, bool keys = true)
+{
+    QStringList kept;
+    for (const QString &line : lines) {
+        if (CommandFile::isKeyLine(line) == keys)
+            kept.append(line);
+    }
+    return kept;
 }
 
 // The partner of every command of here, found the plain way: the k-th command
@@ -73,7 +86,7 @@ QString comparePairing(const CommandSet &here, const CommandSet &there,
             return QStringLiteral("the plain pairing is wrong for command %1").arg(i);
         taken[j] = true;
         ++paired;
-        if (here.keyLines[i] != there.keyLines[j])
+        if (keyLinesOf(here.keyLines[i]) != keyLinesOf(there.keyLines[j]))
             differing.append({int(i), j});
     }
     QList<int> onlyThere;
@@ -225,8 +238,11 @@ QString FuzzChecks::pairing(QByteArrayView bytes)
         const KeyLinesChange &change = changes[c];
         const CommandPairing::Pair &pair = result.differing[c];
         if (change.command != pair.here || change.before != here.keyLines[pair.here]
-            || change.after != there.keyLines[pair.there])
+            || keyLinesOf(change.after) != keyLinesOf(there.keyLines[pair.there]))
             return QStringLiteral("the change of command %1 is not its partner's key lines")
+                .arg(change.command);
+        if (keyLinesOf(change.after, false) != keyLinesOf(change.before, false))
+            return QStringLiteral("the change of command %1 does not keep its other K lines")
                 .arg(change.command);
         table.setKeys(change.command, change.after);
         keyCount += int(change.after.size() - change.before.size());

@@ -4,20 +4,30 @@
 #include "model/textencoding.h"
 #include "model/textfile.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <vector>
+
+bool CommandFile::isKeyLine(QStringView line)
+{
+    if (!line.startsWith(u"Key"))
+        return false;
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals < 0)
+        return false;
+    for (qsizetype i = 3; i < equals; ++i) {
+        if (line[i] < u'0' || line[i] > u'9')
+            return false;
+    }
+    return true;
+}
 
 QString CommandFile::numbered(const QString &line, int position)
 {
-    if (!line.startsWith(QLatin1String("Key")))
+    if (!isKeyLine(line))
         return line;
-    const qsizetype equals = line.indexOf(u'=');
-    if (equals < 0)
-        return line;
-    for (qsizetype i = 3; i < equals; ++i) {
-        if (line[i] < u'0' || line[i] > u'9')
-            return line;
-    }
-    return QStringLiteral("Key") + QString::number(position) + line.mid(equals);
+    return QStringLiteral("Key") + QString::number(position) + line.mid(line.indexOf(u'='));
 }
 
 QString CommandFile::backupPath(const QString &path)
@@ -42,6 +52,95 @@ char halfUnitFiller(TextEncoding::Encoding encoding, char half)
     const bool little = encoding == TextEncoding::Encoding::Utf16LE
         || encoding == TextEncoding::Encoding::Utf16LENoMark;
     return little && (half == '\r' || half == '\n') ? '\x01' : '\0';
+}
+
+// Where each key line of a changed command goes: the lines the file holds
+// (old) against the lines the table holds now (new). Lines that stayed as
+// they were keep their place; between them, a new line takes the place of
+// an old one in order, an old line left over goes where it stands, and a new
+// line left over goes after the last old line before it.
+struct KeyPlacement
+{
+    // For each old line, the new line standing in its place, or -1.
+    std::vector<int> placed;
+    // The new lines after old line j, at j + 1; at 0 those before the first
+    // old line (or, without one, where the first key line goes).
+    std::vector<std::vector<int>> inserted;
+};
+
+// Common lines of the part between the common beginning and end are looked
+// for only while the table of lengths stays this small; past it (thousands
+// of lines changed in one command at once) the lines are simply paired in
+// order.
+constexpr qsizetype MaxMatchCells = qsizetype(1) << 20;
+
+KeyPlacement placeKeys(const QStringList &old, const QStringList &now)
+{
+    const qsizetype oldCount = old.size();
+    const qsizetype newCount = now.size();
+    qsizetype head = 0;
+    while (head < oldCount && head < newCount && old[head] == now[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < oldCount - head && tail < newCount - head
+           && old[oldCount - 1 - tail] == now[newCount - 1 - tail])
+        ++tail;
+
+    // The lines that stayed: the common beginning, the longest common
+    // sequence of the middle, the common end.
+    std::vector<std::pair<qsizetype, qsizetype>> kept;
+    for (qsizetype i = 0; i < head; ++i)
+        kept.emplace_back(i, i);
+    const qsizetype rows = oldCount - head - tail;
+    const qsizetype columns = newCount - head - tail;
+    if (rows > 0 && columns > 0 && (rows + 1) * (columns + 1) <= MaxMatchCells) {
+        // length(i, j): the longest common sequence of the middle's old lines
+        // from i and new lines from j.
+        std::vector<quint32> length(size_t((rows + 1) * (columns + 1)), 0);
+        const auto at = [columns](qsizetype i, qsizetype j) {
+            return size_t(i * (columns + 1) + j);
+        };
+        for (qsizetype i = rows - 1; i >= 0; --i) {
+            for (qsizetype j = columns - 1; j >= 0; --j) {
+                length[at(i, j)] = old[head + i] == now[head + j]
+                    ? length[at(i + 1, j + 1)] + 1
+                    : std::max(length[at(i + 1, j)], length[at(i, j + 1)]);
+            }
+        }
+        qsizetype i = 0;
+        qsizetype j = 0;
+        while (i < rows && j < columns) {
+            if (old[head + i] == now[head + j] && length[at(i, j)] == length[at(i + 1, j + 1)] + 1)
+                kept.emplace_back(head + i++, head + j++);
+            else if (length[at(i + 1, j)] >= length[at(i, j + 1)])
+                ++i;
+            else
+                ++j;
+        }
+    }
+    for (qsizetype t = tail; t > 0; --t)
+        kept.emplace_back(oldCount - t, newCount - t);
+    kept.emplace_back(oldCount, newCount); // the end, as the last gap's bound
+
+    KeyPlacement placement;
+    placement.placed.assign(size_t(oldCount), -1);
+    placement.inserted.resize(size_t(oldCount) + 1);
+    qsizetype oldFrom = 0;
+    qsizetype newFrom = 0;
+    for (const auto &[oldKept, newKept] : kept) {
+        const qsizetype paired = std::min(oldKept - oldFrom, newKept - newFrom);
+        for (qsizetype k = 0; k < paired; ++k)
+            placement.placed[size_t(oldFrom + k)] = int(newFrom + k);
+        // After the gap's last old line, or the line that stayed before it.
+        const qsizetype after = oldKept > oldFrom ? oldKept - 1 : oldFrom - 1;
+        for (qsizetype k = newFrom + paired; k < newKept; ++k)
+            placement.inserted[size_t(after + 1)].push_back(int(k));
+        if (oldKept < oldCount)
+            placement.placed[size_t(oldKept)] = int(newKept);
+        oldFrom = oldKept + 1;
+        newFrom = newKept + 1;
+    }
+    return placement;
 }
 
 // The file for a table, put together from runs of the lines as read and the
@@ -71,34 +170,49 @@ public:
     }
 
     // The section of a command whose keys changed: every line as read but
-    // for the key lines, which the new ones replace.
+    // for the key lines, each of which the new line placed on it replaces
+    // where it stands. A line the file holds as it stands is copied.
     bool replaceKeys(int command)
     {
         const Command held = m_table.command(command);
         const qsizetype end = m_table.sectionEnd(command);
-        qsizetype firstKey = -1;
+        std::vector<qsizetype> &oldLines = m_oldLineNumbers;
+        oldLines.clear();
+        QStringList old;
         qsizetype after = held.header;
         for (qsizetype i = held.header + 1; i < end; ++i) {
             const char kind = m_lines.first(i);
             if (kind == 'K') {
-                firstKey = i;
-                break;
-            }
-            if (kind == 'N' || kind == 'C' || kind == 'M' || kind == 'S')
+                oldLines.push_back(i);
+                old.append(*m_table.line(qint32(i)));
+            } else if (oldLines.empty()
+                       && (kind == 'N' || kind == 'C' || kind == 'M' || kind == 'S'))
                 after = i;
         }
+        const QStringList &now = m_table.keys(command);
+        const KeyPlacement placement = placeKeys(old, now);
+        prepareLines(old, now, placement);
+
         m_lineEnd = m_lines.lineEnd(held.header).toByteArray();
         if (m_lineEnd.isEmpty())
             m_lineEnd = m_lines.firstLineEnd();
         copyUpTo(held.header);
+        size_t oldIndex = 0;
         for (qsizetype i = held.header; i < end; ++i) {
-            if (i == firstKey && !writeKeys(m_table.keys(command)))
+            const bool key = oldIndex < oldLines.size() && oldLines[oldIndex] == i;
+            if (key && oldIndex == 0 && !writeLines(placement.inserted[0]))
                 return false;
-            if (m_lines.first(i) != 'K') {
+            if (!key) {
                 copyLine(i);
-                if (firstKey < 0 && i == after && !writeKeys(m_table.keys(command)))
+                if (oldLines.empty() && i == after && !writeLines(placement.inserted[0]))
                     return false;
+                continue;
             }
+            if (const int k = placement.placed[oldIndex]; k >= 0 && !writeLine(k, i))
+                return false;
+            if (!writeLines(placement.inserted[oldIndex + 1]))
+                return false;
+            ++oldIndex;
         }
         m_next = end;
         return true;
@@ -120,6 +234,46 @@ public:
     QString badLine;
 
 private:
+    // What each new line is written as: a key line numbered by its place
+    // among the command's key lines; any other line (one that begins with
+    // "K" but is no key line) as it stands. Where the file holds that very
+    // text, its bytes are taken: the line placed there, or else another old
+    // line of the same text not kept anywhere, so that a line the writer
+    // cannot build again comes back as read.
+    void prepareLines(const QStringList &old, const QStringList &now, const KeyPlacement &placement)
+    {
+        m_newText.clear();
+        m_source.assign(size_t(now.size()), -1);
+        int position = 0;
+        for (const QString &line : now) {
+            if (CommandFile::isKeyLine(line))
+                m_newText.append(CommandFile::numbered(line, position++));
+            else
+                m_newText.append(line);
+        }
+        QHash<QString, QList<qsizetype>> spare;
+        for (qsizetype j = 0; j < old.size(); ++j) {
+            // The last line of a UTF-16 file may end in half a character,
+            // which a line after it would complete into another one: such a
+            // line is written from its text.
+            if (TextEncoding::isUtf16(m_lines.encoding())
+                && m_lines.content(m_oldLineNumbers[size_t(j)]).size() % 2 != 0)
+                continue;
+            const int k = placement.placed[size_t(j)];
+            if (k >= 0 && m_newText[k] == old[j])
+                m_source[size_t(k)] = j;
+            else if (!CommandFile::isKeyLine(old[j]))
+                spare[old[j]].append(j);
+        }
+        for (qsizetype k = 0; k < now.size(); ++k) {
+            if (m_source[size_t(k)] >= 0 || CommandFile::isKeyLine(now[k]))
+                continue;
+            const auto found = spare.find(now[k]);
+            if (found != spare.end() && !found->isEmpty())
+                m_source[size_t(k)] = found->takeFirst();
+        }
+    }
+
     void copyLine(qsizetype line)
     {
         m_out += m_lines.content(line);
@@ -129,31 +283,56 @@ private:
         ++m_written;
     }
 
-    bool writeKeys(const QStringList &keys)
+    // The new line k, in the place of the old line at (-1: inserted).
+    bool writeLine(int k, qsizetype at)
     {
-        // A UTF-16 file may end in half a character; new lines after it would
-        // stand between the units and never be read. The missing half is
-        // supplied as a zero byte, or where that would make the unit a line
-        // end (the low half of a CR or LF), as 0x01: the line must stay one.
-        if (!keys.isEmpty() && TextEncoding::isUtf16(m_lines.encoding()) && m_out.size() % 2 != 0)
-            m_out += halfUnitFiller(m_lines.encoding(), m_out.back());
-        for (qsizetype position = 0; position < keys.size(); ++position) {
-            // Only the file's last line has no line end; a line after it
-            // needs one.
-            if (m_written > 0 && m_trailingEnd == 0)
-                m_out += m_lineEnd;
-            const QString line = CommandFile::numbered(keys[position], int(position));
-            if (const char32_t bad = TextEncoding::encodeInto(line, m_lines.encoding(), m_out)) {
-                badCharacter = bad;
-                badLineNumber = m_written + 1;
-                badLine = line;
-                return false;
-            }
+        const qsizetype source = m_source[size_t(k)];
+        const qsizetype sourceLine = source >= 0 ? m_oldLineNumbers[size_t(source)] : -1;
+        if (sourceLine >= 0 && sourceLine == at) {
+            copyLine(at); // as read, line end and all
+            return true;
+        }
+        // A line replaced where it stands keeps its line end; a new one takes
+        // the header's.
+        QByteArray lineEnd = at >= 0 ? m_lines.lineEnd(at).toByteArray() : QByteArray();
+        if (lineEnd.isEmpty())
+            lineEnd = m_lineEnd;
+        completeUnit();
+        // Only the file's last line has no line end; a line after it needs one.
+        if (m_written > 0 && m_trailingEnd == 0)
             m_out += m_lineEnd;
-            m_trailingEnd = m_lineEnd.size();
-            ++m_written;
+        if (sourceLine >= 0) {
+            m_out += m_lines.content(sourceLine);
+        } else if (const char32_t bad =
+                       TextEncoding::encodeInto(m_newText[k], m_lines.encoding(), m_out)) {
+            badCharacter = bad;
+            badLineNumber = m_written + 1;
+            badLine = m_newText[k];
+            return false;
+        }
+        m_out += lineEnd;
+        m_trailingEnd = lineEnd.size();
+        ++m_written;
+        return true;
+    }
+
+    bool writeLines(const std::vector<int> &lines)
+    {
+        for (const int k : lines) {
+            if (!writeLine(k, -1))
+                return false;
         }
         return true;
+    }
+
+    // A UTF-16 file may end in half a character; a line after it would
+    // stand between the units and never be read. The missing half is
+    // supplied as a zero byte, or where that would make the unit a line end
+    // (the low half of a CR or LF), as 0x01: the line must stay one.
+    void completeUnit()
+    {
+        if (TextEncoding::isUtf16(m_lines.encoding()) && m_out.size() % 2 != 0)
+            m_out += halfUnitFiller(m_lines.encoding(), m_out.back());
     }
 
     const CommandTable &m_table;
@@ -163,6 +342,11 @@ private:
     qsizetype m_next = 0;        // the first line as read not yet written
     qsizetype m_written = 0;     // lines written so far
     qsizetype m_trailingEnd = 0; // the size of the line end last written
+    // For the command being written: the new lines' texts, and for each the
+    // old line (by index among the old key lines) whose bytes it takes.
+    QStringList m_newText;
+    std::vector<qsizetype> m_source;
+    std::vector<qsizetype> m_oldLineNumbers; // the old key lines' line numbers
 };
 
 // The text a reader takes from a file's bytes in an encoding.

@@ -23,18 +23,29 @@ FileResult read(const QString &path, CommandTable &table);
 FileResult parse(QByteArray bytes, CommandTable &table);
 
 // The file for table: the lines as read, byte for byte, but for the key
-// lines of every command whose keys differ from the file's. Those are
-// replaced in place: where the first of them stood (right after the last
-// Name, Ctxt, MnID or Str line, or the header, when there was none), with
-// the header's line end, numbered Key0, Key1, ... in slot order. Fails,
-// writing nothing, when a new line holds a character the file's encoding
-// cannot hold.
+// lines of every command whose keys differ from the file's. Those change in
+// place: a line that stays as read keeps its bytes; between such lines, the
+// new lines take the places of the old ones in order (each keeping its own
+// line end), an old line left over goes where it stands, and a new line left
+// over goes after the last old one before it (at the end: after the
+// command's last key line; in a command without one, right after the last
+// Name, Ctxt, MnID or Str line, or the header, with the header's line end).
+// Key lines are numbered Key0, Key1, ... in order; a line that begins with
+// "K" but is no key line is never renumbered, and keeps its bytes as read.
+// Fails, writing nothing, when a new line holds a character the file's
+// encoding cannot hold.
 FileResult compose(const CommandTable &table, QByteArray &bytes);
 
 // A key line numbered for its position among the command's key lines, as a
 // save writes it: "Key3=0x41,c,..." as the first becomes "Key0=0x41,c,...".
 // A line that is not "Key", digits and "=" keeps its text.
 QString numbered(const QString &line, int position);
+
+// True for a line a save can number: "Key", digits (or none) and "=". The
+// reader takes every line that begins with "K" for a key line; the others
+// (a note such as "Kommentar: ...", or a key line cut short) are kept as
+// they stand.
+bool isKeyLine(QStringView line);
 
 // Where the backup of the command file at path goes: ".cfg" in the file name
 // becomes ".bak"; a name without ".cfg" gets ".bak" appended.

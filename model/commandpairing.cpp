@@ -1,6 +1,7 @@
 #include "model/commandpairing.h"
 
 #include "model/combinationindex.h"
+#include "model/commandfile.h"
 #include "model/contexts.h"
 #include "model/sharedkeymaps.h"
 
@@ -60,6 +61,22 @@ QString pairingKey(const QString &nameLine)
     return nameLine.first(Prefix) + nameLine.sliced(Prefix).trimmed();
 }
 
+bool sameKeyLines(const QStringList &a, const QStringList &b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    for (;;) {
+        while (i < a.size() && !CommandFile::isKeyLine(a[i]))
+            ++i;
+        while (j < b.size() && !CommandFile::isKeyLine(b[j]))
+            ++j;
+        if (i == a.size() || j == b.size())
+            return i == a.size() && j == b.size();
+        if (a[i++] != b[j++])
+            return false;
+    }
+}
+
 Result pair(const CommandSet &here, const CommandSet &there)
 {
     // The commands of there by Name line, each list in file order; a
@@ -88,7 +105,7 @@ Result pair(const CommandSet &here, const CommandSet &there)
         const int partner = found->commands.at(found->next++);
         partnered[partner] = true;
         ++result.paired;
-        if (here.keyLines.at(i) != there.keyLines.at(partner))
+        if (!sameKeyLines(here.keyLines.at(i), there.keyLines.at(partner)))
             result.differing.append({static_cast<int>(i), partner});
     }
     for (qsizetype i = 0; i < there.size(); ++i) {
@@ -103,8 +120,27 @@ QList<KeyLinesChange> takeOver(const CommandSet &here, const CommandSet &there,
 {
     QList<KeyLinesChange> changes;
     changes.reserve(pairs.size());
-    for (const Pair &p : pairs)
-        changes.append({p.here, here.keyLines.at(p.here), there.keyLines.at(p.there)});
+    for (const Pair &p : pairs) {
+        const QStringList &own = here.keyLines.at(p.here);
+        const QStringList &theirs = there.keyLines.at(p.there);
+        QStringList lines;
+        lines.reserve(std::max(own.size(), theirs.size()));
+        qsizetype next = 0;
+        const auto nextKey = [&theirs, &next]() -> const QString * {
+            while (next < theirs.size() && !CommandFile::isKeyLine(theirs[next]))
+                ++next;
+            return next < theirs.size() ? &theirs[next++] : nullptr;
+        };
+        for (const QString &line : own) {
+            if (!CommandFile::isKeyLine(line))
+                lines.append(line);
+            else if (const QString *taken = nextKey())
+                lines.append(*taken);
+        }
+        while (const QString *taken = nextKey())
+            lines.append(*taken);
+        changes.append({p.here, own, lines});
+    }
     return changes;
 }
 

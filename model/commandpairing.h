@@ -26,6 +26,8 @@ struct Pair
 struct Result
 {
     // Paired commands whose key lines differ, in the order of the first set.
+    // Only lines a save can number count: a line that begins with "K" but is
+    // no key line (a note, a line cut short) is no key to take over.
     QList<Pair> differing;
     // How many paired commands there are in all, differing or not.
     qsizetype paired = 0;
@@ -36,8 +38,14 @@ struct Result
 
 Result pair(const CommandSet &here, const CommandSet &there);
 
+// True when the two lists hold the same key lines, the lines that are no key
+// lines left out.
+bool sameKeyLines(const QStringList &a, const QStringList &b);
+
 // The changes that give each differing command of here the key lines its
-// partner holds there, in the order of the pairs.
+// partner holds there, in the order of the pairs. The partner's key lines
+// take the places of here's own in order, the rest after them; a line of
+// here that is no key line stays where it is, one of there is not taken.
 QList<KeyLinesChange> takeOver(const CommandSet &here, const CommandSet &there,
                                const QList<Pair> &pairs);
 

@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 // Every kind of file comes back byte for byte from a save with no edit, its
@@ -31,10 +33,11 @@ TEST(CommandFileKeep, unchangedSave_writesEveryFileByteForByte)
 }
 
 // Clearing Map 1 of a command holding Key0 to Key2 and then giving it a key
-// on Map 3 numbers its lines Key0 to Key2 again, where the first stood; a
-// command without key lines gets its new one after its Ctxt line. Nothing
-// else of the file moves: comments, stray lines, the mod's context and the
-// counts of the preamble stay.
+// on Map 3 deletes the first line where it stood, numbers the other two Key0
+// and Key1 where they stand and puts the new Key2 after them; a command
+// without key lines gets its new one after its Ctxt line. Nothing else of
+// the file moves: comments, stray lines, the mod's context and the counts of
+// the preamble stay.
 TEST(CommandFileKeep, changedCommands_changeOnlyTheirKeyLines_renumberedInPlace)
 {
     QTemporaryDir dir;
@@ -108,10 +111,10 @@ TEST(CommandFileKeep, newKeyLines_standInPlace_withTheHeadersLineEnd)
          head + "[Cmd1]\r\nStr=1\r\nName=A\r\nPage=1\r\nMnID=2\r\nG=1\r\n",
          {key},
          head + "[Cmd1]\r\nStr=1\r\nName=A\r\nPage=1\r\nMnID=2\r\nKey0=0x41,,\"A\"\r\nG=1\r\n"},
-        {"the header's line end, not the others'",
+        {"a replaced line keeps its own line end, a new one takes the header's",
          head + "[Cmd1]\nName=A\r\nKey0=0x42,,\"B\"\r\n",
          {key, key},
-         head + "[Cmd1]\nName=A\r\nKey0=0x41,,\"A\"\nKey1=0x41,,\"A\"\n"},
+         head + "[Cmd1]\nName=A\r\nKey0=0x41,,\"A\"\r\nKey1=0x41,,\"A\"\n"},
         {"lines past the sixth numbered on",
          head + "[Cmd1]\r\nName=A\r\n",
          {key, key, key, key, key, key, key},
@@ -134,10 +137,10 @@ TEST(CommandFileKeep, newKeyLines_standInPlace_withTheHeadersLineEnd)
          head + "[Cmd1]",
          {key},
          head + "[Cmd1]\r\nKey0=0x41,,\"A\""},
-        {"a line that is not Key, digits and = keeps its text",
+        {"a line that is not Key, digits and = keeps its text and takes no number",
          head + "[Cmd1]\r\n",
          {QStringLiteral("Kx=1"), QStringLiteral("Key=0x41")},
-         head + "[Cmd1]\r\nKx=1\r\nKey1=0x41\r\n"},
+         head + "[Cmd1]\r\nKx=1\r\nKey0=0x41\r\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,4 +174,87 @@ TEST(CommandFileKeep, windows1252_newLinesIn1252_orTheSaveFailsNamingTheLine)
     ASSERT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains(QStringLiteral("line 16"))) << result.error.toStdString();
     EXPECT_EQ(TestSupport::readBytes(path), original);
+}
+
+// A changed command's key lines change where they stand: a line kept is
+// renumbered in place, a line cleared goes where it stood, a line added goes
+// after the command's last key line, and every other line keeps its place.
+// A line that begins with "K" but is no key line is never renumbered or
+// dropped while it is in the table: it comes back byte for byte.
+TEST(CommandFileKeep, changedKeyLines_stayWhereTheyStand_amongTheOtherLines)
+{
+    using Edit = std::function<void(QStringList &)>;
+    const QString f8 = QStringLiteral("Key2=0x77,,\"F8\"");
+    const auto setSlot = [](int slot, const QString &line) -> Edit {
+        return [=](QStringList &keys) { keys[slot] = line; };
+    };
+    const auto removeAt = [](int position) -> Edit {
+        return [=](QStringList &keys) { keys.removeAt(position); };
+    };
+    const auto append = [](const QString &line) -> Edit {
+        return [=](QStringList &keys) { keys.append(line); };
+    };
+    struct Case
+    {
+        const char *name;
+        QByteArray section;
+        Edit edit;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"a comment between key lines stays between them",
+         "Name=Zoom\r\nKey0=0x5A,,\"Z\"\r\n; alternative zoom key\r\nKey1=0x59,,\"Y\"\r\n"
+         "Key2=0x58,,\"X\"\r\n",
+         setSlot(2, f8),
+         "Name=Zoom\r\nKey0=0x5A,,\"Z\"\r\n; alternative zoom key\r\nKey1=0x59,,\"Y\"\r\n"
+         "Key2=0x77,,\"F8\"\r\n"},
+        {"a Ctxt line between key lines stays there",
+         "Key0=0x5A,,\"Z\"\r\nCtxt=1\r\nKey1=0x59,,\"Y\"\r\nName=Zoom\r\n", setSlot(1, f8),
+         "Key0=0x5A,,\"Z\"\r\nCtxt=1\r\nKey1=0x77,,\"F8\"\r\nName=Zoom\r\n"},
+        {"a cleared line goes where it stood; the later ones are renumbered in place",
+         "Name=Zoom\r\nKey0=0x5A,,\"Z\"\r\n; note\r\nKey1=0x59,,\"Y\"\r\nKey2=0x58,,\"X\"\r\n",
+         removeAt(0), "Name=Zoom\r\n; note\r\nKey0=0x59,,\"Y\"\r\nKey1=0x58,,\"X\"\r\n"},
+        {"a line cleared between others leaves its neighbours' lines alone",
+         "Name=Zoom\r\nKey0=0x5A,,\"Z\"\r\nCtxt=1\r\nKey1=0x59,,\"Y\"\r\n; note\r\n"
+         "Key2=0x58,,\"X\"\r\n",
+         removeAt(1), "Name=Zoom\r\nKey0=0x5A,,\"Z\"\r\nCtxt=1\r\n; note\r\nKey1=0x58,,\"X\"\r\n"},
+        {"an added line goes after the last key line",
+         "Key0=0x5A,,\"Z\"\r\nName=Zoom\r\nKey1=0x59,,\"Y\"\r\n; note\r\nPage=1\r\n", append(f8),
+         "Key0=0x5A,,\"Z\"\r\nName=Zoom\r\nKey1=0x59,,\"Y\"\r\nKey2=0x77,,\"F8\"\r\n; note\r\n"
+         "Page=1\r\n"},
+        {"a note that begins with K keeps its text and place, and takes no number",
+         "Name=Zoom\r\nKey0=0x5A,,\"Z\"\r\nKommentar: meine Notiz\r\nKey1=0x59,,\"Y\"\r\n",
+         setSlot(2, f8),
+         "Name=Zoom\r\nKey0=0x5A,,\"Z\"\r\nKommentar: meine Notiz\r\nKey1=0x77,,\"F8\"\r\n"},
+        {"... also when the line before it is cleared",
+         "Name=Zoom\r\nKey0=0x5A,,\"Z\"\r\nKommentar: meine Notiz\r\nKey1=0x59,,\"Y\"\r\n",
+         removeAt(0), "Name=Zoom\r\nKommentar: meine Notiz\r\nKey0=0x59,,\"Y\"\r\n"},
+        {"a K line too short to keep as text comes back as read",
+         "Name=Zoom\r\nKey0=0x5A,,\"Z\"\r\nK \r\nKey1=0x59,,\"Y\"\r\n", setSlot(0, f8),
+         "Name=Zoom\r\nKey0=0x77,,\"F8\"\r\nK \r\nKey1=0x59,,\"Y\"\r\n"},
+        {"lines the file numbered out of order are numbered again where they stand",
+         "Name=Zoom\r\nKey4=0x5A,,\"Z\"\r\n; note\r\nKey9=0x59,,\"Y\"\r\n", append(f8),
+         "Name=Zoom\r\nKey0=0x5A,,\"Z\"\r\n; note\r\nKey1=0x59,,\"Y\"\r\nKey2=0x77,,\"F8\"\r\n"},
+        {"lines changed every way at once still keep the others in place",
+         "Name=Zoom\r\nKey0=0x5A,,\"Z\"\r\n;a\r\nKey1=0x59,,\"Y\"\r\n;b\r\nKey2=0x58,,\"X\"\r\n"
+         ";c\r\nKey3=0x57,,\"W\"\r\n",
+         [&](QStringList &keys) {
+             keys.removeAt(2);
+             keys[0] = f8;
+             keys.append(QStringLiteral("Key4=0x56,,\"V\""));
+         },
+         "Name=Zoom\r\nKey0=0x77,,\"F8\"\r\n;a\r\nKey1=0x59,,\"Y\"\r\n;b\r\n;c\r\nKey2=0x57,,\"W\"\r\n"
+         "Key3=0x56,,\"V\"\r\n"},
+    };
+    const QByteArray head = "[Contexts]\r\n[Commands]\r\n[Cmd1]\r\n";
+    const QByteArray tail = "\r\n[Cmd2]\r\nName=Other\r\nKey0=0x41,,\"A\"\r\n";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CommandTable table = parsedTable(head + c.section + tail);
+        ASSERT_EQ(table.count(), 2);
+        QStringList keys = table.keys(0);
+        c.edit(keys);
+        table.setKeys(0, keys);
+        EXPECT_EQ(composedFile(table), head + c.expected + tail);
+    }
 }

@@ -72,7 +72,8 @@ TEST(CommandFileWrite, aChangedTable_getsNoPreambleCommentsOrCountsOfTheWriters)
 }
 
 // A changed command keeps its other lines where they were, in the file's
-// order rather than a writer's: Str before MnID, Page between keys.
+// order rather than a writer's: Str before MnID, Page between keys; the key
+// line cleared goes where it stood, the one left stays where it stands.
 TEST(CommandFileWrite, aChangedCommand_keepsItsOtherLinesInTheFilesOrder)
 {
     const QByteArray file = "[Contexts]\r\n[Commands]\r\n[Cmd1]\r\nName=Full\r\nStr=4\r\n"
@@ -82,7 +83,7 @@ TEST(CommandFileWrite, aChangedCommand_keepsItsOtherLinesInTheFilesOrder)
     table.setKeys(0, {QStringLiteral("Key1=0x41,,\"1\"")});
     EXPECT_EQ(composedFile(table),
               QByteArray("[Contexts]\r\n[Commands]\r\n[Cmd1]\r\nName=Full\r\n"
-                         "Str=4\r\nMnID=3\r\nKey0=0x41,,\"1\"\r\nPage=5,6\r\n"
+                         "Str=4\r\nMnID=3\r\nPage=5,6\r\nKey0=0x41,,\"1\"\r\n"
                          "GoBack=7\r\n"));
 }
 

@@ -259,3 +259,43 @@ TEST(CommandPairing, newlyShared_countsCombinationsThatTwoMeetingCommandsWouldNe
         EXPECT_EQ(CommandPairing::newlyShared(table, index, c.changes), c.expected);
     }
 }
+
+// A line that begins with "K" but is no key line (a note, or a line too
+// short to hold text) is no key to import: in the file imported from it
+// makes no difference and is not taken over; in the file imported into it
+// stays where it is, and a save writes it back as read.
+TEST(CommandPairing, linesThatAreNoKeyLines_areNeitherComparedNorTakenOver)
+{
+    const QString note = QStringLiteral("Kommentar: meine Notiz");
+    const QString f = one.first();
+    const QString g = two.first();
+    const QString h = QStringLiteral("Key1=0x48,,\"H\"");
+
+    TestTable t;
+    t.add(A, {f});
+    t.add(B, {f, note, g});
+    t.add(C, {f});
+    CommandTable table = t.table();
+    // A short K line is kept as empty text.
+    const CommandSet there = setOf({{A, {f, note, QString()}}, {B, {h}}, {C, {g, QString()}}});
+    const CommandSet here = CommandSet::of(table);
+    ASSERT_EQ(here.keyLines[1], (QStringList{f, note, g}));
+
+    const CommandPairing::Result result = CommandPairing::pair(here, there);
+    EXPECT_EQ(differing(result), (Pairs{{1, 1}, {2, 2}}));
+    const QList<KeyLinesChange> changes = CommandPairing::takeOver(here, there, result.differing);
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_EQ(changes[0].after, (QStringList{h, note}));
+    EXPECT_EQ(changes[1].after, (QStringList{g}));
+
+    const QByteArray before = t.file();
+    for (const KeyLinesChange &change : changes)
+        table.setKeys(change.command, change.after);
+    QByteArray expected = before;
+    expected.replace("Key0=0x47,,\"G\"\r\n\r\n[Cmd3]", "\r\n[Cmd3]");
+    expected.replace("Key0=0x46,,\"F\"\r\nKommentar", "Key0=0x48,,\"H\"\r\nKommentar");
+    expected.replace("[Cmd3]\r\nName=Crash_Dive\r\nCtxt=0\r\nKey0=0x46,,\"F\"",
+                     "[Cmd3]\r\nName=Crash_Dive\r\nCtxt=0\r\nKey0=0x47,,\"G\"");
+    EXPECT_EQ(composedFile(table), expected);
+    EXPECT_TRUE(CommandPairing::pair(CommandSet::of(table), there).differing.isEmpty());
+}

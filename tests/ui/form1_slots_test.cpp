@@ -17,9 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolTip>
+#include <QUndoStack>
 
 using Dialogs::Answer;
 using Dialogs::Call;
@@ -177,21 +179,72 @@ TEST_F(Form1Slots, editAccepted_onFreeSlot_storesEntryAndOffersNextSlot)
     EXPECT_EQ(checkedSelector(), 1);
 }
 
-TEST_F(Form1Slots, editAccepted_onFilledSlot_replacesEntryWithoutMouseFlags)
+// The n and m flags have no control in the Key Selector: an edited slot
+// keeps those of the entry it replaces, a new entry in an empty slot has
+// none, even right after a slot that has them.
+TEST_F(Form1Slots, editAccepted_keepsTheMouseFlagsOfTheReplacedEntry_andANewEntryHasNone)
 {
-    startWith(Commands);
-    select(4);
-    control<QRadioButton>("radKey3")->setChecked(true); // "C" with the n flag
-    ASSERT_TRUE(WindowProbe::keySelectorStart(*form).value().n);
-    dialogs.answerExec([](QDialog &dialog) {
-        composeOn(dialog, 0x44);
-        return int(QDialog::Accepted);
-    });
-    click("button1");
+    struct Case
+    {
+        const char *name;
+        int command;
+        int slot; // -1: the free slot the command offers
+        QString expected;
+        int expectedSlot;
+    };
+    const Case cases[] = {
+        {"n kept on a filled slot", 4, 3, QStringLiteral("Key3=0x44,n,\"D\""), 3},
+        {"m kept on a filled slot", 6, 0, QStringLiteral("Key0=0x44,m,\"D\""), 0},
+        {"none on the free slot after an n entry", 4, -1, QStringLiteral("Key4=0x44,,\"D\""), 4},
+    };
+    QList<Form1Fixture::Command> commands = Commands;
+    commands.append({QStringLiteral("Mouse_Captured"), {QStringLiteral("Key0=0x75,m,\"F6\"")}});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        startWith(commands);
+        select(c.command);
+        if (c.slot >= 0)
+            selector(c.slot)->setChecked(true);
+        dialogs.answerExec([](QDialog &dialog) {
+            composeOn(dialog, 0x44);
+            return int(QDialog::Accepted);
+        });
+        click("button1");
 
-    EXPECT_EQ(form->commandDocument()->keys(4).value(3), QStringLiteral("Key3=0x44,,\"D\""));
-    EXPECT_EQ(form->commandDocument()->keyCount(), TotalKeys);
-    EXPECT_EQ(checkedSelector(), 4);
+        EXPECT_EQ(form->commandDocument()->keys(c.command).value(c.expectedSlot), c.expected);
+        EXPECT_TRUE(form->commandDocument()->isModified());
+    }
+}
+
+// An Accept that gives back the entry the slot holds changes nothing: the
+// line stays as the file has it (flags, help text and number), the file is
+// not marked modified and there is nothing to undo.
+TEST_F(Form1Slots, acceptWithNothingChanged_isNoChange)
+{
+    QList<Form1Fixture::Command> commands = Commands;
+    const QStringList keys = {KeyA, QStringLiteral("Key2=0x32,m,\"zwei\""),
+                              QStringLiteral("Kommentar: meine Notiz")};
+    commands.append({QStringLiteral("Mouse_Captured"), keys});
+    const int command = int(commands.size()) - 1;
+    for (const int slot : {0, 1, 2}) {
+        SCOPED_TRACE(slot);
+        startWith(commands);
+        select(command);
+        selector(slot)->setChecked(true);
+        dialogs.answerExec([](QDialog &dialog) {
+            auto *accept = dialog.findChild<QPushButton *>(QStringLiteral("button101"));
+            EXPECT_FALSE(accept->isHidden());
+            accept->click();
+            return dialog.result();
+        });
+        click("button1");
+
+        EXPECT_EQ(form->commandDocument()->keys(command), keys);
+        EXPECT_FALSE(form->commandDocument()->isModified());
+        EXPECT_EQ(control<QLabel>("statModified")->text(), QStringLiteral("Unmodified"));
+        EXPECT_EQ(WindowProbe::undoStack(*form)->count(), 0);
+        EXPECT_EQ(checkedSelector(), slot);
+    }
 }
 
 TEST_F(Form1Slots, editCancelled_restoresKeyStateAndChangesNothing)

@@ -1,4 +1,5 @@
 #include "form1fixture.h"
+#include "model/commanddocument.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QUndoStack>
 
 using Dialogs::Answer;
 
@@ -309,4 +311,34 @@ TEST_F(FurtherKeyMaps, speaksTheInterfaceLanguage)
             EXPECT_EQ(button(dialog, "btnFurtherEdit")->text(), c.edit);
         });
     }
+}
+
+// A line past the sixth edited on the Key Selector keeps its n and m flags;
+// accepting it as it was opened changes nothing and leaves nothing to undo.
+TEST_F(FurtherKeyMaps, anEditKeepsTheMouseFlags_andAnAcceptWithNothingChangedIsNoChange)
+{
+    QStringList lines = letterLines(6);
+    const QString seventh = QStringLiteral("Key6=0x47,m,\"help text of the file\"");
+    lines << seventh;
+    startWith({{QStringLiteral("Seven_Keys"), lines}});
+    select(0);
+
+    inDialog([&](QDialog &dialog) {
+        dialogs.answerExec([](QDialog &selector) {
+            selector.findChild<QPushButton *>(QStringLiteral("button101"))->click();
+            return selector.result();
+        });
+        button(dialog, "btnFurtherEdit")->click();
+    });
+    EXPECT_EQ(form->commandDocument()->keys(0).value(6), seventh);
+    EXPECT_FALSE(form->commandDocument()->isModified());
+    EXPECT_EQ(WindowProbe::undoStack(*form)->count(), 0);
+
+    inDialog([&](QDialog &dialog) {
+        answerKeySelector(0x5A);
+        button(dialog, "btnFurtherEdit")->click();
+    });
+    EXPECT_EQ(form->commandDocument()->keys(0).value(6), QStringLiteral("Key6=0x5A,m,\"Z\""));
+    EXPECT_TRUE(form->commandDocument()->isModified());
+    EXPECT_EQ(WindowProbe::undoStack(*form)->count(), 1);
 }

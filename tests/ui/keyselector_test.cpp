@@ -5,6 +5,7 @@
 #include "settings/options.h"
 #include "settingssupport.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/tooltipswitch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -332,4 +333,49 @@ TEST_F(KeySelectorTest, commandIndexOutsideTheTable_givesAnEmptyNameInTheCaption
 {
     KeySelector dialog(entry, document.get(), -1);
     EXPECT_EQ(dialog.windowTitle(), QString(" KeySelector: Set keymap for "));
+}
+
+// The n and m flags have no box: the tooltip of the combination names those
+// the entry carries, even with the tooltips off, and says that Accept keeps
+// them. An entry without them leaves the tooltip as it is.
+TEST_F(KeySelectorTest, mouseFlagsOfTheEntry_areNamedInTheCombinationsTooltip)
+{
+    const QString plain = QStringLiteral(
+        "This is the current combination of keys and features that you've selelcted");
+    struct Case
+    {
+        const char *flags;
+        Nationality nationality;
+        QStringList lines; // after the plain tooltip
+    };
+    const QString n = QStringLiteral(
+        "This key map acts only while the mouse is not captured (n); Accept keeps that.");
+    const QString m = QStringLiteral(
+        "This key map acts only while the mouse is captured (m); Accept keeps that.");
+    const Case cases[] = {
+        {"", Nationality::US, {}},
+        {"n", Nationality::US, {n}},
+        {"mn", Nationality::UK, {n, m}},
+        {"m",
+         Nationality::German,
+         {QStringLiteral("Diese Tastenbelegung wirkt nur, solange die Maus gefangen ist (m); "
+                         "\u00dcbernehmen beh\u00e4lt das bei.")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.flags);
+        Options::nationality = c.nationality;
+        Options::tips = false;
+        const KeyEntry opened = KeyCodec::decode(key("41", c.flags));
+        KeySelector dialog(opened, document.get(), edited);
+        const auto *combination = dialog.findChild<QLineEdit *>(QStringLiteral("textBox3"));
+        EXPECT_EQ(combination->toolTip(), (QStringList{plain} + c.lines).join(u'\n'));
+        EXPECT_EQ(combination->property(ToolTipSwitch::AlwaysShown).toBool(), !c.lines.isEmpty());
+
+        // Choosing another key and accepting keeps them.
+        dialog.SelectKeyCode(0x44);
+        button(dialog, "button101")->click();
+        EXPECT_EQ(dialog.storedEntry().n, opened.n);
+        EXPECT_EQ(dialog.storedEntry().m, opened.m);
+        EXPECT_EQ(dialog.storedEntry().code, 0x44);
+    }
 }

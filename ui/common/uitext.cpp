@@ -292,6 +292,15 @@ constexpr std::array<Text, static_cast<std::size_t>(TextId::Count)> Texts{{
     {TextId::ReadOnlyMarker, u"read-only", u"schreibgeschützt"},
     // The command-file question's sidebar.
     {TextId::VirtualStorePlace, u"VirtualStore copy", u"VirtualStore-Kopie"},
+    // Key Selector: the edited entry's mouse-capture flags.
+    {TextId::MouseFlagN,
+     u"This key map acts only while the mouse is not captured (n); Accept keeps that.",
+     u"Diese Tastenbelegung wirkt nur, solange die Maus nicht gefangen ist (n); "
+     u"Übernehmen behält das bei."},
+    {TextId::MouseFlagM,
+     u"This key map acts only while the mouse is captured (m); Accept keeps that.",
+     u"Diese Tastenbelegung wirkt nur, solange die Maus gefangen ist (m); "
+     u"Übernehmen behält das bei."},
 }};
 
 constexpr bool inIdOrder()

@@ -178,6 +178,10 @@ enum class TextId {
     // The command-file question: the sidebar's name of the copy of the
     // command file Windows keeps in the user's VirtualStore.
     VirtualStorePlace,
+    // Key Selector: the edited entry's mouse-capture flags, under the
+    // combination's tooltip.
+    MouseFlagN, // only while the mouse is not captured
+    MouseFlagM, // only while the mouse is captured
 
     Count // keep last
 };

@@ -99,6 +99,7 @@ KeySelector::KeySelector(const KeyEntry &entry, CommandDocument *document, int c
     button101->hide();
     applyNationality();
     openOn();
+    showMouseFlags();
     keysInUse = new KeysInUse(this, document, command, m_keys, checkBox1, checkBox2, m_contexts);
 }
 
@@ -266,6 +267,20 @@ void KeySelector::openOn()
     checkBox3->setChecked(m_entry.repeat);
     SharedCombination = false;
     SelectKeyCode(m_entry.code);
+}
+
+void KeySelector::showMouseFlags()
+{
+    // The entry's n and m flags have no box; the tooltip of the combination
+    // says which it carries and that an Accept keeps them. It tells what the
+    // window shows no other way, so it stays while the tooltips are off.
+    QString text = textBox3->toolTip();
+    if (m_entry.n)
+        text += QStringLiteral("\n") + uiText(TextId::MouseFlagN);
+    if (m_entry.m)
+        text += QStringLiteral("\n") + uiText(TextId::MouseFlagM);
+    textBox3->setToolTip(text);
+    textBox3->setProperty(ToolTipSwitch::AlwaysShown, m_entry.n || m_entry.m);
 }
 
 void KeySelector::SelectKeyCode(quint16 KeyCode) { textBox3->setText(FindKeyStates(KeyCode)); }

@@ -35,15 +35,12 @@ public:
     // The entry as composed so far: the accepted one once the dialog closed
     // with Accepted.
     const KeyEntry &keyEntry() const { return m_entry; }
-    // The accepted entry as a key line keeps it: a new entry never inherits
-    // the mouse-capture flags (m, n) of the one it replaces.
-    KeyEntry storedEntry() const
-    {
-        KeyEntry stored = m_entry;
-        stored.m = false;
-        stored.n = false;
-        return stored;
-    }
+    // The accepted entry as a key line keeps it. The mouse-capture flags (n:
+    // only while the mouse is not captured, m: only while it is) have no
+    // control here and stay those of the entry the dialog opened on, so an
+    // edit never changes when the game takes the key; an empty slot opens on
+    // an entry without them.
+    KeyEntry storedEntry() const { return m_entry; }
 
     // True when the last check found another command using the combination.
     static inline bool SharedCombination = false;
@@ -68,11 +65,13 @@ public:
     // undo.
     bool redundanciesCleared() const { return m_redundanciesCleared; }
     // Everything an Accept changed, as one undo step holds it: the edited
-    // command's key lines first, then those Clear Redundancies changed.
+    // command's key lines first (left out when the Accept gave them back as
+    // they were), then those Clear Redundancies changed.
     QList<KeyLinesChange> acceptedChanges(const KeyLinesChange &edited) const
     {
         QList<KeyLinesChange> changes = ClearedChanges;
-        changes.prepend(edited);
+        if (edited.before != edited.after)
+            changes.prepend(edited);
         return changes;
     }
 
@@ -101,6 +100,7 @@ private:
     void createKeyButtons();
     void applyNationality();
     void openOn();
+    void showMouseFlags();
     void setOtherBoxesFromEntry(const QCheckBox *changed);
     void toggleModifier(QCheckBox *box, quint16 code, const QString &title);
 

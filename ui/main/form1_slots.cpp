@@ -1,6 +1,7 @@
 #include "ui/main/form1.h"
 
 #include "model/commanddocument.h"
+#include "model/commandfile.h"
 #include "model/keycodec.h"
 #include "model/keynames.h"
 #include "settings/options.h"
@@ -215,6 +216,7 @@ void Form1::button1_Click()
     const int slot = selectedSlot;
     const int command = selectedCommand;
     const QStringList editedBefore = document->keys(command);
+    const KeyEntry opened = keyState;
     KeySelector dialog(keyState, document, command, this);
     const bool accepted = Dialogs::exec(dialog) == QDialog::Accepted;
     if (!document->holds(command))
@@ -223,12 +225,24 @@ void Form1::button1_Click()
     if (accepted) {
         keyState = dialog.storedEntry();
         QStringList keys = document->keys(command);
-        const QString entry = KeyCodec::build(slot, keyState, Options::nationality);
-        if (slot < keys.size())
-            keys[slot] = entry;
-        else
-            keys.append(entry);
-        document->setKeys(command, keys);
+        const bool filled = slot < keys.size();
+        // The entry given back as it was opened is no change: its line stays
+        // as the file has it, help text and all.
+        const bool same = filled && keyState == opened;
+        // Only a key line has mouse-capture flags to keep; a note that begins
+        // with "K" decodes to whatever its letters happen to say.
+        if (!filled || !CommandFile::isKeyLine(keys[slot]))
+            keyState.n = keyState.m = false;
+        if (same && !dialog.redundanciesCleared())
+            return;
+        if (!same) {
+            const QString entry = KeyCodec::build(slot, keyState, Options::nationality);
+            if (filled)
+                keys[slot] = entry;
+            else
+                keys.append(entry);
+            document->setKeys(command, keys);
+        }
 
         finishKeyLinesChange(
             dialog.redundanciesCleared() ? StepName::ClearRedundancies : StepName::EditKeyMap,

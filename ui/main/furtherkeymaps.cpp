@@ -191,8 +191,18 @@ void FurtherKeyMapsDialog::editCurrent()
         return;
 
     QStringList lines = m_document->keys(m_command);
-    lines[position] = KeyCodec::build(position, selector.storedEntry(), Options::nationality);
-    m_document->setKeys(m_command, lines);
+    KeyEntry stored = selector.storedEntry();
+    // The entry given back as it was opened is no change: its line stays.
+    const bool same = stored == entry;
+    // Only a key line has mouse-capture flags to keep.
+    if (!CommandFile::isKeyLine(lines[position]))
+        stored.n = stored.m = false;
+    if (same && !selector.redundanciesCleared())
+        return;
+    if (!same) {
+        lines[position] = KeyCodec::build(position, stored, Options::nationality);
+        m_document->setKeys(m_command, lines);
+    }
 
     m_host.finish(selector.redundanciesCleared() ? StepName::ClearRedundancies
                                                  : StepName::EditKeyMap,
