@@ -8,8 +8,9 @@ QString SaveCheck::folderProblem(const QString &path)
 {
     const QFileInfo file(path);
     QString temporary;
+    const QString owner = file.absoluteFilePath();
     const FileResult result =
-        DiskFile::writeTemporary(file.absolutePath(), file.absoluteFilePath(), {}, temporary);
+        DiskFile::writeTemporary(file.absolutePath(), owner, owner, {}, temporary);
     if (!result)
         return result.error;
     DiskFile::remove(temporary);
