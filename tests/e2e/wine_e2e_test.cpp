@@ -289,6 +289,8 @@ TEST_F(WineVirtualStore, commandLineJob_saysOnStandardErrorWhichFileTheGameReads
         err.contains(QStringLiteral("\\VirtualStore\\") + QString(Inside).replace(u'/', u'\\'),
                      Qt::CaseInsensitive))
         << run.err.toStdString();
+}
+
 namespace {
 
 QString windowsSetup() { return qEnvironmentVariable("TOLVANE_WINDOWS_SETUP"); }
