@@ -6,11 +6,15 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -359,6 +363,37 @@ TEST(Form1Import, keyColumns_showTheirWholeTexts)
         return int(QDialog::Accepted);
     });
     action(h.form, "menuCompare")->trigger();
+}
+
+// What the import makes of a command is in view at the preview's first size,
+// with no scrolling, however wide the command's keys of now are.
+TEST(Form1Import, preview_showsTheKeysAfterImportAtItsFirstSize)
+{
+    QStringList many;
+    for (int slot = 0; slot < 6; ++slot)
+        many << QStringLiteral("Key%1=0x%2,cs,\"x\"").arg(slot).arg(0x70 + slot, 2, 16);
+    Harness h;
+    loadCommands(h.form, {{"Fire_Torpedo", many}});
+    const QString other = h.state.file("commands_old.cfg");
+    TestSupport::writeBytes(other, commandFile({{"Fire_Torpedo", {F, S}}}));
+
+    h.dialogs.answerFile(other);
+    h.dialogs.answerExec([](QDialog &dialog) {
+        dialog.show();
+        QCoreApplication::processEvents();
+        const auto *view = child<QTreeView>(dialog, "tblKeyMaps");
+        const QHeaderView *header = view->header();
+        EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(header->visualIndex(2), 1) << "keys after the import, right after the name";
+        EXPECT_LE(header->sectionViewportPosition(2) + view->columnWidth(2),
+                  view->viewport()->width());
+        // The keys of now run past the view: in their old place the keys
+        // after the import would have been out of sight.
+        EXPECT_GT(header->sectionViewportPosition(1) + view->columnWidth(1),
+                  view->viewport()->width());
+        return int(QDialog::Rejected);
+    });
+    action(h.form, "menuImportKeys")->trigger();
 }
 
 TEST(Form1Import, preview_countsTheCombinationsTheCheckedRowsWouldNewlyShareInAContext)

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -35,6 +36,10 @@ ImportPreview::ImportPreview(const QString &fromFile, const CommandTable &table,
     m_model->setRows(keyMapRows(here, there, pairing.differing, Options::nationality), true);
     tblKeyMaps = keyMapRowsView(m_model, this);
     tblKeyMaps->setObjectName(QStringLiteral("tblKeyMaps"));
+    // What the import will make of a command is what the player came to see:
+    // it stands right after the name, so that it is in view at the first size
+    // however long the keys of now are (the model keeps its order).
+    tblKeyMaps->header()->moveSection(2, 1);
 
     btnCheckAll = new QPushButton(uiText(TextId::ImportCheckAll), this);
     btnCheckAll->setObjectName(QStringLiteral("btnCheckAll"));
