@@ -121,7 +121,7 @@ TEST_F(Form1FileChecks, refusedFolder_saysSoRightAfterReading_andStatusBarSaysRe
     EXPECT_TRUE(notices[0].text.contains(Refusal));
     EXPECT_TRUE(notices[0].text.contains(uiText(TextId::ReadOnlyWaysOther)));
     EXPECT_EQ(statusPath(), FileChecks::statusText(commandPath(), true));
-    EXPECT_TRUE(statusPath().startsWith(commandPath()));
+    EXPECT_TRUE(statusPath().startsWith(QDir::toNativeSeparators(commandPath())));
     EXPECT_TRUE(statusPath().contains(uiText(TextId::ReadOnlyMarker)));
 
     // Opening a file whose folder takes a save drops the mark.
@@ -132,7 +132,7 @@ TEST_F(Form1FileChecks, refusedFolder_saysSoRightAfterReading_andStatusBarSaysRe
     dialogs.answerFile(other);
     trigger("menuItem6");
     EXPECT_TRUE(readOnlyNotices().isEmpty());
-    EXPECT_EQ(statusPath(), other);
+    EXPECT_EQ(statusPath(), QDir::toNativeSeparators(other));
 }
 
 TEST_F(Form1FileChecks, refusedFolder_restartAsAdministrator_onlyWhenTheUserSaysYes)

@@ -120,7 +120,8 @@ TEST(Form1List, theStatusBarSaysWhereTheListWent_thenThePanelsComeBack)
     for (const char *panel : {"statCmdName", "statModified", "statPath"})
         EXPECT_FALSE(h.control<QLabel>(panel)->isHidden()) << panel;
     EXPECT_EQ(h.control<QLabel>("statModified")->text(), status);
-    EXPECT_EQ(h.control<QLabel>("statPath")->text(), Options::commandFile);
+    EXPECT_EQ(h.control<QLabel>("statPath")->text(),
+              QDir::toNativeSeparators(Options::commandFile));
 }
 
 TEST(Form1List, aCommandFileWhereTheListGoes_isRefusedAndKeptAsItWas)

@@ -240,7 +240,7 @@ TEST_F(Form1Startup, missingStartFile_isReportedByName_andTheStartGoesOnWithoutI
         EXPECT_TRUE(messages[0].text.contains(QLatin1String(c.reason)));
         // A first start asks as ever; a remembered file opens without a question.
         EXPECT_EQ(ofKind(dialogs.calls(), Call::Kind::OpenFile).size(), c.settings ? 0 : 1);
-        EXPECT_EQ(control<QLabel>("statPath")->text(), commandPath());
+        EXPECT_EQ(control<QLabel>("statPath")->text(), QDir::toNativeSeparators(commandPath()));
         EXPECT_EQ(control<QListWidget>("listBox1")->count(), 2);
 
         // Leaving keeps the file that was read, never the missing one.
@@ -297,13 +297,15 @@ TEST_F(Form1Startup, longPath_isShortenedInTheMiddleKeepingTheName_andIsWholeInT
         auto *panel = control<PathPanel>("statPath");
         panel->repaint();
 
-        EXPECT_EQ(panel->text(), c.path); // what the window holds stays whole
+        // The status bar speaks the system's separators (backslashes on Windows).
+        const QString native = QDir::toNativeSeparators(c.path);
+        EXPECT_EQ(panel->text(), native); // what the window holds stays whole
         const QString shown = panel->shownText();
-        EXPECT_EQ(shown != c.path, c.shortened);
-        EXPECT_TRUE(shown.endsWith(QStringLiteral("/commands_en.cfg")));
+        EXPECT_EQ(shown != native, c.shortened);
+        EXPECT_TRUE(shown.endsWith(QDir::toNativeSeparators(QStringLiteral("/commands_en.cfg"))));
         EXPECT_LE(panel->fontMetrics().horizontalAdvance(shown), panel->contentsRect().width());
         EXPECT_EQ(panel->toolTip(),
-                  c.shortened ? QStringLiteral("Current File Path\n") + c.path
+                  c.shortened ? QStringLiteral("Current File Path\n") + native
                               : QStringLiteral("Current File Path"));
         // The whole path is shown even while ToolTips is off, the start's setting.
         ASSERT_FALSE(control<ToolTipSwitch>("toolTip1")->isActive());

@@ -77,7 +77,7 @@ TEST_F(Form1VirtualStore, openingTheRealFile_namesBoth_andYesOpensTheCopy)
         EXPECT_EQ(Options::commandFile, open);
         EXPECT_EQ(form->commandDocument()->path(), open);
         EXPECT_EQ(control<QListWidget>("listBox1")->count(), answer == Answer::Yes ? 2 : 1);
-        EXPECT_EQ(control<QLabel>("statPath")->text(), open);
+        EXPECT_EQ(control<QLabel>("statPath")->text(), QDir::toNativeSeparators(open));
         form.reset();
     }
 }
