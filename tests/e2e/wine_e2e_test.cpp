@@ -256,9 +256,11 @@ TEST_F(WineVirtualStore, openingTheRealFile_namesTheCopy_andYesOpensIt)
     program.start(QStringLiteral("wine"), wineArguments({windowsRealFile()}));
     ASSERT_TRUE(program.waitForStarted(10000));
     // The question comes right after reading, before the main window shows.
-    ASSERT_FALSE(display.waitForWindow(QStringLiteral("Copy the game reads"), 120000).id.isEmpty())
-        << "no question about the copy";
-    QThread::msleep(200);
+    const Window question = display.waitForWindow(QStringLiteral("Copy the game reads"), 120000);
+    ASSERT_FALSE(question.id.isEmpty()) << "no question about the copy";
+    // With no window manager nothing gives the box the focus by itself.
+    display.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), question.id});
+    QThread::msleep(300);
     keys({QStringLiteral("y")});
     main = display.waitForWindow(QStringLiteral("Tolvane Version"), 60000);
     ASSERT_FALSE(main.id.isEmpty()) << "the main window did not appear";
