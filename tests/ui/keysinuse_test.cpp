@@ -106,6 +106,31 @@ TEST(KeysInUse, sameContextModeCountsOnlyHoldersThatMeetTheEditedCommand)
     }
 }
 
+// The number pad's Enter is taller than its cap and carries its label on the
+// strip above it: the mark sits on the cap and leaves the label clear.
+TEST(KeysInUse, theMarkCoversTheKeyCap_notTheLabelAboveIt)
+{
+    TestSupport::CleanState state;
+    TestDocument document;
+    document.add(QStringLiteral("Name=Edited_Command"), {}, QStringLiteral("Ctxt=1"));
+    document.add(QStringLiteral("Name=Send"), {TestTable::key("0D")}, QStringLiteral("Ctxt=1"));
+    document.add(QStringLiteral("Name=Fire"), {TestTable::key("41")}, QStringLiteral("Ctxt=1"));
+    KeySelector dialog(KeyEntry(), document.get(), 0);
+    KeysInUse *marks = marksOf(dialog);
+    ASSERT_TRUE(marks->markedKeys().contains("button95"))
+        << marks->markedKeys().join(' ').toStdString();
+
+    for (const char *name : {"button95", "button47"}) {
+        SCOPED_TRACE(name);
+        PictureButton *button = key(dialog, name);
+        const QWidget *mark = button->findChild<QWidget *>(QStringLiteral("inUseMark"));
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->geometry(), button->faceRect());
+    }
+    PictureButton *enter = key(dialog, "button95");
+    EXPECT_GT(enter->faceRect().top(), 0) << "the label's strip above the cap";
+}
+
 TEST(KeysInUse, optionOffMarksNothing)
 {
     TestSupport::CleanState state;

@@ -28,18 +28,24 @@ void PictureButton::setTextAlignment(Qt::Alignment alignment)
     update();
 }
 
+QRect PictureButton::faceRect() const
+{
+    if (m_face.isNull() || m_tiled)
+        return rect();
+    const QSize size = m_face.deviceIndependentSize().toSize();
+    return QRect(QPoint(width() - size.width(), height() - size.height()), size)
+        .intersected(rect());
+}
+
 void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect area = rect();
     painter.fillRect(area, Qt::black);
-    if (!m_face.isNull() && m_tiled) {
+    if (!m_face.isNull() && m_tiled)
         painter.drawTiledPixmap(area, m_face);
-    } else if (!m_face.isNull()) {
-        const QSize size = m_face.deviceIndependentSize().toSize();
-        painter.drawPixmap(QPoint(area.width() - size.width(), area.height() - size.height()),
-                           m_face);
-    }
+    else if (!m_face.isNull())
+        painter.drawPixmap(faceRect().topLeft(), m_face);
     if (isDown()) {
         painter.fillRect(area, QColor(255, 255, 255, 40));
     }

@@ -16,6 +16,10 @@ public:
     void setFace(const QPixmap &face);
     const QPixmap &face() const { return m_face; }
 
+    // Where the face picture is drawn: the whole button when tiled, else its
+    // bottom-right corner at the picture's size, cut to the button.
+    QRect faceRect() const;
+
     void setFaceTiled(bool tiled);
     bool isFaceTiled() const { return m_tiled; }
 

@@ -16,18 +16,20 @@ namespace {
 
 // Drawn over a key cap: a filled triangle in the top-right corner with a
 // dark edge, and a bar along the foot. Two shapes, so the mark reads without
-// its colour too. It takes no mouse input, so the key below still gets its
-// clicks and tooltips.
+// its colour too. It covers the cap, not the whole key: the number pad's
+// Enter carries its label on the black strip above its cap, where the
+// triangle would hide it. It takes no mouse input, so the key below still
+// gets its clicks and tooltips.
 class InUseMark : public QWidget
 {
 public:
-    explicit InUseMark(QWidget *key)
+    explicit InUseMark(PictureButton *key)
         : QWidget(key)
     {
         setObjectName(QStringLiteral("inUseMark"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
-        setGeometry(key->rect());
+        setGeometry(key->faceRect());
     }
 
 protected:
