@@ -231,9 +231,10 @@ Origin originOf(const QString &folder)
 QString gameFolderOf(const QString &folder)
 {
     const QStringList parts = pathParts(folder);
-    for (auto part = parts.crbegin(); part != parts.crend(); ++part) {
-        if (isGameFolderName(*part))
-            return *part;
+    // The innermost folder that names the game is the game's own.
+    for (qsizetype i = parts.size() - 1; i >= 0; --i) {
+        if (isGameFolderName(parts[i]))
+            return parts[i];
     }
     return {};
 }

@@ -267,8 +267,8 @@ TEST(CommandPairing, newlyShared_countsCombinationsThatTwoMeetingCommandsWouldNe
 TEST(CommandPairing, linesThatAreNoKeyLines_areNeitherComparedNorTakenOver)
 {
     const QString note = QStringLiteral("Kommentar: meine Notiz");
-    const QString f = one.first();
-    const QString g = two.first();
+    const QString &f = one.first();
+    const QString &g = two.first();
     const QString h = QStringLiteral("Key1=0x48,,\"H\"");
 
     TestTable t;

@@ -233,10 +233,10 @@ TEST(SafeSave, aTemporaryOfARunningProcess_goesOnlyOnceUnchangedForAnHour)
     const QDateTime now = QDateTime::currentDateTimeUtc();
 
     for (const int minutes : {0, 10, 59}) {
-        DiskFile::removeStaleTemporaries(state.folder(), game, now.addSecs(minutes * 60));
+        DiskFile::removeStaleTemporaries(state.folder(), game, now.addSecs(qint64(minutes) * 60));
         EXPECT_TRUE(QFileInfo::exists(state.file(name))) << "removed after " << minutes << " min";
     }
-    DiskFile::removeStaleTemporaries(state.folder(), game, now.addSecs(61 * 60));
+    DiskFile::removeStaleTemporaries(state.folder(), game, now.addSecs(qint64(61) * 60));
     EXPECT_FALSE(QFileInfo::exists(state.file(name)));
 }
 
