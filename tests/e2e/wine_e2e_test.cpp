@@ -252,6 +252,13 @@ protected:
 TEST_F(WineVirtualStore, openingTheRealFile_namesTheCopy_andYesOpensIt)
 {
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The set-up asked the prefix for its folders without a display. Until that
+    // Wine session has ended, a program started now joins it and its windows
+    // never reach this display.
+    QProcess idle;
+    idle.setProcessEnvironment(prefix().environment(QProcessEnvironment::systemEnvironment()));
+    idle.start(QStringLiteral("wineserver"), {QStringLiteral("-w")});
+    ASSERT_TRUE(idle.waitForFinished(300000));
     program.setProcessEnvironment(prefix().environment(display.environment()));
     program.start(QStringLiteral("wine"), wineArguments({windowsRealFile()}));
     ASSERT_TRUE(program.waitForStarted(10000));
